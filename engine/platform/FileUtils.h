@@ -1,0 +1,45 @@
+#pragma once
+// Where the game's files live: the read-only resource folder (pictures,
+// particle files, sounds, the font) and the writable folder (user defaults,
+// saved pictures). Writes go through writeFileAtomically so a crash never
+// leaves a half-written file behind.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class FileUtils {
+public:
+    static FileUtils& instance();
+
+    void setResourceRoot(std::string dir);
+    const std::string& resourceRoot() const { return resourceRoot_; }
+    // Created when missing. Always ends with '/'.
+    void setWritablePath(std::string dir);
+    const std::string& writablePath() const { return writablePath_; }
+
+    // The full path of a resource name ("Bg.ogg"); absolute paths are
+    // returned unchanged. Returns the joined path even when the file does
+    // not exist; use exists() to check.
+    std::string fullPathForFilename(std::string_view name) const;
+    static bool exists(const std::string& path);
+
+    // Reads a resource by name or a file by absolute path.
+    std::optional<std::vector<uint8_t>> readFile(std::string_view nameOrPath) const;
+    std::optional<std::string> readText(std::string_view nameOrPath) const;
+
+    // Writes to a temporary file beside `path`, syncs it and renames it over
+    // `path`. On failure the old file is untouched, `error` says why.
+    static bool writeFileAtomically(const std::string& path, std::span<const uint8_t> data,
+                                    std::string* error = nullptr);
+
+private:
+    std::string resourceRoot_ = "Resources/";
+    std::string writablePath_ = "./";
+};
+
+}  // namespace engine
