@@ -56,11 +56,6 @@ AudioEngine::~AudioEngine() {
     output_->stop();
 }
 
-template <class... Args>
-void AudioEngine::record(const char* fmt, const Args&... args) {
-    if (recording_) calls_.push_back(format(fmt, args...));
-}
-
 void AudioEngine::setRecording(bool on) {
     std::lock_guard lock(mutex_);
     recording_ = on;

@@ -30,6 +30,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/Decoder.h"
 #include "engine/audio/Mixer.h"
+#include "engine/base/Format.h"
 
 namespace engine {
 
@@ -119,7 +120,9 @@ private:
     void reportOnce(const std::string& file, const std::string& line);
     Effect* liveEffect(unsigned id);
     template <class... Args>
-    void record(const char* fmt, const Args&... args);
+    void record(const char* fmt, const Args&... args) {
+        if (recording_) calls_.push_back(format(fmt, args...));
+    }
 
     std::shared_ptr<MusicStream> makeStream(const std::string& file, bool loop);
     void startStream(std::shared_ptr<MusicStream> stream);

@@ -26,7 +26,16 @@ bool NullOutput::start(Mixer& mixer) {
 void NullOutput::stop() { mixer_ = nullptr; }
 
 void NullOutput::pump(size_t frames) {
-    if (!mixer_ || frames == 0) return;
+    // Buffer by buffer, as a device would pull, with the music decoded
+    // ahead between buffers.
+    while (frames > 0 && mixer_) {
+        size_t n = std::min(frames, static_cast<size_t>(std::max(bufferFrames_, 1)));
+        pumpBuffer(n);
+        frames -= n;
+    }
+}
+
+void NullOutput::pumpBuffer(size_t frames) {
     mixer_->service();
     buffer_.resize(frames * 2);
     mixer_->mix(buffer_.data(), frames);

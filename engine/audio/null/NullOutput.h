@@ -29,14 +29,15 @@ public:
     bool start(Mixer& mixer) override;
     void stop() override;
 
-    // Decodes music ahead, then mixes `frames` frames.
+    // Mixes `frames` frames, one device buffer at a time, decoding music
+    // ahead before each buffer.
     void pump(size_t frames);
     void pumpSeconds(double seconds) { pump(static_cast<size_t>(seconds * rate_ + 0.5)); }
 
     // Recording of what was mixed since the last clear.
     void setKeepSamples(bool keep) { keepSamples_ = keep; }
     const std::vector<float>& samples() const { return samples_; }  // interleaved stereo
-    const std::vector<float>& lastBuffer() const { return buffer_; }
+    const std::vector<float>& lastBuffer() const { return buffer_; }  // the last device buffer
     Levels effectLevels(unsigned id) const;
     Levels musicLevels() const { return music_; }
     Levels mixLevels() const { return mix_; }
@@ -44,6 +45,8 @@ public:
     void clearRecording();
 
 private:
+    void pumpBuffer(size_t frames);
+
     int rate_;
     int bufferFrames_;
     Mixer* mixer_ = nullptr;
