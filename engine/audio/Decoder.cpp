@@ -1,6 +1,7 @@
 #include "engine/audio/Decoder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/audio/FfmpegInput.h"
@@ -16,6 +17,10 @@ namespace engine {
 namespace {
 // Consecutive undecodable packets before a file is given up as broken.
 constexpr int kMaxErrorsInRow = 64;
+// Encoder padding at either end is quieter than this (-48 dB) ...
+constexpr float kQuietLevel = 1.0f / 256.0f;
+// ... and shorter than this (AAC priming is 1024 to 2112 source frames).
+constexpr double kMaxTrimSeconds = 0.05;
 }  // namespace
 
 // Converts decoded frames of any layout, format and rate to stereo float
@@ -65,7 +70,8 @@ struct Decoder::Resampler {
 };
 
 Decoder::Decoder(EncodedBytes bytes, int outRate)
-    : bytes_(std::move(bytes)), outRate_(outRate), resampler_(std::make_unique<Resampler>()) {
+    : bytes_(std::move(bytes)), outRate_(outRate), resampler_(std::make_unique<Resampler>()),
+      leadBudget_(static_cast<size_t>(kMaxTrimSeconds * outRate)) {
     frame_ = av_frame_alloc();
     packet_ = av_packet_alloc();
 }
@@ -83,6 +89,10 @@ std::unique_ptr<Decoder> Decoder::open(EncodedBytes bytes, int outRate, std::str
         if (error) *error = "out of memory";
         return nullptr;
     }
+    // Formats that may carry unsignalled encoder padding.
+    const std::string demuxer = input->format->iformat->name;
+    d->trimPadding_ = demuxer == "aac" || demuxer == "mp3";
+    if (!d->trimPadding_) d->leadBudget_ = 0;
     d->input_ = std::move(input);
     return d;
 }
@@ -137,6 +147,43 @@ void Decoder::flushResampler() {
     pending_.resize(static_cast<size_t>(std::max(got, 0)) * 2);
 }
 
+// Drops quiet frames at the start of a pass and holds back a quiet run at
+// the end of what was decoded so far, until louder sound shows it was a
+// pause rather than the end.
+void Decoder::trimQuiet() {
+    if (!trimPadding_) return;
+    const size_t cap = static_cast<size_t>(kMaxTrimSeconds * outRate_);
+    auto loud = [this](size_t f) {
+        return std::fabs(pending_[2 * f]) >= kQuietLevel || std::fabs(pending_[2 * f + 1]) >= kQuietLevel;
+    };
+    size_t frames = pending_.size() / 2;
+    if (leadBudget_ > 0) {
+        size_t k = 0;
+        while (k < frames && k < leadBudget_ && !loud(k)) ++k;
+        pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(2 * k));
+        frames -= k;
+        leadBudget_ = (frames == 0) ? leadBudget_ - k : 0;
+        if (frames == 0) return;
+    }
+    size_t last = frames;
+    while (last > 0 && !loud(last - 1)) --last;
+    if (last == 0) {
+        quietTail_.insert(quietTail_.end(), pending_.begin(), pending_.end());
+        pending_.clear();
+        if (quietTail_.size() / 2 > cap) pending_.swap(quietTail_);  // a real silence: play it
+        return;
+    }
+    std::vector<float> tail(pending_.begin() + static_cast<std::ptrdiff_t>(2 * last), pending_.end());
+    pending_.resize(2 * last);
+    pending_.insert(pending_.begin(), quietTail_.begin(), quietTail_.end());
+    if (tail.size() / 2 > cap) {
+        auto keepFrom = tail.end() - static_cast<std::ptrdiff_t>(2 * cap);
+        pending_.insert(pending_.end(), tail.begin(), keepFrom);
+        tail.erase(tail.begin(), keepFrom);
+    }
+    quietTail_.swap(tail);
+}
+
 // Decodes until some converted frames are pending. Returns false at the
 // end of the sound or on a fatal error.
 bool Decoder::produce() {
@@ -150,6 +197,8 @@ bool Decoder::produce() {
             if (!ok) break;
             errorsInRow_ = 0;
             framesThisPass_ += pending_.size() / 2;
+            trimQuiet();
+            emittedThisPass_ += pending_.size() / 2;
             if (!pending_.empty()) return true;
             continue;
         }
@@ -171,15 +220,24 @@ bool Decoder::produce() {
             continue;
         }
         if (rc == AVERROR_EOF) {
+            // The quiet end is padding, unless the whole sound is quiet.
+            const bool allQuiet = emittedThisPass_ == 0;
             if (looping_ && framesThisPass_ > 0) {
                 // Back to the start with a fresh demuxer; the resampler
                 // keeps its state so the join has no gap.
-                framesThisPass_ = 0;
+                framesThisPass_ = emittedThisPass_ = 0;
+                leadBudget_ = trimPadding_ ? static_cast<size_t>(kMaxTrimSeconds * outRate_) : 0;
+                if (allQuiet) pending_.swap(quietTail_);
+                quietTail_.clear();
                 input_ = FfmpegInput::open(bytes_, &error_);
+                if (!pending_.empty()) return true;
                 continue;
             }
             finished_ = true;
             flushResampler();
+            if (allQuiet) pending_.insert(pending_.begin(), quietTail_.begin(), quietTail_.end());
+            quietTail_.clear();
+            if (!allQuiet) trimQuiet(), quietTail_.clear();
             return !pending_.empty();
         }
         // A decoder error that is not about one packet.

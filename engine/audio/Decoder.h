@@ -3,6 +3,12 @@
 // frames at a chosen rate. The format is found from the content, never the
 // file name: the game's raw AAC files are named ".acc", for instance.
 //
+// For raw AAC (ADTS) and MP3, near-silence at the start and end of the
+// sound (below -48 dB, at most 50 ms at each end) is dropped: their
+// encoders pad both ends and these containers may not say by how much, so a
+// looped ".acc" would otherwise pause at every join. Ogg, MP4 and PCM files
+// are exact and kept whole; quiet stretches inside a sound are always kept.
+//
 // Only audio demuxers are allowed and the bytes come from memory, so a
 // broken or hostile file can neither open other files nor the network; bad
 // packets are skipped, and too many bad packets in a row end the sound with
@@ -57,6 +63,7 @@ private:
     bool produce();
     bool convert(const AVFrame* frame);
     void flushResampler();
+    void trimQuiet();
 
     EncodedBytes bytes_;
     int outRate_;
@@ -67,7 +74,11 @@ private:
     AVPacket* packet_ = nullptr;
     std::vector<float> pending_;
     size_t pendingPos_ = 0;
-    size_t framesThisPass_ = 0;
+    size_t framesThisPass_ = 0;    // decoded in this pass over the file
+    size_t emittedThisPass_ = 0;   // handed out after trimming
+    bool trimPadding_ = false;
+    size_t leadBudget_ = 0;        // leading quiet frames that may still be dropped
+    std::vector<float> quietTail_; // quiet frames held back: the end, or a pause?
     int errorsInRow_ = 0;
     bool finished_ = false;
     std::string error_;

@@ -77,14 +77,15 @@ inline bool haveFfmpeg() {
     return have;
 }
 
-// Encodes a generated 440 Hz tone with the ffmpeg command line. Returns
+// Encodes a generated 440 Hz tone with the ffmpeg command line (its sine
+// source has an amplitude of 1/8, hence the volume filter). Returns
 // false when ffmpeg fails (the caller skips).
 inline bool makeEncodedTone(const fs::path& path, const std::string& codecArgs, double seconds = 0.5,
                             int rate = 44100, double amplitude = 0.5) {
     if (fs::exists(path)) return true;
     std::string cmd = "ffmpeg -nostdin -v error -y -f lavfi -i \"sine=frequency=440:sample_rate=" + std::to_string(rate) +
-                      ":duration=" + std::to_string(seconds) + "\" -af volume=" + std::to_string(amplitude * 2.0) +
-                      " -ac 2 " + codecArgs + " \"" + path.string() + "\" 2>/dev/null";
+                      ":duration=" + std::to_string(seconds) + "\" -af \"volume=" + std::to_string(amplitude * 8.0) +
+                      ",pan=stereo|c0=c0|c1=c0\" " + codecArgs + " \"" + path.string() + "\" 2>/dev/null";
     return std::system(cmd.c_str()) == 0 && fs::exists(path);
 }
 
