@@ -47,8 +47,13 @@ void Mixer::applyCommands() {
     // this buffer plays with the old state and the next one catches up.
     std::unique_lock lock(commandMutex_, std::try_to_lock);
     if (!lock.owns_lock()) return;
-    for (const auto& c : commands_) apply(c);
-    commands_.clear();  // keeps its capacity: no allocation here
+    // A command raises at most two events (an eviction, a released
+    // stream); when the event queue is that full the rest waits for the
+    // next buffer, so no event is ever dropped.
+    size_t done = 0;
+    while (done < commands_.size() && events_.writeAvailable() >= 2) apply(commands_[done++]);
+    // Erasing keeps the capacity: no allocation here.
+    commands_.erase(commands_.begin(), commands_.begin() + static_cast<std::ptrdiff_t>(done));
 }
 
 Mixer::Voice* Mixer::findVoice(unsigned id) {
