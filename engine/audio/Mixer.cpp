@@ -199,6 +199,10 @@ void Mixer::mixBlock(float* out, size_t frames) {
         unsigned id = v.id;
         std::fill(voiceBuf_.begin(), voiceBuf_.begin() + frames * 2, 0.0f);
         size_t n = renderVoice(v, voiceBuf_.data(), frames);
+        if (n > 0 && !v.heard) {
+            v.heard = true;
+            firstMixedId_.store(id, std::memory_order_release);
+        }
         levels_[i].id = id;
         accumulate(voiceBuf_.data(), n, out, levels_[i]);
     }

@@ -50,6 +50,9 @@ public:
     // entries with no samples took no part.
     void setLevelsEnabled(bool on) { levelsEnabled_ = on; }
     const std::array<VoiceLevel, kMaxVoices + 1>& lastLevels() const { return levels_; }
+    // The id of the effect whose first samples were mixed last; lets a
+    // benchmark see when a started sound reaches the output.
+    unsigned lastFirstMixedId() const { return firstMixedId_.load(std::memory_order_acquire); }
     // Buffers in which the music had nothing decoded in time.
     uint64_t musicUnderruns() const { return underruns_.load(std::memory_order_relaxed); }
 
@@ -64,6 +67,7 @@ private:
         bool paused = false;
         bool stopping = false;
         bool done = false;  // ended, its event not yet delivered
+        bool heard = false; // its first samples were mixed
     };
     struct Music {
         MusicStream* stream = nullptr;
@@ -101,6 +105,7 @@ private:
     bool levelsEnabled_ = false;
     std::array<VoiceLevel, kMaxVoices + 1> levels_{};
     std::atomic<uint64_t> underruns_{0};
+    std::atomic<unsigned> firstMixedId_{0};
 };
 
 }  // namespace engine
