@@ -45,6 +45,8 @@ AudioEngine& AudioEngine::resetShared(std::unique_ptr<AudioOutput> output) {
     return *slot;
 }
 
+void AudioEngine::destroyShared() { sharedSlot().reset(); }
+
 AudioEngine::AudioEngine(std::unique_ptr<AudioOutput> output)
     : mixer_(std::make_unique<Mixer>(output->sampleRate())), output_(std::move(output)) {
     output_->start(*mixer_);

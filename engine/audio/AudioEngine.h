@@ -49,6 +49,9 @@ public:
     static AudioEngine& shared();
     // Replaces the process-wide engine, e.g. with a NullOutput in tests.
     static AudioEngine& resetShared(std::unique_ptr<AudioOutput> output);
+    // Closes the process-wide engine and its device (before SDL_Quit); the
+    // next shared() opens a new one.
+    static void destroyShared();
 
     explicit AudioEngine(std::unique_ptr<AudioOutput> output);
     ~AudioEngine();

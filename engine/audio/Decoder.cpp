@@ -281,6 +281,7 @@ std::optional<SoundData> Decoder::decodeAll(EncodedBytes bytes, int outRate, dou
         return std::nullopt;
     }
     data.samples.shrink_to_fit();
+    data.prepareLoopJoin();
     return data;
 }
 

@@ -116,18 +116,28 @@ void Mixer::finishVoice(Voice& v) {
 }
 
 size_t Mixer::renderVoice(Voice& v, float* buf, size_t frames) {
-    const float* src = v.data->samples.data();
-    const size_t total = v.data->frames();
+    const SoundData& d = *v.data;
+    const bool crossfade = v.loop && !d.loopJoin.empty();
     const float target = (v.paused || v.stopping) ? 0.0f : v.gain * effectsVolume_;
     size_t i = 0;
     while (i < frames) {
+        // A looping voice with a prepared join plays [0, n - J), the join,
+        // then [J, n - J) again and again.
+        const float* src = v.inJoin ? d.loopJoin.data() : d.samples.data();
+        size_t total = v.inJoin ? SoundData::kJoinFrames : d.frames() - (crossfade ? SoundData::kJoinFrames : 0);
         if (v.pos >= total) {
-            if (v.loop && total > 0) {
-                v.pos = 0;  // the next sample follows the last one directly
-            } else {
-                finishVoice(v);
-                break;
+            if (v.inJoin) {
+                v.inJoin = false;
+                v.pos = SoundData::kJoinFrames;
+                continue;
             }
+            if (v.loop && total > 0) {
+                v.inJoin = crossfade;
+                v.pos = 0;  // the next sample follows the last one directly
+                continue;
+            }
+            finishVoice(v);
+            break;
         }
         if (v.level == target && target == 0.0f) {
             if (v.stopping) {

@@ -75,20 +75,38 @@ TEST_F(AudioEngineTest, EffectPlaysThenEnds) {
     EXPECT_EQ(null->mixLevels().peak, 0.0f);
 }
 
-TEST_F(AudioEngineTest, LoopJoinsWithoutGapOrClick) {
-    unsigned id = audio->playEffect("loop.wav", true);
-    pump(0.35);  // three and a half passes
-    EXPECT_EQ(audio->effectState(id), SoundState::Playing);
-    const auto& s = null->samples();
-    ASSERT_EQ(s.size(), size_t(0.35 * 48000) * 2);
-    // A 480 Hz sine of amplitude 0.5 never moves more than 0.5·2π·480/48000
-    // (0.031) between samples; a gap or a jump at the joins would.
-    float maxStep = 0.0f;
-    for (size_t i = 2; i < s.size(); i += 2) maxStep = std::max(maxStep, std::fabs(s[i] - s[i - 2]));
-    EXPECT_LT(maxStep, 0.034f);
-    // Every period, including those across the joins, is full.
-    for (size_t p = 0; p + 100 <= s.size() / 2; p += 100)
-        ASSERT_GT(peak(s, 2 * p, 2 * (p + 100)), 0.49f) << "period at frame " << p;
+// Two loops: one whose end runs straight into its start (48 whole periods)
+// and one cut in the middle of a wave, which would click at every join
+// unless crossfaded.
+TEST_F(AudioEngineTest, LoopsJoinWithoutGapOrClick) {
+    writeToneWav(fixtureDir() / "cut.wav", 0.1025, 440, 0.5);
+    struct Case { const char* file; double hz; float maxStep; };
+    // A sine of amplitude 0.5 moves at most 0.5·2π·f/48000 between samples
+    // (0.031 at 480 Hz, 0.029 at 440 Hz); the crossfade adds a little.
+    const Case cases[] = {{"loop.wav", 480, 0.034f}, {"cut.wav", 440, 0.05f}};
+    for (const auto& c : cases) {
+        null->clearRecording();
+        unsigned id = audio->playEffect(c.file, true);
+        pump(0.35);  // over three joins
+        EXPECT_EQ(audio->effectState(id), SoundState::Playing);
+        const auto& s = null->samples();
+        ASSERT_EQ(s.size(), size_t(0.35 * 48000) * 2);
+        float maxStep = 0.0f;
+        for (size_t i = 2; i < s.size(); i += 2) maxStep = std::max(maxStep, std::fabs(s[i] - s[i - 2]));
+        EXPECT_LT(maxStep, c.maxStep) << c.file;
+        // No gap: every 5 ms window holds the tone at nearly full level.
+        for (size_t w = 0; w + 240 <= s.size() / 2; w += 240)
+            ASSERT_GT(peak(s, 2 * w, 2 * (w + 240)), 0.4f) << c.file << " at frame " << w;
+        EXPECT_NEAR(frequency(s, 48000), c.hz, 0.02 * c.hz) << c.file;
+        audio->stopEffect(id);
+        pump(0.01);
+    }
+    // Played once, the cut sound keeps every one of its frames.
+    null->clearRecording();
+    unsigned once = audio->playEffect("cut.wav");
+    pump(0.2);
+    EXPECT_EQ(audio->effectState(once), SoundState::Ended);
+    EXPECT_EQ(null->effectLevels(once).samples, 4920u * 2);
 }
 
 TEST_F(AudioEngineTest, PauseAndResumeOneEffectById) {
@@ -381,6 +399,7 @@ TEST_F(AudioEngineTest, SharedEngineCanBeGivenANullOutput) {
     unsigned id = shared.playEffect("short.wav");
     static_cast<NullOutput&>(shared.output()).pumpSeconds(0.1);
     EXPECT_NEAR(static_cast<NullOutput&>(shared.output()).effectLevels(id).peak, 0.5f, 0.01f);
+    AudioEngine::destroyShared();
 }
 
 }  // namespace

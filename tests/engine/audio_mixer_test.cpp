@@ -155,8 +155,10 @@ TEST(AudioMixer, CommandsCrossThreadsWhileMixing) {
 // The engine's own choice of output: with SDL's dummy driver a device
 // opens and sounds end in real time, pulled by SDL's thread.
 TEST(AudioSdlOutput, PlaysThroughTheDummyDevice) {
-    if (const char* d = std::getenv("SDL_AUDIODRIVER"); !d || std::string(d) != "dummy")
-        GTEST_SKIP() << "needs SDL_AUDIODRIVER=dummy (set by ctest) so no real device is used";
+    // Never a real device: the dummy driver unless told otherwise.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (std::string(std::getenv("SDL_AUDIODRIVER")) != "dummy")
+        GTEST_SKIP() << "SDL_AUDIODRIVER is set to another driver; this test only uses the dummy one";
     const auto dir = fixtureDir();
     writeToneWav(dir / "blip.wav", 0.05, 440, 0.5);
     writeToneWav(dir / "bgm.wav", 0.3, 220, 0.5);
