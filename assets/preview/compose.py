@@ -25,6 +25,7 @@ import re
 import subprocess
 import sys
 
+sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 PICTURE_DIR = os.path.join(os.path.dirname(HERE), "pictures")
 sys.path.insert(0, PICTURE_DIR)
