@@ -166,17 +166,29 @@ class Patient:
                 f'<circle cx="{n(c - r * 0.38)}" cy="{n(c + r * 0.4)}" r="{n(r * 0.13)}" fill="#ffffff" fill-opacity="0.8"/>')
         return kit.local_svg(s, s, body)
 
-    def _lash_marks(self, side, x, y, count, length, down=False):
-        """Little lashes at the outer corner, starting near (x, y) points."""
+    def _lash_marks(self, side, curve, count, length, down=False):
+        """Lashes along the outer end of a lid edge, a quadratic curve
+        (p0, control, p1) in points, pointing away from the eye."""
         if count <= 0:
             return ""
+        p0, c, p1 = curve
         out = []
-        sgn = -1 if side == 0 else 1
         for i in range(count):
-            bx = x + sgn * i * 7
-            by = y - i * 3
-            tip = (bx + sgn * length * 0.7, by + (-length if down else length) * 0.75)
-            out.append(stroke(kit.path("M", (bx, by), "L", tip), self.outline, 3))
+            t = 0.93 - 0.11 * i
+            if side == 0:
+                t = 1 - t
+            x = (1 - t) ** 2 * p0[0] + 2 * (1 - t) * t * c[0] + t * t * p1[0]
+            y = (1 - t) ** 2 * p0[1] + 2 * (1 - t) * t * c[1] + t * t * p1[1]
+            dx = 2 * (1 - t) * (c[0] - p0[0]) + 2 * t * (p1[0] - c[0])
+            dy = 2 * (1 - t) * (c[1] - p0[1]) + 2 * t * (p1[1] - c[1])
+            ln = (dx * dx + dy * dy) ** 0.5 or 1
+            nx, ny = -dy / ln, dx / ln          # left normal of the curve
+            if (ny > 0) == down:
+                nx, ny = -nx, -ny
+            # Lean outwards, away from the nose.
+            nx += (-0.5 if side == 0 else 0.5)
+            tip = (x + nx * length, y + ny * length)
+            out.append(stroke(kit.path("M", (x, y), "L", tip), self.outline, 3))
         return "".join(out)
 
     def _clip(self, side, cid, grow=2.5):
@@ -194,21 +206,17 @@ class Patient:
         lid = kit.path("M", (left, top), "L", (right, top), "L", (right, edge),
                        "Q", (cx, edge - 2 * bulge), (left, edge), "Z")
         if t < 0.99:
-            edge_line = kit.path("M", (left, edge), "Q", (cx, edge - 2 * bulge), (right, edge))
-            # Lash marks at the outer end of the lid edge.
-            ox = cx - rx * 0.82 if side == 0 else cx + rx * 0.82
-            oy = edge - bulge * 0.45
+            curve = ((left, edge), (cx, edge - 2 * bulge), (right, edge))
         else:
-            edge_line = kit.path("M", (cx - rx * 0.95, cy - ry * 0.55), "Q",
-                                 (cx, cy - ry * 1.05), (cx + rx * 0.95, cy - ry * 0.55))
-            ox = cx - rx * 0.9 if side == 0 else cx + rx * 0.9
-            oy = cy - ry * 0.6
-        return lid, edge_line, (ox, oy)
+            curve = ((cx - rx * 0.95, cy - ry * 0.55), (cx, cy - ry * 1.05),
+                     (cx + rx * 0.95, cy - ry * 0.55))
+        edge_line = kit.path("M", curve[0], "Q", curve[1], curve[2])
+        return lid, edge_line, curve
 
     def blink(self, side, frame_no):
         t = BLINK[frame_no - 1]
         cid = f"lid{self.number}{side}{frame_no}"
-        lid, edge_line, (ox, oy) = self._upper_lid(side, t)
+        lid, edge_line, curve = self._upper_lid(side, t)
         cx, cy, rx, ry = self.eyes[side]
         crease = ""
         if t < 0.99:
@@ -219,7 +227,7 @@ class Patient:
         body = (f'<g clip-path="url(#{cid})">'
                 f'<path d="{lid}" fill="{self.lid}"/>{crease}'
                 f'{stroke(edge_line, self.outline, 3.5)}</g>'
-                + self._lash_marks(side, ox, oy, self.lashes, 9, down=t >= 0.99))
+                + self._lash_marks(side, curve, self.lashes, 9, down=t >= 0.99))
         (pos, f) = EYE_TABLE[self.number]["normal"][side]
         return self._eye_frame(side, ref(*pos), body, f=f, defs=self._clip(side, cid))
 
@@ -243,16 +251,16 @@ class Patient:
     def closed(self, side):
         cx, cy, rx, ry = self.eyes[side]
         g = CLOSED_GROW
-        line_d = kit.path("M", (cx - rx * 0.95, cy - ry * 0.5), "Q",
-                          (cx, cy - ry * 1.02), (cx + rx * 0.95, cy - ry * 0.5))
-        ox = cx - rx * 0.9 if side == 0 else cx + rx * 0.9
+        curve = ((cx - rx * 0.95, cy - ry * 0.5), (cx, cy - ry * 1.02),
+                 (cx + rx * 0.95, cy - ry * 0.5))
+        line_d = kit.path("M", curve[0], "Q", curve[1], curve[2])
         body = (kit.ellipse(cx, cy, rx + g, ry + g, self.lid, self.outline, 2.0,
                             'stroke-opacity="0.35"')
                 + stroke(kit.path("M", (cx - rx * 0.5, cy + ry * 0.45), "Q", (cx, cy + ry * 0.62),
                                   (cx + rx * 0.5, cy + ry * 0.45)),
                          kit.shade(self.lid, 1.25), 3, 'stroke-opacity="0.7"')
                 + stroke(line_d, self.outline, 4)
-                + self._lash_marks(side, ox, cy - ry * 0.55, self.lashes, 8, down=True))
+                + self._lash_marks(side, curve, self.lashes, 8, down=True))
         (XY, f, rot) = EYE_TABLE[self.number]["closed"][side]
         return self._eye_frame(side, ref_w(*XY), body, f=f, rot=rot, grow=g + 4)
 
@@ -543,16 +551,23 @@ class Giraffe(Patient):
                            "L", (568, 60), "C", (506, 260), (478, 420), (476, 640), "Z"))]
         shoulders = [E(384, -60, 380, 170)]
         parts = neck + shoulders
-        out = union(parts, self.skin, self.outline, 4)
+        # Mane: tufts along the back of the neck, half hidden by it.
+        p0, c1, c2, p3 = (476, 640), (478, 420), (506, 260), (568, 60)
+        tufts = []
+        for i in range(12):
+            t = i / 11 * 0.9
+            x = ((1 - t) ** 3 * p0[0] + 3 * (1 - t) ** 2 * t * c1[0]
+                 + 3 * (1 - t) * t * t * c2[0] + t ** 3 * p3[0])
+            y = ((1 - t) ** 3 * p0[1] + 3 * (1 - t) ** 2 * t * c1[1]
+                 + 3 * (1 - t) * t * t * c2[1] + t ** 3 * p3[1])
+            tufts.append(E(x + 7, y, 15, 14))
+        out = union(tufts, self.spot, kit.shade(self.spot, 0.7), 3)
+        out += union(parts, self.skin, self.outline, 4)
         out += self._spots(parts, ((340, 560, 24, 11), (430, 500, 26, 12), (325, 420, 24, 13),
                                    (438, 360, 28, 14), (312, 270, 26, 15), (440, 230, 24, 16),
                                    (360, 160, 26, 17), (250, 150, 22, 18), (520, 140, 26, 19),
                                    (110, 60, 30, 20), (660, 50, 28, 21), (420, 70, 24, 22),
                                    (260, 40, 22, 23), (560, 30, 22, 24)), "bsp")
-        # Mane along the back of the neck.
-        mane = kit.smooth_open([(466, 630), (470, 480), (482, 340), (506, 230), (540, 130),
-                                (560, 70)])
-        out += stroke(mane, kit.shade(self.spot, 0.8), 24) + stroke(mane, self.spot, 18)
         return out
 
 

@@ -209,10 +209,10 @@ def fit(art, box, size, pad):
 
 TOOLS = {
     # name: art, box shown on buttons and icons (points, y up), turn, colour
-    "greencolorremover": (lambda: remover_art(0), (-60, -200, 80, 120), -35, "#6fd46b"),
+    "greencolorremover": (lambda: remover_art(0), (-50, -130, 70, 125), -35, "#6fd46b"),
     "tissue": (tissue_art, (-52, -48, 52, 48), 0, "#6cc4ff"),
-    "brush": (brush_art, (-80, -140, 70, 140), -30, "#ffb84d"),
-    "dril": (lambda: drill_art(1), (-80, -150, 70, 100), -20, "#ff7aa8"),
+    "brush": (brush_art, (-50, -50, 75, 140), -30, "#ffb84d"),
+    "dril": (lambda: drill_art(1), (-60, -100, 70, 100), -20, "#ff7aa8"),
     "teeth_brackets": (brackets_art, (-50, -25, 50, 30), 0, "#b98cff"),
 }
 

@@ -255,6 +255,26 @@ def main():
         made.append(s.write(f"phase1_p{p}_tools"))
     for m in made:
         print(m)
+    print(write_sheet(args.out, made))
+
+
+def write_sheet(out, pngs, cols=5, scale=0.5):
+    """All scenes side by side at half size, one patient a row."""
+    w, h = int(W * scale), int(H * scale)
+    rows = (len(pngs) + cols - 1) // cols
+    parts = [f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+             f'width="{w * cols}" height="{h * rows}">']
+    for i, png in enumerate(pngs):
+        x, y = (i % cols) * w, (i // cols) * h
+        parts.append(f'<image xlink:href="{os.path.basename(png)}" x="{x}" y="{y}" '
+                     f'width="{w}" height="{h}"/>')
+    parts.append("</svg>")
+    path = os.path.join(out, "overview.svg")
+    with open(path, "w") as f:
+        f.write("".join(parts))
+    png = os.path.join(out, "overview.png")
+    subprocess.run(["rsvg-convert", "-o", png, path], check=True)
+    return png
 
 
 if __name__ == "__main__":
