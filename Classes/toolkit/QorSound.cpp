@@ -1,0 +1,58 @@
+#include "toolkit/QorSound.h"
+
+#include "toolkit/QorAvailability.h"
+
+#if QOR_HAS_AUDIO
+#include "engine/audio/AudioEngine.h"
+
+namespace {
+engine::AudioEngine& audio() { return engine::AudioEngine::shared(); }
+}  // namespace
+
+void QorSound::applyPreloadMusic(const std::string& file) { audio().preloadBackgroundMusic(file); }
+void QorSound::playMusic(const std::string& file, bool loop) { audio().playBackgroundMusic(file, loop); }
+void QorSound::stopMusic(bool release) { audio().stopBackgroundMusic(release); }
+void QorSound::pauseMusic() { audio().pauseBackgroundMusic(); }
+void QorSound::resumeMusic() { audio().resumeBackgroundMusic(); }
+void QorSound::rewindMusic() { audio().rewindBackgroundMusic(); }
+bool QorSound::checkPlayMusic() { return audio().willPlayBackgroundMusic(); }
+bool QorSound::checkMusicPlaying() { return audio().isBackgroundMusicPlaying(); }
+float QorSound::fetchMusicVolume() { return audio().getBackgroundMusicVolume(); }
+void QorSound::applyMusicVolume(float volume) { audio().setBackgroundMusicVolume(volume); }
+float QorSound::fetchEffectsVolume() { return audio().getEffectsVolume(); }
+void QorSound::applyEffectsVolume(float volume) { audio().setEffectsVolume(volume); }
+unsigned QorSound::playEffect(const std::string& file, bool loop) { return audio().playEffect(file, loop); }
+void QorSound::pauseEffect(unsigned id) { audio().pauseEffect(id); }
+void QorSound::resumeEffect(unsigned id) { audio().resumeEffect(id); }
+void QorSound::stopEffect(unsigned id) { audio().stopEffect(id); }
+void QorSound::pauseAllEffects() { audio().pauseAllEffects(); }
+void QorSound::resumeAllEffects() { audio().resumeAllEffects(); }
+void QorSound::stopAllEffects() { audio().stopAllEffects(); }
+void QorSound::preloadEffect(const std::string& file) { audio().preloadEffect(file); }
+void QorSound::unloadEffect(const std::string& file) { audio().unloadEffect(file); }
+
+#else
+// TODO: the audio engine is not on main yet; until it is, sound calls do
+// nothing and report silence.
+void QorSound::applyPreloadMusic(const std::string&) {}
+void QorSound::playMusic(const std::string&, bool) {}
+void QorSound::stopMusic(bool) {}
+void QorSound::pauseMusic() {}
+void QorSound::resumeMusic() {}
+void QorSound::rewindMusic() {}
+bool QorSound::checkPlayMusic() { return false; }
+bool QorSound::checkMusicPlaying() { return false; }
+float QorSound::fetchMusicVolume() { return 0.0f; }
+void QorSound::applyMusicVolume(float) {}
+float QorSound::fetchEffectsVolume() { return 0.0f; }
+void QorSound::applyEffectsVolume(float) {}
+unsigned QorSound::playEffect(const std::string&, bool) { return 0; }
+void QorSound::pauseEffect(unsigned) {}
+void QorSound::resumeEffect(unsigned) {}
+void QorSound::stopEffect(unsigned) {}
+void QorSound::pauseAllEffects() {}
+void QorSound::resumeAllEffects() {}
+void QorSound::stopAllEffects() {}
+void QorSound::preloadEffect(const std::string&) {}
+void QorSound::unloadEffect(const std::string&) {}
+#endif
