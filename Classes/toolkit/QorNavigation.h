@@ -2,6 +2,8 @@
 // QorNavigation: the scene presenter. Every change of scene goes through
 // presentView; the transition value picks one of the engine's 34
 // transitions (alphabetical order of their kinds).
+#include <functional>
+
 namespace engine {
 class Scene;
 }
@@ -55,4 +57,9 @@ struct QorNavigation {
     static void end();
     static void pause();
     static void resume();
+
+    // Sees every presentation that happens (scene, transition value, or -1
+    // for none, and duration): diagnostics and tests.
+    using Observer = std::function<void(engine::Scene* scene, int transition, float duration)>;
+    static void setObserver(Observer observer);
 };
