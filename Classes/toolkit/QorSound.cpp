@@ -1,8 +1,5 @@
 #include "toolkit/QorSound.h"
 
-#include "toolkit/QorAvailability.h"
-
-#if QOR_HAS_AUDIO
 #include "engine/audio/AudioEngine.h"
 
 namespace {
@@ -31,28 +28,3 @@ void QorSound::stopAllEffects() { audio().stopAllEffects(); }
 void QorSound::preloadEffect(const std::string& file) { audio().preloadEffect(file); }
 void QorSound::unloadEffect(const std::string& file) { audio().unloadEffect(file); }
 
-#else
-// TODO: the audio engine is not on main yet; until it is, sound calls do
-// nothing and report silence.
-void QorSound::applyPreloadMusic(const std::string&) {}
-void QorSound::playMusic(const std::string&, bool) {}
-void QorSound::stopMusic(bool) {}
-void QorSound::pauseMusic() {}
-void QorSound::resumeMusic() {}
-void QorSound::rewindMusic() {}
-bool QorSound::checkPlayMusic() { return false; }
-bool QorSound::checkMusicPlaying() { return false; }
-float QorSound::fetchMusicVolume() { return 0.0f; }
-void QorSound::applyMusicVolume(float) {}
-float QorSound::fetchEffectsVolume() { return 0.0f; }
-void QorSound::applyEffectsVolume(float) {}
-unsigned QorSound::playEffect(const std::string&, bool) { return 0; }
-void QorSound::pauseEffect(unsigned) {}
-void QorSound::resumeEffect(unsigned) {}
-void QorSound::stopEffect(unsigned) {}
-void QorSound::pauseAllEffects() {}
-void QorSound::resumeAllEffects() {}
-void QorSound::stopAllEffects() {}
-void QorSound::preloadEffect(const std::string&) {}
-void QorSound::unloadEffect(const std::string&) {}
-#endif

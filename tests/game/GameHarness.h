@@ -32,10 +32,8 @@
 #include "toolkit/QorAvailability.h"
 #include "toolkit/QorNavigation.h"
 
-#if QOR_HAS_AUDIO
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/null/NullOutput.h"
-#endif
 
 namespace gametest {
 
@@ -94,10 +92,8 @@ public:
         QorNavigation::setObserver([this](engine::Scene* scene, int transition, float duration) {
             presented_.push_back({layerName(scene), transition, duration});
         });
-#if QOR_HAS_AUDIO
         engine::AudioEngine::resetShared(std::make_unique<engine::NullOutput>());
         engine::AudioEngine::shared().setRecording(true);
-#endif
     }
 
     void TearDown() override {

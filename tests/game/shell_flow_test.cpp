@@ -255,18 +255,14 @@ const std::vector<BackCase>& backCases() {
 TEST_P(BackKeys, ReplaceTheSceneAtOnce) {
     const BackCase& c = backCases()[static_cast<size_t>(GetParam())];
     c.start(*this);
-#if QOR_HAS_AUDIO
-    needPicture("Click.ogg", 1, 1);  // any file: only the effect's state matters
     unsigned effect = engine::AudioEngine::shared().playEffect("Click.ogg", true);
-#endif
+    ASSERT_EQ(engine::AudioEngine::shared().effectState(effect), engine::SoundState::Playing);
     back();
     EXPECT_EQ(presented(), (std::vector<Presentation>{{c.target, -1, 0.0f}})) << c.name;
     step();
     EXPECT_EQ(gametest::layerName(director().getRunningScene()), c.target) << c.name;
-#if QOR_HAS_AUDIO
     bool stopped = engine::AudioEngine::shared().effectState(effect) != engine::SoundState::Playing;
     EXPECT_EQ(stopped, c.stopsEffects) << c.name;
-#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(SceneFlow, BackKeys, ::testing::Range(0, 7));

@@ -86,7 +86,6 @@ TEST_F(StartupTest, BackgroundStopsDrawingAndForegroundRestartsIt) {
     EXPECT_TRUE(director().isAnimating());
 }
 
-#if QOR_HAS_AUDIO
 struct VolumeCase {
     int music;
     float musicInBackground, effectsInBackground;
@@ -117,4 +116,3 @@ TEST_P(VolumeRules, AroundTheBackground) {
 INSTANTIATE_TEST_SUITE_P(SoundOnAndOff, VolumeRules,
                          ::testing::Values(VolumeCase{1, 0.0f, 0.0f, 0.5f, 1.0f},
                                            VolumeCase{0, 0.0f, 0.0f, 0.0f, 0.0f}));
-#endif
