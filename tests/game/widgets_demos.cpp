@@ -36,7 +36,8 @@ TEST_P(WidgetDemoRuns, BuildsAndAnswers) {
 INSTANTIATE_TEST_SUITE_P(Demos, WidgetDemoRuns,
                          ::testing::Values(DemoTouch{"gestures", 300, 400, "gesture demo: tap 300 400"},
                                            DemoTouch{"menus", 384, 819, "menu demo: began button"},
-                                           DemoTouch{"menus", 384, 205, "menu demo: lift button 1"}),
+                                           DemoTouch{"menus", 384, 205, "menu demo: lift button 1"},
+                                           DemoTouch{"mask", 384, 512, "mask demo: stroke ended"}),
                          [](const auto& info) { return std::string(info.param.demo) + std::to_string(info.index); });
 
 TEST(WidgetDemos, UnknownNameGivesNothing) { EXPECT_EQ(WidgetDemos::byName("no such demo"), nullptr); }

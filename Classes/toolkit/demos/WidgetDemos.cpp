@@ -6,6 +6,7 @@ const std::vector<Demo>& all() {
     static const std::vector<Demo> demos = {
         {"gestures", &gestures},
         {"menus", &menus},
+        {"mask", &maskNode},
     };
     return demos;
 }

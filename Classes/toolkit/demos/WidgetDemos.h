@@ -12,6 +12,7 @@ namespace WidgetDemos {
 
 engine::Scene* gestures();  // XTLayer
 engine::Scene* menus();     // QorBeganMenu, QorMenuPanel, QorScrollingMenu
+engine::Scene* maskNode();  // MaskNode
 
 struct Demo {
     const char* name;
