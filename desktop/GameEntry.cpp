@@ -1,5 +1,6 @@
 #include "GameEntry.h"
 
+#include "bridge/AndroidJNI.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -19,6 +20,6 @@ public:
 
 std::unique_ptr<engine::Application> makeGameApplication() { return std::make_unique<EmptyApp>(); }
 
-bool callHostNative(const std::string&, const std::string&) { return false; }
+bool callHostNative(const std::string& name, const std::string& text) { return callAndroidJNINative(name, text); }
 
 }  // namespace desktop
