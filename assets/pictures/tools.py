@@ -62,9 +62,9 @@ def ghost(drawing, w, h, rot=0.0):
     """A hint: where the tool should go, as a pale, dashed outline of it."""
     def make():
         s = Svg(w, h)
-        s.add(rect(3, 3, w - 6, h - 6, min(w, h) * 0.3, fill="#ffffff", stroke="#ffe066", sw=5,
-                   stroke_dasharray="12 9", opacity=0.55))
-        s.add(group(t.tool_fit(drawing(), 0, 0, w, h, rot, pad=8), opacity=0.45))
+        s.add(rect(4, 4, w - 8, h - 8, min(w, h) * 0.3, fill="#ffffff", stroke="#ffffff", sw=5,
+                   stroke_dasharray="12 9", fill_opacity=0.18, stroke_opacity=0.9))
+        s.add(group(t.tool_fit(drawing(), 0, 0, w, h, rot, pad=8), opacity=0.3))
         return s.render()
     return make
 
@@ -168,9 +168,6 @@ PICTURES = {
     "setting_open.png": bag(True),
     "empty_button.png": empty_button,
     "BLANCK--BTN.png": empty_button,
-    "pixel.png": probe,
-    "pixel2.png": probe,
-    "pixel3.png": probe,
     "black_dot5.png": dot,
 
     # phase 2
@@ -236,4 +233,7 @@ def right_button():
 
 
 PICTURES["Right_btn.png"] = right_button
+
+# The probes are phase 1's as well; whoever draws them there wins.
+FALLBACK_PICTURES = {"pixel.png": probe, "pixel2.png": probe, "pixel3.png": probe}
 _ = (lighten,)
