@@ -191,7 +191,7 @@ class Patient:
             out.append(stroke(kit.path("M", (x, y), "L", tip), self.outline, 3))
         return "".join(out)
 
-    def _clip(self, side, cid, grow=2.5):
+    def _clip(self, side, cid, grow=3.5):
         cx, cy, rx, ry = self.eyes[side]
         return (f'<clipPath id="{cid}">{kit.ellipse(cx, cy, rx + grow, ry + grow, "#000")}'
                 f'</clipPath>')
@@ -346,7 +346,7 @@ class Hippo(Patient):
     muzzle = "#b9aadf"
     lid, lip, cheek = "#a493cf", "#d98cb0", "#f4a6c6"
     pupil_r = 16.0
-    eyes = ((347, 727, 40, 50), (471, 732, 40, 50))
+    eyes = ((348, 726, 42, 52), (471, 732, 42, 52))
     lashes = 2
     face_box = (140, 190, 630, 812)
     body_box = (70, 0, 700, 560)
@@ -397,7 +397,7 @@ class Elephant(Patient):
     lid, lip, cheek = "#a9b7c9", "#e79db4", "#f5b3c7"
     ear_inner = "#f2b3c5"
     pupil_r = 15.0
-    eyes = ((336, 690, 44, 54), (472, 700, 42, 52))
+    eyes = ((337, 680, 46, 56), (471, 705, 44, 52))
     lashes = 3
     face_box = (0, 215, 800, 870)
     body_box = (70, 0, 700, 540)
@@ -421,17 +421,17 @@ class Elephant(Patient):
         tip = ref(485, 384)              # top of the drop
         tx, ty = tip[0], tip[1] + 9
         # Narrow between the eyes (it is drawn over them), wider lower down.
-        left = kit.smooth_open([(384, 780), (383, 690), (370, 628), (342, 574),
+        left = kit.smooth_open([(387, 780), (387, 690), (374, 628), (342, 574),
                                 (tx - 27, ty + 18)])
-        right = kit.smooth_open([(tx + 27, ty + 16), (404, 584), (424, 640),
-                                 (428, 700), (428, 780)])
+        right = kit.smooth_open([(tx + 27, ty + 16), (404, 584), (422, 640),
+                                 (424, 700), (424, 780)])
         shape_d = (left + " " + kit.path("L", (tx - 27, ty), "Q", (tx, ty - 12), (tx + 27, ty))
                    + " " + right.replace("M", "L", 1) + " Z")
         body = (f'<path d="{shape_d}" fill="{self.skin}"/>'
                 + stroke(left, self.outline, 4) + stroke(right, self.outline, 4)
                 + kit.ellipse(tx, ty, 27, 10, kit.shade(self.skin, 0.95), self.outline, 3.5)
                 + kit.ellipse(tx, ty - 1, 13, 5.5, "#3d4a5e"))
-        for y, x0, x1 in ((720, 384, 428), (670, 382, 426), (620, 366, 414), (576, 346, 402)):
+        for y, x0, x1 in ((720, 387, 424), (670, 385, 423), (620, 370, 414), (576, 346, 402)):
             body += stroke(kit.path("M", (x0 + 4, y), "Q", ((x0 + x1) / 2, y - 8), (x1 - 4, y)),
                            kit.shade(self.skin, 0.78), 3)
         return kit.frame_around(TRUNK_POS, (320, 495, 450, 780), body)
@@ -460,7 +460,7 @@ class Frog(Patient):
     skin, outline, belly = "#7cc954", "#3f8a2c", "#ecf6b4"
     lid, lip, cheek = "#7cc954", "#4e9a36", "#ff9db0"
     pupil_r = 17.0
-    eyes = ((328, 712, 46, 50), (470, 712, 46, 50))
+    eyes = ((332, 703, 46, 50), (471, 706, 46, 50))
     lashes = 0
     face_box = (120, 320, 670, 800)
     body_box = (20, 0, 750, 470)
@@ -505,7 +505,7 @@ class Giraffe(Patient):
     spot = "#c97a33"
     muzzle = "#fbe3a6"
     pupil_r = 15.0
-    eyes = ((328, 700, 40, 44), (486, 700, 40, 44))
+    eyes = ((329, 700, 40, 44), (485, 700, 40, 44))
     lashes = 3
     face_box = (160, 170, 600, 955)
     body_box = (40, 0, 730, 640)

@@ -96,7 +96,7 @@ class Scene:
             name, (x, y), f, rot, (ax, ay), scale, (ox, oy) = item
             size = self.size(name)
             if size is None:
-                out.append(self.stand_in(name))
+                out.append(self.stand_in(name, (x + ox, H - (y + oy)), rot))
                 continue
             sx, sy = scale if scale else (K * f, K * f)
             w, h = size[0] * sx, size[1] * sy
@@ -108,7 +108,21 @@ class Scene:
         return "".join(out)
 
     @staticmethod
-    def stand_in(name):
+    def stand_in(name, at, rot):
+        """Plain shapes for pictures that nobody draws yet, so the scene can
+        still be judged (centred at `at`, svg coordinates)."""
+        x, y = at
+        t = f'transform="translate({x:.1f} {y:.1f}) rotate({rot:.1f})"'
+        shapes = {
+            "throat_inner.png": '<ellipse rx="135" ry="88" fill="#6a1830"/>',
+            "throat_circle.png": '<ellipse rx="60" ry="26" fill="#4a0f22"/>',
+            "small_tounge.png": '<ellipse rx="16" ry="22" fill="#e86a82"/>',
+            "up-teeth.png": '<rect x="-120" y="-16" width="240" height="34" rx="14" fill="#fffdf6" stroke="#c9bfa4" stroke-width="2.5"/>',
+            "down-teeth.png": '<rect x="-95" y="-16" width="190" height="32" rx="14" fill="#fffdf6" stroke="#c9bfa4" stroke-width="2.5"/>',
+            "Toungue.png": '<ellipse rx="95" ry="62" fill="#f28aa0" stroke="#c85a73" stroke-width="3"/>',
+        }
+        if name in shapes:
+            return f'<g {t} opacity="0.9">{shapes[name]}</g>'
         if name == "background-ipad.png":
             return ('<defs><linearGradient id="bg" x1="0" y1="0" x2="0" y2="1">'
                     '<stop offset="0" stop-color="#bfe8ff"/><stop offset="1" stop-color="#fff3d6"/>'
@@ -208,6 +222,48 @@ def phase1(scene, p, eyes="open", coats=True, foam=False, braces=False, look=Non
             scene.add("brush_bubble.png", ref(X, Y + (105 if p == 3 else 0)), f)
 
 
+def later_phase(scene, p, phase):
+    """The figure and mouth of phases 2, 3, 4 and 6 (the tongue sticks out)."""
+    from patients import EYE_TABLE
+    t = EYE_TABLE[p]
+    frog = p == 3
+    r5 = 5 if frog else 0
+    scene.add("background-ipad.png", ref(512, 384))
+    scene.add(f"char{p}_body_shadow.png", ref(520, 384))
+    scene.add(f"char{p}_body.png", ref(512, 384))
+    if p == 4 and phase in (2, 3):
+        scene.add("char4_ear.png", ref(545, 484))
+    face = []
+    face.append((f"char{p}_face_shadow.png", ref(540, 480), 1, 0))
+    face.append((f"char{p}_face.png", ref(552, 484), 1, 0))
+    face.append((f"char{p}_eye_white_bg_left_side.png", ref(*t["white"][0]), 1, 0))
+    face.append((f"char{p}_eye_white_bg_right_side.png", ref(*t["white"][1]), 1, 0))
+    looks = {1: ((462, 520), (632, 530)), 2: ((462, 520), (632, 530)),
+             3: ((462, 520), (632, 530)), 4: ((462, 510), (632, 510))}
+    for lp in looks[p]:
+        face.append((f"char{p}_eye.png", ref(*lp), 1, 0))
+    for side, s in ((0, "L"), (1, "R")):
+        pos, f = t["normal"][side]
+        face.append((f"Char{p}_{s}_Side_Normal1.png", ref(*pos), f, 0))
+    if p == 4 and phase in (4, 6):
+        face.append(("char4_ear.png", ref(545, 484), 1, 0))
+    if p in (1, 4):
+        face.append((f"char{p}_nose.png", ref(552, 484), 1, 0))
+    ys = (369, 335, 350, 369, 369, 370, 405) if frog else (284, 250, 265, 284, 284, 285, 320)
+    for name, y, r in (("throat_inner.png", ys[0], r5), ("throat_circle.png", ys[1], r5),
+                       ("small_tounge.png", ys[2], 0),
+                       (f"char{p}_lips_up_view1.png", ys[3], r5),
+                       (f"char{p}_lips_side_view.png", ys[4], r5),
+                       (f"char{p}_lips_up_view2.png", ys[5], r5), ("up-teeth.png", ys[6], r5)):
+        face.append((name, ref(502, y), 1, r))
+    face.append(("down-teeth.png", ref(462, 315 if frog else 230), 1, r5))
+    if p == 2:
+        face.append(("char2_nose.png", ref(552, 500), 1, 0))
+    for name, pos, f, r in face:
+        scene.add(name, pos, f, r)
+    scene.add("Toungue.png", ref(312, 271 if frog else 177), rot=r5)
+
+
 def ref_off(dX, dY):
     return (dX * 0.75, dY * 4 / 3)
 
@@ -253,12 +309,16 @@ def main():
         s = Scene(pictures, args.out)
         tools_scene(s, p)
         made.append(s.write(f"phase1_p{p}_tools"))
+        for phase in (2, 4):
+            s = Scene(pictures, args.out)
+            later_phase(s, p, phase)
+            made.append(s.write(f"phase{phase}_p{p}"))
     for m in made:
         print(m)
     print(write_sheet(args.out, made))
 
 
-def write_sheet(out, pngs, cols=5, scale=0.5):
+def write_sheet(out, pngs, cols=7, scale=0.5):
     """All scenes side by side at half size, one patient a row."""
     w, h = int(W * scale), int(H * scale)
     rows = (len(pngs) + cols - 1) // cols
