@@ -488,11 +488,12 @@ class Frog(Patient):
                 out += kit.circle(x, 28 + i * 8, 17, self.skin, self.outline, 3)
         out += union(torso, self.skin, self.outline, 4)
         out += solid([E(384, 180, 165, 180)], self.belly)
-        arms = [capsule((250, 300), (262, 110), 26), capsule((518, 300), (506, 110), 26)]
+        arms = [capsule((236, 330), (190, 214), 26), capsule((190, 214), (252, 122), 24),
+                capsule((532, 330), (578, 214), 26), capsule((578, 214), (516, 122), 24)]
         out += union(arms, self.skin, self.outline, 3.5)
-        for hx in (262, 506):
-            for dx in (-24, 0, 24):
-                out += kit.circle(hx + dx, 86, 13, self.skin, self.outline, 3)
+        for hx, sgn in ((262, 1), (506, -1)):
+            for i, dx in enumerate((-22, 0, 22)):
+                out += kit.circle(hx + dx * sgn, 104 - abs(i - 1) * 6, 12, self.skin, self.outline, 3)
         return out
 
 

@@ -290,13 +290,80 @@ def tools_scene(scene, p):
         scene.mark(touch, "#0050ff")
 
 
+# Pupil rest points (left, right) and looks (right, left) of every phase, for
+# the eye check: phase 1 first, then phases 2, 3, 4 and 6.
+PUPIL_REST = {1: [((462, 560), (632, 560))], 2: [((432, 510), (632, 530)), ((462, 510), (632, 530))],
+              3: [((432, 530), (632, 530))], 4: [((432, 530), (652, 530))]}
+PUPIL_LOOKS = {
+    1: [((632, 530), (462, 530)), ((625, 548), (455, 548)), ((650, 540), (481, 558)),
+        ((632, 530), (462, 520))],
+    2: [((632, 530), (462, 510)), ((625, 548), (455, 528)), ((650, 540), (471, 528)),
+        ((632, 530), (462, 520))],
+    3: [((632, 530), (462, 530)), ((625, 548), (455, 528)), ((650, 540), (471, 528)),
+        ((632, 530), (462, 520))],
+    4: [((632, 510), (462, 510)), ((632, 510), (452, 510)), ((637, 510), (452, 510)),
+        ((650, 540), (451, 528))],
+}
+
+
+def check(pictures):
+    """Geometric rules the pictures must keep; returns the list of faults."""
+    import patients
+    from _patient_kit import LOWER_TEETH  # noqa: F401  (tables live with the kit)
+    faults = []
+
+    def size(name):
+        return tuple(int(v) for v in re.search(r'width="(\d+)" height="(\d+)"',
+                                                pictures[name]()).groups())
+
+    def first_path(name):
+        return re.search(r'<path d="([^"]+)"', pictures[name]()).group(1)
+
+    for p, pat in patients.PATIENTS.items():
+        for side, sname in ((0, "L"), (1, "R")):
+            if len({size(f"Char{p}_{sname}_Side_Normal{i}.png") for i in range(1, 6)}) != 1:
+                faults.append(f"patient {p} {sname}: blink frames differ in size")
+            if len({size(f"Char{p}_{sname}_Side_Blow{i}.png") for i in (1, 2)}) != 1:
+                faults.append(f"patient {p} {sname}: squint frames differ in size")
+            # Every pupil position (rest, looks, following the finger to any
+            # corner of the screen) stays inside the eye white.
+            cx, cy, rx, ry = pat.eyes[side]
+            r = pat.pupil_r * 0.8
+            pts = []
+            for rest in PUPIL_REST[p]:
+                x0, y0 = ref(*rest[side])
+                pts += [(x0 + 0.04 * (tx - x0), y0 + 0.04 * (ty - y0))
+                        for tx in (0, W) for ty in (0, H)]
+            pts += [ref(*look[1 - side]) for look in PUPIL_LOOKS[p]]
+            worst = max(((x - cx) / (rx - r)) ** 2 + ((y - cy) / (ry - r)) ** 2 for x, y in pts)
+            if worst > 1.0:
+                faults.append(f"patient {p} {sname}: a pupil leaves the eye white ({worst:.2f})")
+    for j in range(1, 13):
+        tooth = f"down_white_teeth{j}.png" if j <= 6 else f"up_white_teeth{j - 6}.png"
+        for coat in (f"yellow_teeth{j}.png", f"green_teeth{j}.png"):
+            if size(coat) != size(tooth) or first_path(coat) != first_path(tooth):
+                faults.append(f"{coat} does not have the silhouette of {tooth}")
+    for probe in ("pixel.png", "pixel2.png", "pixel3.png"):
+        if max(size(probe)) > 8:
+            faults.append(f"{probe} is not tiny")
+    return faults
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--out", default="/tmp/animal-dentist-preview")
     ap.add_argument("--patient", type=int, action="append")
+    ap.add_argument("--check", action="store_true",
+                    help="only check the geometric rules of the pictures")
     args = ap.parse_args()
     os.makedirs(os.path.join(args.out, "src"), exist_ok=True)
     pictures = load_pictures()
+    if args.check:
+        faults = check(pictures)
+        for f in faults:
+            print(f)
+        print("all pictures keep the rules" if not faults else f"{len(faults)} faults")
+        sys.exit(1 if faults else 0)
     made = []
     for p in args.patient or [1, 2, 3, 4]:
         for title, kw in ((f"phase1_p{p}", {}),
