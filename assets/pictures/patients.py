@@ -43,7 +43,7 @@ EYE_TABLE = {
 }
 
 # Blink frames 1 (open) to 5 (shut): how far the upper lid has come down.
-BLINK = [0.06, 0.32, 0.57, 0.8, 1.0]
+BLINK = [0.03, 0.3, 0.55, 0.78, 1.0]
 # Squint frames: upper lid and lower lid.
 SQUINT = {1: (0.5, 0.22), 2: (0.62, 0.3)}
 CLOSED_GROW = 9.0    # a closed lid reaches this far past the eye (it is moved a little at run time)
@@ -201,7 +201,7 @@ class Patient:
         cx, cy, rx, ry = self.eyes[side]
         top = cy + ry + 6
         edge = cy + ry - 2 * ry * t
-        bulge = ry * 0.28
+        bulge = ry * (0.1 + 0.2 * t)   # flatter while open, so the eye looks awake
         left, right = cx - rx - 6, cx + rx + 6
         lid = kit.path("M", (left, top), "L", (right, top), "L", (right, edge),
                        "Q", (cx, edge - 2 * bulge), (left, edge), "Z")
@@ -348,15 +348,17 @@ class Hippo(Patient):
     pupil_r = 16.0
     eyes = ((348, 726, 42, 52), (471, 732, 42, 52))
     lashes = 2
-    face_box = (140, 190, 630, 812)
+    face_box = (118, 190, 642, 812)
     body_box = (70, 0, 700, 560)
 
     def face_art(self):
         ears = [E(240, 770, 34, 28, -30), E(572, 768, 34, 28, 30)]
         head = [E(405, 672, 200, 118)] + [E(cx, cy + 8, rx + 17, ry + 22)
                                          for cx, cy, rx, ry in self.eyes]
-        muzzle = [E(380, 420, 234, 212)]
-        out = union(ears + head + muzzle, self.skin, self.outline, 4)
+        # Wide cheeks and muzzle: the marks of phase 2 (pain, injuries) sit on them.
+        cheeks = [E(392, 560, 245, 135)]
+        muzzle = [E(380, 420, 252, 212)]
+        out = union(ears + head + cheeks + muzzle, self.skin, self.outline, 4)
         out += solid([E(240, 770, 17, 13, -30), E(572, 768, 17, 13, 30)], self.cheek)
         out += solid(muzzle, self.muzzle, self.outline, 3)
         out += solid([E(188, 470, 30, 20), E(575, 478, 30, 20)], self.cheek, extra='fill-opacity="0.7"')
@@ -405,7 +407,7 @@ class Elephant(Patient):
     def face_art(self):
         ears = [E(160, 640, 152, 190, -12), E(652, 640, 148, 186, 12)]
         inner = [E(172, 628, 112, 146, -12), E(640, 628, 108, 142, 12)]
-        head = [E(405, 668, 188, 178), E(378, 388, 208, 160)]
+        head = [E(405, 668, 188, 178), E(380, 470, 238, 125), E(378, 388, 208, 160)]
         out = union(ears, self.skin, self.outline, 4)
         out += solid(inner, self.ear_inner)
         out += union(head, self.skin, self.outline, 4)
@@ -508,7 +510,7 @@ class Giraffe(Patient):
     pupil_r = 15.0
     eyes = ((329, 700, 40, 44), (485, 700, 40, 44))
     lashes = 3
-    face_box = (160, 170, 600, 955)
+    face_box = (120, 170, 645, 955)
     body_box = (40, 0, 730, 640)
 
     def _spots(self, parts, spots, cid):
@@ -521,7 +523,12 @@ class Giraffe(Patient):
     def face_art(self):
         horns = [capsule((350, 820), (332, 912), 13), capsule((466, 820), (484, 912), 13)]
         knobs = [E(331, 920, 21, 19), E(485, 920, 21, 19)]
-        head = [E(407, 718, 176, 124), E(380, 420, 204, 232)]
+        # Broad cheeks: the marks of phase 2 (pain, injuries) sit on them.
+        head = [D(kit.smooth_closed([(407, 842), (520, 826), (576, 776), (600, 700),
+                                     (626, 600), (636, 500), (612, 380), (560, 270),
+                                     (470, 196), (380, 184), (290, 196), (200, 270),
+                                     (146, 380), (126, 480), (150, 590), (214, 690),
+                                     (240, 776), (296, 826)]))]
         out = union(horns, self.skin, self.outline, 3.5)
         out += union(knobs, self.spot, kit.shade(self.spot, 0.7), 3.5)
         out += union(head, self.skin, self.outline, 4)

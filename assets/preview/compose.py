@@ -264,6 +264,18 @@ def later_phase(scene, p, phase):
     scene.add("Toungue.png", ref(312, 271 if frog else 177), rot=r5)
 
 
+# Phase 2 marks on the face: the pain mark and the three injuries.
+PAIN = {1: (202, 350), 2: (202, 350), 3: (180, 550), 4: (202, 350)}
+INJURIES = {1: [(300, 460), (600, 460), (752, 384)], 2: [(175, 460), (600, 400), (752, 384)],
+            3: [(225, 460), (800, 460), (752, 384)], 4: [(300, 460), (600, 460), (752, 384)]}
+
+
+def mark_phase2(scene, p):
+    scene.mark(ref(*PAIN[p]), "#ff00ff")
+    for pos in INJURIES[p]:
+        scene.mark(ref(*pos), "#ff8000")
+
+
 def ref_off(dX, dY):
     return (dX * 0.75, dY * 4 / 3)
 
@@ -379,6 +391,8 @@ def main():
         for phase in (2, 4):
             s = Scene(pictures, args.out)
             later_phase(s, p, phase)
+            if phase == 2:
+                mark_phase2(s, p)
             made.append(s.write(f"phase{phase}_p{p}"))
     for m in made:
         print(m)
