@@ -8,8 +8,9 @@ constexpr const char* kSource = "jni/../../Classes/QorParticle";
 
 QorParticle* QorParticle::particleAdd(engine::Node* parent, const std::string& plist, float x, float y) {
 #if QOR_HAS_PARTICLES
-    QorParticle* p = engine::createAutoreleased<QorParticle>();
+    auto* p = new QorParticle();
     p->initWithFile(plist);  // stays empty when the file cannot be read
+    p->autorelease();
 #else
     (void)plist;
     QorParticle* p = engine::createAutoreleased<QorParticle>();

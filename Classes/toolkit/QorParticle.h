@@ -9,7 +9,7 @@
 
 #if QOR_HAS_PARTICLES
 #include "engine/scene/ParticleSystem.h"
-using QorParticleBase = engine::ParticleSystemQuad;
+using QorParticleBase = engine::ParticleSystem;
 #else
 // TODO: the particle system is not on main yet; until it is, particles are
 // empty nodes at their position.
