@@ -6,7 +6,8 @@
 #if QOR_HAS_ACTIONS
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
-#include "engine/actions/EaseActions.h"
+#include "engine/actions/Ease.h"
+#include "engine/actions/EaseElasticBounce.h"
 #include "engine/actions/FadeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/MoveActions.h"

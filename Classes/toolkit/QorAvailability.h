@@ -4,7 +4,7 @@
 // tree; code that needs it is compiled only when it is. A flag's value is
 // not a build dependency: after a part arrives, rebuild from clean.
 // TODO: drop each flag (and its #if blocks) once its part is on main.
-#if __has_include("engine/actions/ActionInterval.h")
+#if __has_include("engine/actions/Actions.h")
 #define QOR_HAS_ACTIONS 1
 #else
 #define QOR_HAS_ACTIONS 0
