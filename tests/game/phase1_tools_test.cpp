@@ -1,0 +1,146 @@
+// Phase 1's tools: picking up, the return to the bag, the braces.
+#include "phase1_fixture.h"
+
+using gametest::Phase1Test;
+using namespace teeth;
+
+namespace {
+
+struct BracesCase {
+    int patient;
+    Ref2 at;
+    float rotation;
+};
+class BracesFit : public Phase1Test, public ::testing::WithParamInterface<BracesCase> {};
+
+}  // namespace
+
+TEST_P(BracesFit, BracesSitOnTheTeethOfEachPatient) {
+    const BracesCase& c = GetParam();
+    startOpen(c.patient);
+    pickUp(Brackets);
+    ASSERT_FALSE(hw->fittedBraces()->isVisible());
+    const engine::Vec2 tooth = fingerFor(hw->upperTooth(1), {0, 0});
+    move(tooth.x, tooth.y);
+    QorImage* braces = hw->fittedBraces();
+    EXPECT_TRUE(braces->isVisible());
+    EXPECT_FALSE(hw->toolPicture(Brackets)->isVisible());
+    EXPECT_TRUE(near(braces->getPosition(), ScreenFitting::refPoint(c.at.X, c.at.Y)));
+    EXPECT_FLOAT_EQ(braces->getRotation(), c.rotation);
+    EXPECT_GT(braces->getZOrder(), hw->greenCoat(1)->getZOrder()) << "above all teeth";
+    EXPECT_TRUE(near(hw->bracesSparkle()->getPosition(), braces->getPosition()));
+
+    // 0.1 s later the brackets are back in the bag while the finger is down.
+    EXPECT_EQ(hw->slotInUse(Brackets), 1);
+    wait(0.1);
+    EXPECT_EQ(hw->slotInUse(Brackets), 0);
+    EXPECT_TRUE(hw->slotItem(Brackets)->isEnabled());
+    wait(0.4);
+    EXPECT_TRUE(hw->bracesSparkle()->isVisible());
+    up(tooth.x, tooth.y);
+    EXPECT_EQ(hw->toolPicture(Brackets)->getPositionX(), 10000) << "nothing flies back";
+
+    // Picking them up again takes the braces off.
+    wait(1.0);
+    pickUp(Brackets);
+    EXPECT_FALSE(hw->fittedBraces()->isVisible());
+    EXPECT_FALSE(hw->bracesSparkle()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Phase1, BracesFit,
+                         ::testing::Values(BracesCase{1, {480, 270}, 5}, BracesCase{2, {480, 270}, 5},
+                                           BracesCase{3, {480, 365}, 15}, BracesCase{4, {480, 270}, 5}),
+                         [](const auto& info) { return "Patient" + std::to_string(info.param.patient); });
+
+TEST_F(Phase1Test, PickUpDisablesTheBagAndShowsTheToolAtItsSlot) {
+    startOpen(1);
+    pickUp(Drill);
+    EXPECT_EQ(hw->slotInUse(Drill), 1);
+    EXPECT_FALSE(hw->idle());
+    for (int t = 1; t <= kTools; ++t) EXPECT_FALSE(hw->slotMenu(t)->isEnabled()) << t;
+    EXPECT_TRUE(near(hw->toolPicture(Drill)->getPosition(), ScreenFitting::refPoint(780, 60)));
+    EXPECT_EQ(hw->toolPicture(Drill)->getZOrder(), 702);
+    EXPECT_TRUE(shows(hw->slotItem(Drill), "empty_button.png"));
+    EXPECT_EQ(recorded("playEffect Click.ogg"), 1);
+    EXPECT_EQ(recorded("playEffect Dril.mp3 loop"), 1);
+}
+
+TEST_F(Phase1Test, ATapOnAToolButtonWithNoMoveYetIsRestoredOnTheNextFrame) {
+    startOpen(1);
+    ASSERT_EQ(hw->returnDelay(), 0) << "no move event in the scene yet";
+    down(620, 60);  // the brush
+    step();
+    up(620, 60);
+    EXPECT_EQ(hw->slotInUse(Brush), 1);
+    EXPECT_FALSE(hw->isTouchEnabled()) << "the layer ignores touches while the tool returns";
+    step();
+    EXPECT_EQ(hw->slotInUse(Brush), 0);
+    EXPECT_TRUE(hw->isTouchEnabled());
+    EXPECT_EQ(hw->toolPicture(Brush)->getPositionX(), 10000);
+    EXPECT_TRUE(shows(hw->slotItem(Brush), "brush_btn.png"));
+    EXPECT_TRUE(hw->slotMenu(Brush)->isEnabled());
+}
+
+struct ReturnCase {
+    const char* name;
+    Ref2 end;
+    float delay;
+};
+class ReturnDelay : public Phase1Test, public ::testing::WithParamInterface<ReturnCase> {};
+
+TEST_P(ReturnDelay, TheToolFliesBackOverTheReturnDelay) {
+    const ReturnCase& c = GetParam();
+    startOpen(1);
+    pickUp(Brush);
+    move(c.end.X, c.end.Y);
+    up(c.end.X, c.end.Y);
+    EXPECT_FLOAT_EQ(hw->returnDelay(), c.delay);
+    const int frames = static_cast<int>(std::lround(c.delay / gametest::kFrame));
+    step(frames - 1);
+    EXPECT_EQ(hw->slotInUse(Brush), 1);
+    EXPECT_FALSE(hw->slotMenu(Tissue)->isEnabled()) << "buttons stay disabled until the restore";
+    step(2);
+    EXPECT_EQ(hw->slotInUse(Brush), 0);
+    EXPECT_EQ(hw->toolPicture(Brush)->getPositionX(), 10000);
+    EXPECT_TRUE(hw->slotMenu(Tissue)->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Phase1, ReturnDelay,
+                         ::testing::Values(ReturnCase{"RightOfX350", {600, 200}, 0.35f},
+                                           ReturnCase{"AboveY350", {200, 400}, 0.35f},
+                                           ReturnCase{"LowerLeft", {200, 200}, 0.65f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Phase1Test, TheRemoverAboveY580StopsFollowing) {
+    startOpen(1);
+    pickUp(Remover);
+    move(500, 500);
+    const engine::Vec2 at = hw->toolPicture(Remover)->getPosition();
+    move(500, 600);
+    EXPECT_TRUE(near(hw->toolPicture(Remover)->getPosition(), at));
+}
+
+TEST_F(Phase1Test, TheTissueShutsBothEyesAndShakesTheFaceUntilLetGo) {
+    startOpen(1);
+    pickUp(Tissue);
+    move(700, 500);
+    EXPECT_TRUE(hw->eye(figure::LeftClosed)->isVisible());
+    EXPECT_TRUE(hw->eye(figure::RightClosed)->isVisible());
+    EXPECT_EQ(hw->faceLayer()->numberOfRunningActions(), 1u);
+    wait(0.05);
+    up(700, 500);
+    EXPECT_TRUE(near(hw->faceLayer()->getPosition(), {0, 0}));
+    EXPECT_FALSE(hw->eye(figure::LeftClosed)->isVisible());
+    EXPECT_FALSE(hw->eye(figure::RightClosed)->isVisible());
+}
+
+TEST_F(Phase1Test, BackKeyGoesToPatientSelectionAndLeavesTheDrillPlaying) {
+    startOpen(1);
+    pickUp(Drill);
+    const std::vector<unsigned> playing = audio().activeEffects();
+    ASSERT_FALSE(playing.empty());
+    presented().clear();
+    back();
+    EXPECT_EQ(presented(), (std::vector<gametest::Presentation>{{"LevelScreen", -1, 0.0f}}));
+    EXPECT_EQ(audio().effectState(playing.back()), engine::SoundState::Playing);
+}
