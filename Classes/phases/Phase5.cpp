@@ -1,3 +1,7 @@
 #include "phases/Phase5.h"
 
-bool Phase5::init() { return initPhase({5, "innerBG.png", true, 120, 544, false, false}); }
+#include "phases/PlaceholderFrameTables.h"
+
+Phase5::Phase5() : PlaceholderPhase<engine::Layer>(phase5Frame(), "innerBG.png") {}
+
+bool Phase5::init() { return initPlaceholder(); }

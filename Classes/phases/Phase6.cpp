@@ -1,3 +1,11 @@
 #include "phases/Phase6.h"
 
-bool Phase6::init() { return initPhase({6, "background-ipad.png", false, 0, 0, true, true}); }
+#include "phases/PlaceholderFrameTables.h"
+
+Phase6::Phase6() : PlaceholderPhase<XTLayer>(phase6Frame(), "background-ipad.png") {}
+
+bool Phase6::init() {
+    if (!initPlaceholder()) return false;
+    addMenuOverlay();
+    return true;
+}

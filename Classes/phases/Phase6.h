@@ -1,10 +1,11 @@
 #pragma once
-// Phase 6 (feeding), in its minimal form.
+// The phase 6 (feeding), in its minimal form on the shared frame.
 #include "phases/PlaceholderPhase.h"
 #include "shell/SceneConstruction.h"
 
-class Phase6 : public PlaceholderPhase {
+class Phase6 : public PlaceholderPhase<XTLayer> {
 public:
     QOR_SCENE_CREATORS(Phase6)
+    Phase6();
     bool init() override;
 };

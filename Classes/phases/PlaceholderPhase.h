@@ -1,35 +1,29 @@
 #pragma once
-// A minimal treatment phase: background, the Next and Menu buttons and the
-// back key, moving on through the scene flow. The full phases replace it.
-#include "engine/scene/Layer.h"
+// A minimal treatment phase on the shared frame: its background, the Next
+// and Menu buttons, the bag with the phase's tool buttons and the back key,
+// driven by the phase's frame table. The tools do nothing yet; the full
+// phases replace this.
+#include "phases/frame/PhaseLayer.h"
 
-class QorButton;
 class QorImage;
 
-class PlaceholderPhase : public engine::Layer {
+template <class LayerBase>
+class PlaceholderPhase : public PhaseLayer<LayerBase> {
 public:
-    void func_Next_Phase(engine::Ref* sender);
-    void func_Menu_Action(engine::Ref* sender);
-    void keyBackClicked() override;
-
-    QorButton* nextButton() const { return next_; }
-    QorButton* menuButton() const { return menu_; }
-    int phaseNumber() const { return phase_; }
+    // What a tool button does until its phase is written.
+    void func_tool_placeholder(engine::Ref*) {}
 
 protected:
-    struct Layout {
-        int phase;
-        const char* background;
-        bool hasNext;
-        float nextX, nextY;
-        bool menuVisible;  // phase 1 keeps an invisible Menu button
-        bool hasMenu;
-    };
-    bool initPhase(const Layout& layout);
+    PlaceholderPhase(const phaseframe::PhaseFrameTable& table, const char* background)
+        : PhaseLayer<LayerBase>(table), backgroundFile_(background) {}
+    bool initPlaceholder();
+    // Phase 6 lays a plain Menu picture over its Menu button.
+    void addMenuOverlay();
 
 private:
-    int phase_ = 0;
+    const char* backgroundFile_;
     QorImage* background_ = nullptr;
-    QorButton* next_ = nullptr;
-    QorButton* menu_ = nullptr;
 };
+
+extern template class PlaceholderPhase<XTLayer>;
+extern template class PlaceholderPhase<engine::Layer>;

@@ -1,3 +1,10 @@
 #include "phases/Tongue_View.h"
 
-bool Tongue_View::init() { return initPhase({2, "background-ipad.png", true, 945, 384, true, true}); }
+#include "phases/PlaceholderFrameTables.h"
+
+Tongue_View::Tongue_View() : PlaceholderPhase<XTLayer>(tongueViewFrame(), "background-ipad.png") {}
+
+bool Tongue_View::init() {
+    if (!initPlaceholder()) return false;
+    return true;
+}

@@ -1,10 +1,11 @@
 #pragma once
-// Phase 2 (tongue care), in its minimal form.
+// The phase 2 (tongue care), in its minimal form on the shared frame.
 #include "phases/PlaceholderPhase.h"
 #include "shell/SceneConstruction.h"
 
-class Tongue_View : public PlaceholderPhase {
+class Tongue_View : public PlaceholderPhase<XTLayer> {
 public:
     QOR_SCENE_CREATORS(Tongue_View)
+    Tongue_View();
     bool init() override;
 };

@@ -1,3 +1,10 @@
 #include "phases/Toungue_Cleaner.h"
 
-bool Toungue_Cleaner::init() { return initPhase({3, "background-ipad.png", true, 945, 384, true, true}); }
+#include "phases/PlaceholderFrameTables.h"
+
+Toungue_Cleaner::Toungue_Cleaner() : PlaceholderPhase<XTLayer>(toungueCleanerFrame(), "background-ipad.png") {}
+
+bool Toungue_Cleaner::init() {
+    if (!initPlaceholder()) return false;
+    return true;
+}

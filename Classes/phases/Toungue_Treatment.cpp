@@ -1,3 +1,10 @@
 #include "phases/Toungue_Treatment.h"
 
-bool Toungue_Treatment::init() { return initPhase({4, "background-ipad.png", true, 945, 384, true, true}); }
+#include "phases/PlaceholderFrameTables.h"
+
+Toungue_Treatment::Toungue_Treatment() : PlaceholderPhase<XTLayer>(toungueTreatmentFrame(), "background-ipad.png") {}
+
+bool Toungue_Treatment::init() {
+    if (!initPlaceholder()) return false;
+    return true;
+}

@@ -19,12 +19,7 @@ void patientChosen();
 void levelBackPicture();
 // Patient selection: back key. Effects stopped, the main menu at once.
 void levelBackKey();
-// Phases 1 to 5: Next. The following phase slides in from the right.
-void phaseNext(int phase);
-// Phases 2, 3, 4, 6: Menu. Patient selection slides in from the left.
-void phaseMenu();
-// Any phase: back key. Patient selection at once; phases 2 to 6 stop the
-// sound effects first, phase 1 leaves them playing.
-void phaseBackKey(int phase);
+// The phases' Next, Menu and back key are driven by each phase's frame
+// table (phases/frame/PhaseFrameTable.h).
 
 }  // namespace SceneFlow
