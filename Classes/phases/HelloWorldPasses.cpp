@@ -115,7 +115,10 @@ void HelloWorld::func_PlaySound() {
 void HelloWorld::func_green_liquid_fadeOut() {
     QorImage* tissue = tools_[Tissue - 1];
     if (!tissue->boundingBox().intersectsRect(drop_->boundingBox())) return;
-    drop_->stopAllActions();
+    // The growth cycle is the drop's only action: while it runs it is
+    // restarted where it is, which costs nothing; otherwise it is run anew.
+    const bool cycleRunning = drop_->numberOfRunningActions() == 1 && growth_->getTarget() == drop_;
+    if (!cycleRunning) drop_->stopAllActions();
     if (sneeze_ && drop_->fetchScaleX() != 0) {
         sneeze_ = false;
         QorSound::playEffect("Sneeze.ogg");
@@ -134,5 +137,6 @@ void HelloWorld::func_green_liquid_fadeOut() {
     }
     // The same cycle from its beginning: the drop is back 6 s after the
     // last contact.
-    drop_->runAction(growth_.get());
+    if (cycleRunning) growth_->startWithTarget(drop_);
+    else drop_->runAction(growth_.get());
 }

@@ -1,0 +1,97 @@
+// Phase 1's move events allocate nothing beyond the debris and bursts the
+// design creates. Counts every operator new of the process while armed.
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "phase1_fixture.h"
+
+namespace {
+std::atomic<bool> gArmed{false};
+std::atomic<long> gAllocations{0};
+}  // namespace
+
+void* operator new(std::size_t n) {
+    if (gArmed.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return ::operator new(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+using gametest::Phase1Test;
+using namespace teeth;
+
+namespace {
+
+class Phase1Allocations : public Phase1Test {
+public:
+    // Allocations made by n move events at the point. The touch set is
+    // made once, so that only what the game does is counted.
+    long countMoves(engine::Vec2 at, int n) {
+        engine::Touch finger;
+        finger.start(0, toView(at.x, at.y));
+        engine::TouchSet set;
+        set.add(&finger);
+        gAllocations = 0;
+        gArmed = true;
+        for (int i = 0; i < n; ++i) {
+            finger.setTouchInfo(0, toView(at.x, at.y));
+            director().touchDispatcher().dispatch(engine::TouchPhase::Moved, set);
+        }
+        gArmed = false;
+        return gAllocations.load();
+    }
+};
+
+}  // namespace
+
+TEST_F(Phase1Allocations, RemoverOverCleanTeeth) {
+    startOpen(1);
+    audio().setRecording(false);
+    for (int j = 1; j <= kCoats; ++j) hw->greenCoat(j)->applyAlpha(0);
+    pickUp(Remover);
+    const engine::Vec2 at = fingerFor(hw->greenCoat(4), kRemoverProbeOffset);
+    moves(at, 1);  // the first move may set up what later ones reuse
+    EXPECT_EQ(countMoves(at, 100), 0);
+}
+
+TEST_F(Phase1Allocations, BrushOverDirtyYellowCoatsAndBubbles) {
+    startOpen(1);
+    audio().setRecording(false);
+    pickUp(Brush);
+    const engine::Vec2 at = fingerFor(hw->yellowCoat(4), kBrushProbeOffset);
+    moves(at, 1);  // starts the brush sound
+    EXPECT_EQ(countMoves(at, 10), 0) << "the coat fades without allocating";
+    EXPECT_GT(hw->yellowCoat(4)->fetchAlpha(), 0);
+}
+
+TEST_F(Phase1Allocations, TissueOverTheVanishedDrop) {
+    start(1);
+    audio().setRecording(false);
+    wait(9.0);
+    pickUp(Tissue);
+    const engine::Vec2 onDrop = toRef(hw->drop()->getParent()->convertToWorldSpace(hw->drop()->getPosition()));
+    const engine::Vec2 at{onDrop.x, onDrop.y - 15};
+    moves(at, 2);  // the wipe: sneeze, sparkle, shake
+    ASSERT_EQ(hw->drop()->getScaleX(), 0);
+    EXPECT_EQ(countMoves(at, 50), 0) << "restarting the drop's growth reuses its action";
+}
+
+TEST_F(Phase1Allocations, RemoverOnADirtyCoatAllocatesOnlyForItsDebris) {
+    startOpen(1);
+    audio().setRecording(false);
+    pickUp(Remover);
+    const engine::Vec2 at = fingerFor(hw->greenCoat(4), kRemoverProbeOffset);
+    moves(at, 1);
+    const long perPiece = countMoves(at, 1);
+    ASSERT_GT(perPiece, 0);
+    // The lists that hold the pieces (children, actions, the autorelease
+    // pool) grow now and then; nothing else is allocated.
+    const long ten = countMoves(at, 10);
+    EXPECT_GE(ten, 10 * perPiece);
+    EXPECT_LE(ten, 10 * perPiece + 4);
+}
