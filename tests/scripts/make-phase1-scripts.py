@@ -59,7 +59,8 @@ def script(patient):
           "# teeth brackets onto upper tooth 1", f"down {SLOTS['brackets']} 60", "wait 0.1"]
     tx, ty = coats[6]
     L += [f"glide {tx} {ty} 0.5", "wait 0.3", f"up {tx} {ty}", "wait 1", f"shot phase1-{name}-clean",
-          "# Next, to phase 2", "tap 945 384", "wait 2", f"shot phase1-{name}-phase2"]
+          "# Next, to phase 2: its build tells the host to hide the more button", "tap 945 384", "wait 2",
+          "expect host: hideMore", f"shot phase1-{name}-phase2"]
     return "\n".join(L) + "\n"
 
 
