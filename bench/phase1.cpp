@@ -48,8 +48,10 @@ public:
     void send(TouchPhase phase, float X, float Y) {
         Size w = Director::instance().getWinSize();
         Vec2 view{w.width * X / 1024.0f, w.height - w.height * Y / 768.0f};
-        if (phase == TouchPhase::Began) touch_.start(0, view);
-        else touch_.setTouchInfo(0, view);
+        if (phase == TouchPhase::Began)
+            touch_.start(0, view);
+        else
+            touch_.setTouchInfo(0, view);
         TouchSet set;
         set.add(&touch_);
         Director::instance().touchDispatcher().dispatch(phase, set);
@@ -80,13 +82,16 @@ HelloWorld* busiestScene(int& debris) {
             for (int n = 0; n < passes; ++n) f.send(TouchPhase::Moved, X, Y);
         }
     };
-    scrub(teeth::Brush, teeth::kBrushProbeOffset, [&](int i) { return hw->yellowCoat(i); }, teeth::kCoats, 17);
+    scrub(
+        teeth::Brush, teeth::kBrushProbeOffset, [&](int i) { return hw->yellowCoat(i); }, teeth::kCoats, 17);
     f.send(TouchPhase::Ended, 600, 400);
     frames(0.5);
-    scrub(teeth::Remover, teeth::kRemoverProbeOffset, [&](int i) { return hw->greenCoat(i); }, teeth::kCoats, 51);
+    scrub(
+        teeth::Remover, teeth::kRemoverProbeOffset, [&](int i) { return hw->greenCoat(i); }, teeth::kCoats, 51);
     f.send(TouchPhase::Ended, 600, 400);
     frames(0.4);
-    scrub(teeth::Drill, teeth::kDrillProbeOffset, [&](int i) { return hw->spot(i); }, teeth::kSpots, 51);
+    scrub(
+        teeth::Drill, teeth::kDrillProbeOffset, [&](int i) { return hw->spot(i); }, teeth::kSpots, 51);
     debris = 0;
     for (Node* c : hw->getChildren()) debris += c->getZOrder() == HelloWorld::kDebrisZ;
     return hw;

@@ -26,9 +26,15 @@ void setAdColonyAvailable(bool available) {
 void jniScaleMyView(JNIEnv* env, jobject, jstring text) {
     nativeScaleMyView(engine::JniHelper::toStdString(env, text));
 }
-void jniIsAdColonyAdAvailable(JNIEnv*, jobject) { nativeIsAdColonyAdAvailable(); }
-void jniAdColonyVideoShown(JNIEnv*, jobject) { nativeAdColonyVideoShown(); }
-void jniSaveShareCallback(JNIEnv*, jobject) { nativeSaveShareCallback(); }
+void jniIsAdColonyAdAvailable(JNIEnv*, jobject) {
+    nativeIsAdColonyAdAvailable();
+}
+void jniAdColonyVideoShown(JNIEnv*, jobject) {
+    nativeAdColonyVideoShown();
+}
+void jniSaveShareCallback(JNIEnv*, jobject) {
+    nativeSaveShareCallback();
+}
 
 }  // namespace
 
@@ -52,14 +58,21 @@ void nativeAdColonyVideoShown() {
     setAdColonyAvailable(false);
 }
 
-void nativeSaveShareCallback() { engine::log("Sharing Done"); }
+void nativeSaveShareCallback() {
+    engine::log("Sharing Done");
+}
 
 bool callAndroidJNINative(const std::string& name, const std::string& text) {
-    if (name == "ScaleMyView") nativeScaleMyView(text);
-    else if (name == "isAdColonyAdAvailable") nativeIsAdColonyAdAvailable();
-    else if (name == "AdColonyVideoShown") nativeAdColonyVideoShown();
-    else if (name == "saveShareCallback") nativeSaveShareCallback();
-    else return false;
+    if (name == "ScaleMyView")
+        nativeScaleMyView(text);
+    else if (name == "isAdColonyAdAvailable")
+        nativeIsAdColonyAdAvailable();
+    else if (name == "AdColonyVideoShown")
+        nativeAdColonyVideoShown();
+    else if (name == "saveShareCallback")
+        nativeSaveShareCallback();
+    else
+        return false;
     return true;
 }
 

@@ -30,10 +30,14 @@ HelloWorld::HelloWorld() : FigureLayer(helloWorldFrame(), figure::Variant::Phase
 
 QorImage* HelloWorld::probe(int t) const {
     switch (t) {
-    case Remover: return removerProbe_;
-    case Brush: return brushProbe_;
-    case Drill: return drillProbe_;
-    default: return nullptr;
+        case Remover:
+            return removerProbe_;
+        case Brush:
+            return brushProbe_;
+        case Drill:
+            return drillProbe_;
+        default:
+            return nullptr;
     }
 }
 
@@ -53,7 +57,8 @@ bool HelloWorld::init() {
     buildTeeth();
     if (p == 2) buildNose(552, 500);
     buildDrop();
-    for (int s = 1; s <= kSpots; ++s) spots_[s - 1] = place(faceLayer(), engine::format("drill_dote%d.png", s), spotPosition(p, s), pictureScale());
+    for (int s = 1; s <= kSpots; ++s)
+        spots_[s - 1] = place(faceLayer(), engine::format("drill_dote%d.png", s), spotPosition(p, s), pictureScale());
 
     buildNextButton();
     buildBag();
@@ -169,23 +174,28 @@ void HelloWorld::func_bubble_fadeOut() {
     for (QorImage* b : bubbles_) b->applyPosition(10000, 10000);
 }
 
-void HelloWorld::ShockAnimationStart() { ShakeAction(faceLayer()); }
+void HelloWorld::ShockAnimationStart() {
+    ShakeAction(faceLayer());
+}
 
 void HelloWorld::restoreSlotExtras(int slot) {
     switch (slot) {
-    case Tissue:
-        faceLayer()->stopAllActions();
-        faceLayer()->applyPosition(0, 0);
-        startIdleBob(faceLayer());
-        break;
-    case Brush: startBlink(); break;
-    case Brackets: {
-        QorImage* icon = icons_[Brackets - 1];
-        icon->stopAllActions();
-        const engine::Vec2 to = refPoint(1200, 150);
-        icon->runAction(QorMoveTo::applyMove(0.5f, to.x, to.y));
-        break;
-    }
-    default: break;
+        case Tissue:
+            faceLayer()->stopAllActions();
+            faceLayer()->applyPosition(0, 0);
+            startIdleBob(faceLayer());
+            break;
+        case Brush:
+            startBlink();
+            break;
+        case Brackets: {
+            QorImage* icon = icons_[Brackets - 1];
+            icon->stopAllActions();
+            const engine::Vec2 to = refPoint(1200, 150);
+            icon->runAction(QorMoveTo::applyMove(0.5f, to.x, to.y));
+            break;
+        }
+        default:
+            break;
     }
 }

@@ -35,8 +35,8 @@ public:
     void xtTouchesMoved(const engine::TouchSet& touches, engine::Event* event) override;
     void xtTouchesEnded(const engine::TouchSet& touches, engine::Event* event) override;
     using XTLayer::xtTouchesBegan;
-    using XTLayer::xtTouchesMoved;
     using XTLayer::xtTouchesEnded;
+    using XTLayer::xtTouchesMoved;
 
     // The cleaning passes, once per move event of the held tool.
     void func_green_teeth_fadeOut();
@@ -95,9 +95,9 @@ private:
         int count;
         float step;
         QorImage* probe;
-        const char* debris;        // null: no debris
+        const char* debris;  // null: no debris
         teeth::Ref2 stars;
-        const char* clearedLog;    // null: no log line
+        const char* clearedLog;  // null: no log line
         PassSound sound;
     };
     void fade(const FadePass& pass);

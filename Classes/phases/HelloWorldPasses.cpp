@@ -49,8 +49,10 @@ void HelloWorld::fade(const FadePass& pass) {
     }
     const unsigned id = pass.sound == PassSound::Polish ? polishId_ : pass.sound == PassSound::Brush ? brushId_ : 0;
     if (pass.sound == PassSound::None) return;
-    if (touched) QorSound::resumeEffect(id);
-    else QorSound::pauseEffect(id);
+    if (touched)
+        QorSound::resumeEffect(id);
+    else
+        QorSound::pauseEffect(id);
 }
 
 void HelloWorld::spawnDebris(const char* file, engine::Vec2 at, uint32_t r1, uint32_t r2) {
@@ -76,8 +78,8 @@ void HelloWorld::func_green_teeth_fadeOut() {
 }
 
 void HelloWorld::func_yellow_teeth_fadeOut() {
-    fade({yellow_.data(), kCoats, kYellowStep, brushProbe_, nullptr, yellowStars(patient()), nullptr,
-          PassSound::Brush});
+    fade(
+        {yellow_.data(), kCoats, kYellowStep, brushProbe_, nullptr, yellowStars(patient()), nullptr, PassSound::Brush});
 }
 
 void HelloWorld::func_drill_fadeOut() {
@@ -132,11 +134,12 @@ void HelloWorld::func_green_liquid_fadeOut() {
         stars->applyScale(pictureScale(2.2));
         stars->applyHidden(true);
         stars->applyAction(QorSequence::applySequence(QorDelayTime::applyDelayTime(0.5f), QorShow::create(),
-                                                      QorDelayTime::applyDelayTime(0.5f), QorHide::create(),
-                                                      nullptr));
+                                                      QorDelayTime::applyDelayTime(0.5f), QorHide::create(), nullptr));
     }
     // The same cycle from its beginning: the drop is back 6 s after the
     // last contact.
-    if (cycleRunning) growth_->startWithTarget(drop_);
-    else drop_->runAction(growth_.get());
+    if (cycleRunning)
+        growth_->startWithTarget(drop_);
+    else
+        drop_->runAction(growth_.get());
 }

@@ -27,15 +27,24 @@ constexpr Bubble kBubbleRows[kBubbles] = {
 constexpr float kFrogBubbleRise = 105;
 
 constexpr ToolRow kToolRows[kTools] = {
-    {"greencolorremover_btn.png", "greencolorremover-1.png", "greencolorremover_icon.png", {300, -330}, {300, -330}, 1300},
+    {"greencolorremover_btn.png",
+     "greencolorremover-1.png",
+     "greencolorremover_icon.png",
+     {300, -330},
+     {300, -330},
+     1300},
     {"tissue_btn.png", "tissue.png", "tissue_icon.png", {460, 60}, {460, 60}, 1200},
     {"brush_btn.png", "brush.png", "brush_icon.png", {620, 60}, {620, 60}, 1200},
     {"dril_btn.png", "drill1.png", "drill_icon.png", {780, 60}, {780, 60}, 1200},
     {"teeth_brackets_btn.png", "teeth_brackets.png", "teeth_brackets_icon.png", {940, 60}, {890, 60}, 1200},
 };
 
-bool frog(int patient) { return patient == 3; }
-int index(int patient) { return patient >= 1 && patient <= 4 ? patient - 1 : 0; }
+bool frog(int patient) {
+    return patient == 3;
+}
+int index(int patient) {
+    return patient >= 1 && patient <= 4 ? patient - 1 : 0;
+}
 template <class T, int N>
 const T& at(const T (&table)[N], int oneBased) {
     return table[oneBased >= 1 && oneBased <= N ? oneBased - 1 : 0];
@@ -43,10 +52,18 @@ const T& at(const T (&table)[N], int oneBased) {
 
 }  // namespace
 
-Ref2 coatPosition(int patient, int coat) { return at(frog(patient) ? kCoatsFrog : kCoatsMost, coat); }
-Ref2 spotPosition(int patient, int spot) { return at(frog(patient) ? kSpotsFrog : kSpotsMost, spot); }
-Ref2 dropPosition(int patient) { return kDrops[index(patient)]; }
-Ref2 wipeSparkle(int patient) { return kSparkles[index(patient)]; }
+Ref2 coatPosition(int patient, int coat) {
+    return at(frog(patient) ? kCoatsFrog : kCoatsMost, coat);
+}
+Ref2 spotPosition(int patient, int spot) {
+    return at(frog(patient) ? kSpotsFrog : kSpotsMost, spot);
+}
+Ref2 dropPosition(int patient) {
+    return kDrops[index(patient)];
+}
+Ref2 wipeSparkle(int patient) {
+    return kSparkles[index(patient)];
+}
 
 Bubble bubble(int patient, int b) {
     Bubble out = at(kBubbleRows, b);
@@ -54,12 +71,24 @@ Bubble bubble(int patient, int b) {
     return out;
 }
 
-Ref2 greenStars(int patient) { return {512, frog(patient) ? 321.0f : 271.0f}; }
-Ref2 yellowStars(int patient) { return {512, frog(patient) ? 331.0f : 281.0f}; }
-Ref2 drillStars(int patient) { return {512, frog(patient) ? 331.0f : 281.0f}; }
-Ref2 lipsPosition(int patient) { return frog(patient) ? Ref2{502, 374} : Ref2{502, 284}; }
-float lipsRotation(int patient) { return frog(patient) ? 5.0f : 0.0f; }
+Ref2 greenStars(int patient) {
+    return {512, frog(patient) ? 321.0f : 271.0f};
+}
+Ref2 yellowStars(int patient) {
+    return {512, frog(patient) ? 331.0f : 281.0f};
+}
+Ref2 drillStars(int patient) {
+    return {512, frog(patient) ? 331.0f : 281.0f};
+}
+Ref2 lipsPosition(int patient) {
+    return frog(patient) ? Ref2{502, 374} : Ref2{502, 284};
+}
+float lipsRotation(int patient) {
+    return frog(patient) ? 5.0f : 0.0f;
+}
 
-const ToolRow& tool(int t) { return at(kToolRows, t); }
+const ToolRow& tool(int t) {
+    return at(kToolRows, t);
+}
 
 }  // namespace teeth

@@ -6,7 +6,7 @@
 
 namespace teeth {
 
-inline constexpr int kCoats = 12;     // 6 lower and 6 upper teeth, one coat each of green and yellow
+inline constexpr int kCoats = 12;  // 6 lower and 6 upper teeth, one coat each of green and yellow
 inline constexpr int kSpots = 7;
 inline constexpr int kBubbles = 23;
 inline constexpr int kTools = 5;
@@ -40,8 +40,8 @@ struct ToolRow {
     const char* button;
     const char* picture;
     const char* icon;
-    Ref2 slot;        // pick-up position
-    Ref2 returnTo;    // where it flies back
+    Ref2 slot;      // pick-up position
+    Ref2 returnTo;  // where it flies back
     float iconLeavesX;
 };
 const ToolRow& tool(int t);

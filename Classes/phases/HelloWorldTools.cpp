@@ -21,7 +21,9 @@ using namespace figure;
 
 namespace {
 
-engine::Vec2 offset(Ref2 d) { return {refX(d.X), refY(d.Y)}; }
+engine::Vec2 offset(Ref2 d) {
+    return {refX(d.X), refY(d.Y)};
+}
 
 // Two pictures, 0.1 s each, forever.
 engine::Action* twoFrameLoop(const char* first, const char* second) {
@@ -71,11 +73,20 @@ void HelloWorld::pickUp(int t) {
     icon->runAction(QorMoveTo::applyMove(0.5f, in.x, in.y));
 
     switch (t) {
-    case Remover: polishStart_ = true; brushStart_ = false; break;
-    case Brush: brushStart_ = true; polishStart_ = false; break;
-    case Tissue:
-    case Drill: polishStart_ = brushStart_ = false; break;
-    default: break;
+        case Remover:
+            polishStart_ = true;
+            brushStart_ = false;
+            break;
+        case Brush:
+            brushStart_ = true;
+            polishStart_ = false;
+            break;
+        case Tissue:
+        case Drill:
+            polishStart_ = brushStart_ = false;
+            break;
+        default:
+            break;
     }
 }
 
@@ -101,18 +112,23 @@ void HelloWorld::func_tissue_button(engine::Ref*) {
     QorImage* closed = eye(RightClosed);
     closed->applyHidden(false);
     switch (patient()) {
-    case 1: closed->applyPosition(refX(633), refY(550)); break;
-    case 2: closed->applyPositionX(refX(652)); break;
-    case 3:
-        closed->applyPosition(refX(620), refY(550));
-        eye(RightNormal)->applyHidden(true);
-        eye(LeftSquint)->applyHidden(true);
-        break;
-    case 4:
-        closed->applyPosition(refX(664), refY(530));
-        closed->applyRotation(-1);
-        break;
-    default: break;
+        case 1:
+            closed->applyPosition(refX(633), refY(550));
+            break;
+        case 2:
+            closed->applyPositionX(refX(652));
+            break;
+        case 3:
+            closed->applyPosition(refX(620), refY(550));
+            eye(RightNormal)->applyHidden(true);
+            eye(LeftSquint)->applyHidden(true);
+            break;
+        case 4:
+            closed->applyPosition(refX(664), refY(530));
+            closed->applyRotation(-1);
+            break;
+        default:
+            break;
     }
     stopBlink();
     shakeStarted_ = 0;
@@ -163,8 +179,7 @@ void HelloWorld::storeTouch(const engine::TouchSet& touches) {
 
 void HelloWorld::xtTouchesBegan(const engine::TouchSet& touches, engine::Event*) {
     storeTouch(touches);
-    engine::log("tOUCH X:%f Y:%f", touchPoint_.x * window().width / 1024.0f,
-                touchPoint_.y * window().height / 768.0f);
+    engine::log("tOUCH X:%f Y:%f", touchPoint_.x * window().width / 1024.0f, touchPoint_.y * window().height / 768.0f);
     if (tools_[Remover - 1]->boundingBox().containsPoint(touchPoint_)) setSlotInUse(Remover, 1);
 }
 

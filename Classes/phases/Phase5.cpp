@@ -4,4 +4,6 @@
 
 Phase5::Phase5() : PlaceholderPhase<engine::Layer>(phase5Frame(), "innerBG.png") {}
 
-bool Phase5::init() { return initPlaceholder(); }
+bool Phase5::init() {
+    return initPlaceholder();
+}

@@ -4,9 +4,9 @@
 
 const phaseframe::PhaseFrameTable& phase5Frame() {
     static const phaseframe::PhaseFrameTable table = [] {
-        auto t = phaseframe::laterPhase(
-            5, &Phase6::scene, {"cottonstick_btn.png", "tube_btn.png", "laser_btn.png", "drill_btn.png"},
-            menu_selector(Phase5::func_tool_placeholder));
+        auto t = phaseframe::laterPhase(5, &Phase6::scene,
+                                        {"cottonstick_btn.png", "tube_btn.png", "laser_btn.png", "drill_btn.png"},
+                                        menu_selector(Phase5::func_tool_placeholder));
         t.next = {120, 544};
         t.menu = phaseframe::MenuButton::None;
         t.bag = {10000, 60};  // never reachable: the bag opens by itself and stays open

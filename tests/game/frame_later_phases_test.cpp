@@ -45,9 +45,15 @@ public:
 
 }  // namespace
 
-TEST_F(LaterPhaseFrame, Phase2) { checkBag<Tongue_View>(5); }
-TEST_F(LaterPhaseFrame, Phase3) { checkBag<Toungue_Cleaner>(4); }
-TEST_F(LaterPhaseFrame, Phase4) { checkBag<Toungue_Treatment>(4); }
+TEST_F(LaterPhaseFrame, Phase2) {
+    checkBag<Tongue_View>(5);
+}
+TEST_F(LaterPhaseFrame, Phase3) {
+    checkBag<Toungue_Cleaner>(4);
+}
+TEST_F(LaterPhaseFrame, Phase4) {
+    checkBag<Toungue_Treatment>(4);
+}
 TEST_F(LaterPhaseFrame, Phase5KeepsItsBagOffScreenAndNextAtTheLeft) {
     checkBag<Phase5>(4);
     auto* phase = runningLayer<Phase5>();

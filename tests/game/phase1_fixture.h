@@ -8,11 +8,11 @@
 #include "phases/HelloWorld.h"
 #include "shell/GameState.h"
 #include "shell/ScreenFitting.h"
-#include "toolkit/QorNavigation.h"
 #include "toolkit/QorBeganMenu.h"
 #include "toolkit/QorButtonImage.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorLayer.h"
+#include "toolkit/QorNavigation.h"
 #include "toolkit/QorParticle.h"
 
 namespace gametest {

@@ -18,8 +18,7 @@ TEST_F(Phase1Test, TheBagOpensByItselfAfterOneSecond) {
     wait(1.0);
     for (int i = 1; i <= 5; ++i) {
         EXPECT_TRUE(hw->slotMenu(i)->isVisible()) << i;
-        EXPECT_TRUE(near(hw->slotMenu(i)->getPosition(), ScreenFitting::refPoint(300.0f + 160.0f * (i - 1), 60)))
-            << i;
+        EXPECT_TRUE(near(hw->slotMenu(i)->getPosition(), ScreenFitting::refPoint(300.0f + 160.0f * (i - 1), 60))) << i;
         EXPECT_TRUE(hw->slotMenu(i)->isEnabled()) << i;
     }
 }
@@ -50,8 +49,7 @@ TEST_F(Phase1Test, ASecondQuickToggleTurnsTheButtonsBackFromWhereTheyAre) {
     wait(0.35 + 0.5 + 0.05 + 0.05);
     for (int i = 1; i <= 5; ++i) {
         EXPECT_FALSE(hw->slotMenu(i)->isVisible()) << i;
-        EXPECT_TRUE(near(hw->slotMenu(i)->getPosition(), ScreenFitting::refPoint(100.0f + 10.0f * (i - 1), 60)))
-            << i;
+        EXPECT_TRUE(near(hw->slotMenu(i)->getPosition(), ScreenFitting::refPoint(100.0f + 10.0f * (i - 1), 60))) << i;
     }
 }
 
@@ -66,8 +64,7 @@ TEST_F(Phase1Test, NextPulsesAndLeadsToPhaseTwo) {
     wait(0.4);
     EXPECT_FLOAT_EQ(next->getScaleX(), ScreenFitting::pictureScale());
     tapNode(next->getChildren().front());
-    EXPECT_EQ(presented(),
-              (std::vector<gametest::Presentation>{{"Tongue_View", QorTransitionSlideInRight, 1.0f}}));
+    EXPECT_EQ(presented(), (std::vector<gametest::Presentation>{{"Tongue_View", QorTransitionSlideInRight, 1.0f}}));
     EXPECT_EQ(recorded("playEffect Click.ogg"), 1);
 }
 

@@ -19,7 +19,7 @@ SLOTS = {"remover": 300, "tissue": 460, "brush": 620, "drill": 780, "brackets": 
 PROBE = {"remover": (40, 70), "brush": (40, 80), "drill": (70, 60)}
 
 
-def scrub(lines, tool, targets):
+def scrub(lines, tool, targets, shot=None):
     dx, dy = PROBE[tool]
     lines.append(f"down {SLOTS[tool]} 60")
     lines.append("wait 0.1")
@@ -29,6 +29,8 @@ def scrub(lines, tool, targets):
         # About 60 move events on the target: more than the 51 a coat needs.
         lines.append(f"glide {fx + 2} {fy + 1} 0.5")
         lines.append(f"glide {fx} {fy} 0.5")
+        if shot and (x, y) == targets[len(targets) // 2]:
+            lines.append(f"shot {shot}")
     x, y = targets[-1]
     lines.append(f"up {x - dx} {y - dy}")
     lines.append("wait 0.8")
@@ -47,12 +49,12 @@ def script(patient):
          "# the slide in (1 s), then the bag opens by itself and the buttons fly out",
          "wait 3", "expect BAG OPEN: 1", f"shot phase1-{name}-dirty",
          "# green colour remover over the twelve green coats"]
-    scrub(L, "remover", coats)
+    scrub(L, "remover", coats, f"phase1-{name}-polishing")
     L += ["expect TEETH OPACITY 0", "# brush over the yellow coats"]
     scrub(L, "brush", coats)
     L.append(f"shot phase1-{name}-white")
     L.append("# drill over the black spots (2 and 5 share a place)")
-    scrub(L, "drill", spots)
+    scrub(L, "drill", spots, f"phase1-{name}-drilling")
     dx, dy = DROPS[patient]
     L += ["# tissue over the drop (grown by now)", f"down {SLOTS['tissue']} 60", "wait 0.1",
           f"glide {dx} {dy - 20} 0.3", f"glide {dx + 10} {dy - 25} 0.3", f"up {dx + 10} {dy - 25}", "wait 1",

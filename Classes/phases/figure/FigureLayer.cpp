@@ -21,7 +21,8 @@ constexpr const char* kSides[2] = {"L", "R"};
 
 engine::Animation* frames(int patient, const char* side, const char* kind, std::initializer_list<int> numbers) {
     engine::Animation* animation = engine::Animation::create(kFrameTime);
-    for (int n : numbers) animation->addSpriteFrameWithFileName(engine::format("Char%d_%s_Side_%s%d.png", patient, side, kind, n));
+    for (int n : numbers)
+        animation->addSpriteFrameWithFileName(engine::format("Char%d_%s_Side_%s%d.png", patient, side, kind, n));
     return animation;
 }
 
@@ -34,7 +35,9 @@ QorImage* FigureLayer::addPicture(engine::Node* parent, const char* fileFormat, 
     return image;
 }
 
-void FigureLayer::buildBackground() { background_ = addPicture(this, "background-ipad.png", 512, 384); }
+void FigureLayer::buildBackground() {
+    background_ = addPicture(this, "background-ipad.png", 512, 384);
+}
 
 void FigureLayer::buildFigureLayers() {
     const bool phaseOne = variant_ == Variant::PhaseOne;
@@ -44,7 +47,8 @@ void FigureLayer::buildFigureLayers() {
     bodyLayer_->applyPosition(0, 0);
     faceLayer_->applyPosition(0, 0);
     faceRest_ = refPoint(kFaceRest.x, kFaceRest.y);
-    if (phaseOne) engine::log("character lasyer x:%f, y:%f", bodyLayer_->fetchPositionX(), bodyLayer_->fetchPositionY());
+    if (phaseOne)
+        engine::log("character lasyer x:%f, y:%f", bodyLayer_->fetchPositionX(), bodyLayer_->fetchPositionY());
 }
 
 void FigureLayer::buildFigure(bool earOnFaceLayer) {
@@ -103,14 +107,21 @@ void FigureLayer::func_EyeOriginal() {
     if (variant_ == Variant::PhaseOne && patient_ == 2) engine::log("CHARCTER 2 EYE ORIGINAL");
 }
 
-void FigureLayer::func_EyeLeft() { look(Look::Left); }
-void FigureLayer::func_EyeRight() { look(Look::Right); }
+void FigureLayer::func_EyeLeft() {
+    look(Look::Left);
+}
+void FigureLayer::func_EyeRight() {
+    look(Look::Right);
+}
 
 void FigureLayer::func_RandomExp(float) {
     const uint32_t r = engine::Random::next() % 3 + 1;
-    if (r == 2) func_EyeRight();
-    else if (r == 3) func_EyeLeft();
-    else func_EyeOriginal();
+    if (r == 2)
+        func_EyeRight();
+    else if (r == 3)
+        func_EyeLeft();
+    else
+        func_EyeOriginal();
 }
 
 void FigureLayer::func_eye_blink_animation(float) {
@@ -155,7 +166,9 @@ void FigureLayer::func_open_eye(float) {
 void FigureLayer::startLookAround(float interval) {
     QorTimer::QorSchedule(this, schedule_selector(FigureLayer::func_RandomExp), interval);
 }
-void FigureLayer::stopLookAround() { QorTimer::QorUnschedule(this, schedule_selector(FigureLayer::func_RandomExp)); }
+void FigureLayer::stopLookAround() {
+    QorTimer::QorUnschedule(this, schedule_selector(FigureLayer::func_RandomExp));
+}
 
 void FigureLayer::startBlink() {
     if (variant_ == Variant::PhaseOne)

@@ -8,17 +8,49 @@ namespace {
 // [patient - 1][picture], the placements of every phase but phase 1.
 constexpr Placement kEyes[4][kEyePictureCount] = {
     // hippo
-    {{453, 553}, {632, 549}, {462, 530}, {632, 530}, {454, 554, 1.01f}, {632, 550, 1.01f}, {454, 554}, {628, 550},
-     {458, 994, 1.07f, 5}, {633, 985, 1.05f}},
+    {{453, 553},
+     {632, 549},
+     {462, 530},
+     {632, 530},
+     {454, 554, 1.01f},
+     {632, 550, 1.01f},
+     {454, 554},
+     {628, 550},
+     {458, 994, 1.07f, 5},
+     {633, 985, 1.05f}},
     // elephant
-    {{412, 514}, {652, 520}, {432, 510}, {632, 530}, {415, 513}, {650, 520}, {411, 514}, {650, 520},
-     {414, 920, 1.07f, -10}, {652, 925, 1.05f}},
+    {{412, 514},
+     {652, 520},
+     {432, 510},
+     {632, 530},
+     {415, 513},
+     {650, 520},
+     {411, 514},
+     {650, 520},
+     {414, 920, 1.07f, -10},
+     {652, 925, 1.05f}},
     // frog
-    {{412, 554}, {622, 550}, {432, 530}, {632, 530}, {410, 553}, {614, 550, 1.035f}, {410, 553},
-     {617, 550, 1.025f}, {412, 984}, {625, 980, 1.01f}},
+    {{412, 554},
+     {622, 550},
+     {432, 530},
+     {632, 530},
+     {410, 553},
+     {614, 550, 1.035f},
+     {410, 553},
+     {617, 550, 1.025f},
+     {412, 984},
+     {625, 980, 1.01f}},
     // giraffe
-    {{412, 514}, {662, 520}, {432, 530}, {632, 530}, {412, 515}, {660, 520}, {412, 515}, {660, 520},
-     {415, 950, 1.03f}, {665, 950, 1.03f}},
+    {{412, 514},
+     {662, 520},
+     {432, 530},
+     {632, 530},
+     {412, 515},
+     {660, 520},
+     {412, 515},
+     {660, 520},
+     {415, 950, 1.03f},
+     {665, 950, 1.03f}},
 };
 
 constexpr PupilPair kRestOthers[4] = {
@@ -40,7 +72,9 @@ constexpr PupilPair kLooksPhaseOne[4][3] = {
     {{{462, 510}, {632, 510}}, {{452, 510}, {632, 510}}, {{452, 510}, {637, 510}}},
 };
 
-int index(int patient) { return patient >= 1 && patient <= 4 ? patient - 1 : 0; }
+int index(int patient) {
+    return patient >= 1 && patient <= 4 ? patient - 1 : 0;
+}
 
 }  // namespace
 
@@ -63,17 +97,27 @@ engine::Vec2 eyePoint(int patient, EyePicture picture, Variant variant) {
 
 const char* eyeFileFormat(EyePicture picture, int patient) {
     switch (picture) {
-    case LeftWhite: return "char%d_eye_white_bg_left_side.png";
-    case RightWhite: return "char%d_eye_white_bg_right_side.png";
-    case LeftPupil:
-    case RightPupil: return "char%d_eye.png";
-    case LeftNormal: return "Char%d_L_Side_Normal1.png";
-    case RightNormal: return "Char%d_R_Side_Normal1.png";
-    case LeftSquint: return patient == 3 ? "Char%d_L_Side_Blow2.png" : "Char%d_L_Side_Blow1.png";
-    case RightSquint: return patient == 3 ? "Char%d_R_Side_Blow2.png" : "Char%d_R_Side_Blow1.png";
-    case LeftClosed: return "Char%d_L_Side_Close2.png";
-    case RightClosed: return "Char%d_R_Side_Close2.png";
-    default: return "";
+        case LeftWhite:
+            return "char%d_eye_white_bg_left_side.png";
+        case RightWhite:
+            return "char%d_eye_white_bg_right_side.png";
+        case LeftPupil:
+        case RightPupil:
+            return "char%d_eye.png";
+        case LeftNormal:
+            return "Char%d_L_Side_Normal1.png";
+        case RightNormal:
+            return "Char%d_R_Side_Normal1.png";
+        case LeftSquint:
+            return patient == 3 ? "Char%d_L_Side_Blow2.png" : "Char%d_L_Side_Blow1.png";
+        case RightSquint:
+            return patient == 3 ? "Char%d_R_Side_Blow2.png" : "Char%d_R_Side_Blow1.png";
+        case LeftClosed:
+            return "Char%d_L_Side_Close2.png";
+        case RightClosed:
+            return "Char%d_R_Side_Close2.png";
+        default:
+            return "";
     }
 }
 

@@ -36,10 +36,10 @@ enum class BagRestore {
 };
 
 struct ToolSlot {
-    const char* button = nullptr;               // the bag button's picture
-    engine::SEL_MenuHandler pickUp = nullptr;   // the phase's pick-up, called on touch-down
-    bool restoreSelected = false;               // the restore also resets the selected picture
-    bool stopItemBeforeRestore = false;         // the restore first stops the item's actions
+    const char* button = nullptr;              // the bag button's picture
+    engine::SEL_MenuHandler pickUp = nullptr;  // the phase's pick-up, called on touch-down
+    bool restoreSelected = false;              // the restore also resets the selected picture
+    bool stopItemBeforeRestore = false;        // the restore first stops the item's actions
 };
 
 struct PhaseFrameTable {

@@ -23,8 +23,8 @@ constexpr float kBagOpenStagger = 0.1f;
 
 // A one-item menu of scale k with its corner at the point, as the Next and
 // Menu buttons are.
-QorButton* cornerButton(engine::Node* parent, const char* file, engine::Ref* target,
-                        engine::SEL_MenuHandler selector, phaseframe::Spot at) {
+QorButton* cornerButton(engine::Node* parent, const char* file, engine::Ref* target, engine::SEL_MenuHandler selector,
+                        phaseframe::Spot at) {
     QorButtonImage* item = QorButtonImage::imageAdd(file, file, target, selector);
     engine::Vec2 p = refPoint(at.X, at.Y);
     QorButton* menu = QorButton::btnAdd(item, parent, p.x, p.y);
@@ -55,10 +55,9 @@ void PhaseLayer<LayerBase>::buttonJelly(engine::Node* node) {
     const float k = pictureScale();
     const float wide = pictureScale(1.1);
     node->stopAllActions();
-    node->runAction(QorSequence::applySequence(QorScaleTo::applyScale(0.1f, wide, k),
-                                               QorScaleTo::applyScale(0.1f, k, wide),
-                                               QorScaleTo::applyScale(0.1f, wide, k),
-                                               QorScaleTo::applyScale(0.1f, k, k), nullptr));
+    node->runAction(
+        QorSequence::applySequence(QorScaleTo::applyScale(0.1f, wide, k), QorScaleTo::applyScale(0.1f, k, wide),
+                                   QorScaleTo::applyScale(0.1f, wide, k), QorScaleTo::applyScale(0.1f, k, k), nullptr));
 }
 
 template <class LayerBase>
@@ -131,8 +130,10 @@ template <class LayerBase>
 void PhaseLayer<LayerBase>::func_bag_open() {
     if (!bagItem_) return;
     QorSound::playEffect("btnpress.mp3");
-    if (bagState_ == 1) openBag();
-    else closeBag();
+    if (bagState_ == 1)
+        openBag();
+    else
+        closeBag();
 }
 
 template <class LayerBase>
@@ -280,8 +281,8 @@ void PhaseLayer<LayerBase>::ShakeAction(engine::Node* layer) {
     layer->stopAllActions();
     const engine::Vec2 p = layer->getPosition();
     const float u = window().width / 1024.0f, v = window().height / 768.0f;
-    const engine::Vec2 offsets[16] = {{u, 2 * v},  {0, -2 * v}, {-u, 0},    {u, v},     {u, 2 * v}, {0, -2 * v},
-                                      {-u, 0},     {u, 3 * v},  {0, -2 * v}, {-u, 0},   {u, 3 * v}, {u, 3 * v},
+    const engine::Vec2 offsets[16] = {{u, 2 * v},  {0, -2 * v}, {-u, 0},     {u, v},  {u, 2 * v}, {0, -2 * v},
+                                      {-u, 0},     {u, 3 * v},  {0, -2 * v}, {-u, 0}, {u, 3 * v}, {u, 3 * v},
                                       {0, -2 * v}, {-u, 0},     {u, 3 * v},  {0, 0}};
     std::vector<engine::FiniteTimeAction*> moves;
     moves.reserve(16);
