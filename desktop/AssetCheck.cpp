@@ -66,8 +66,8 @@ int checkAssets(const std::string& root) {
             ++other;
         }
     }
-    std::printf("check-assets: %zu listed in %s: %d pictures, %d other files, %d missing or broken\n", names.size(),
-                where.c_str(), pictures, other, bad);
+    std::printf("check-assets: %zu listed in %s: %d pictures, %d other files, %d missing or broken\n",
+                names.size(), where.c_str(), pictures, other, bad);
     return bad == 0 ? 0 : 1;
 }
 

@@ -26,15 +26,9 @@ void setAdColonyAvailable(bool available) {
 void jniScaleMyView(JNIEnv* env, jobject, jstring text) {
     nativeScaleMyView(engine::JniHelper::toStdString(env, text));
 }
-void jniIsAdColonyAdAvailable(JNIEnv*, jobject) {
-    nativeIsAdColonyAdAvailable();
-}
-void jniAdColonyVideoShown(JNIEnv*, jobject) {
-    nativeAdColonyVideoShown();
-}
-void jniSaveShareCallback(JNIEnv*, jobject) {
-    nativeSaveShareCallback();
-}
+void jniIsAdColonyAdAvailable(JNIEnv*, jobject) { nativeIsAdColonyAdAvailable(); }
+void jniAdColonyVideoShown(JNIEnv*, jobject) { nativeAdColonyVideoShown(); }
+void jniSaveShareCallback(JNIEnv*, jobject) { nativeSaveShareCallback(); }
 
 }  // namespace
 
@@ -58,21 +52,14 @@ void nativeAdColonyVideoShown() {
     setAdColonyAvailable(false);
 }
 
-void nativeSaveShareCallback() {
-    engine::log("Sharing Done");
-}
+void nativeSaveShareCallback() { engine::log("Sharing Done"); }
 
 bool callAndroidJNINative(const std::string& name, const std::string& text) {
-    if (name == "ScaleMyView")
-        nativeScaleMyView(text);
-    else if (name == "isAdColonyAdAvailable")
-        nativeIsAdColonyAdAvailable();
-    else if (name == "AdColonyVideoShown")
-        nativeAdColonyVideoShown();
-    else if (name == "saveShareCallback")
-        nativeSaveShareCallback();
-    else
-        return false;
+    if (name == "ScaleMyView") nativeScaleMyView(text);
+    else if (name == "isAdColonyAdAvailable") nativeIsAdColonyAdAvailable();
+    else if (name == "AdColonyVideoShown") nativeAdColonyVideoShown();
+    else if (name == "saveShareCallback") nativeSaveShareCallback();
+    else return false;
     return true;
 }
 

@@ -11,17 +11,11 @@ void callHostActivity(const char* method) {
 }
 }  // namespace
 
-void demoClass::getInstance() {
-    callHostActivity("getInstance");
-}
+void demoClass::getInstance() { callHostActivity("getInstance"); }
 
-void demoClass::QorPromotion_ShowMoreButton() {
-    callHostActivity("showMore");
-}
+void demoClass::QorPromotion_ShowMoreButton() { callHostActivity("showMore"); }
 
-void demoClass::QorPromotion_HideMoreButton() {
-    callHostActivity("hideMore");
-}
+void demoClass::QorPromotion_HideMoreButton() { callHostActivity("hideMore"); }
 
 void demoClass::QorPromotion_ShowHomeScreenPopup(bool mainScreen) {
     callHostActivity(mainScreen ? "mainScreenTrue" : "mainScreenFalse");
@@ -32,8 +26,8 @@ void demoClass::ShowFullScreenAd() {
 }
 
 void demoClass::Open_Share_Sheet() {
-    HostCalls::instance().callStaticVoid(host_classes::kNativeInterface, "SaveImageAndroidJNI", "(Ljava/lang/String;)V",
-                                         {"Image_Save.png"});
+    HostCalls::instance().callStaticVoid(host_classes::kNativeInterface, "SaveImageAndroidJNI",
+                                         "(Ljava/lang/String;)V", {"Image_Save.png"});
 }
 
 void demoClass::ScaleMyView_Global() {

@@ -18,27 +18,17 @@
 
 namespace ScreenFitting {
 
-engine::Size window() {
-    return engine::Director::instance().getWinSize();
-}
-float refX(float X) {
-    return window().width * X / 1024.0f;
-}
-float refY(float Y) {
-    return window().height * Y / 768.0f;
-}
-engine::Vec2 refPoint(float X, float Y) {
-    return {refX(X), refY(Y)};
-}
+engine::Size window() { return engine::Director::instance().getWinSize(); }
+float refX(float X) { return window().width * X / 1024.0f; }
+float refY(float Y) { return window().height * Y / 768.0f; }
+engine::Vec2 refPoint(float X, float Y) { return {refX(X), refY(Y)}; }
 
 float pictureScale() {
     engine::Size w = window();
     return (w.width / 1024.0f + w.height / 768.0f) / 2.0f;
 }
 
-float pictureScale(double factor) {
-    return static_cast<float>(factor * static_cast<double>(pictureScale()));
-}
+float pictureScale(double factor) { return static_cast<float>(factor * static_cast<double>(pictureScale())); }
 
 std::optional<int> parseBannerValue(std::string_view text) {
     size_t i = 0;
@@ -68,7 +58,7 @@ void ScaleMyView(std::string_view text) {
 #if QOR_HAS_BRIDGE
     demoClass::ScaleMyView_Global();
 #else
-    applyBannerSqueeze();      // TODO: through demoClass::ScaleMyView_Global once the bridge is on main
+    applyBannerSqueeze();  // TODO: through demoClass::ScaleMyView_Global once the bridge is on main
 #endif
     engine::log("%d View Scale", *n);
 }

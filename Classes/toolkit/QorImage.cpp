@@ -8,9 +8,7 @@ namespace {
 constexpr const char* kSource = "jni/../../Classes/QorImage";
 }
 
-QorImage* QorImage::createEmpty() {
-    return engine::createAutoreleased<QorImage>();
-}
+QorImage* QorImage::createEmpty() { return engine::createAutoreleased<QorImage>(); }
 
 QorImage* QorImage::imageAdd(const std::string& file) {
     QorImage* image = createEmpty();

@@ -60,8 +60,9 @@ public:
     // Creates the menu from the items, places it at (x, y), adds it to the
     // parent with the default z-order and returns it.
     template <class... Rest>
-    static Derived* btnAdd(engine::Node* parent, float x, float y, engine::MenuItem* first,
-                           Rest... rest) requires std::derived_from<Base, QorButton> {
+    static Derived* btnAdd(engine::Node* parent, float x, float y, engine::MenuItem* first, Rest... rest)
+        requires std::derived_from<Base, QorButton>
+    {
         Derived* menu = create(first, rest...);
         if (!menu) return nullptr;
         menu->setPosition(x, y);

@@ -9,9 +9,7 @@ void Action::startWithTarget(Node* target) {
     target_ = target;
 }
 
-void Action::stop() {
-    target_ = nullptr;
-}
+void Action::stop() { target_ = nullptr; }
 
 bool ActionInterval::initWithDuration(float d) {
     duration_ = d > 0 ? d : 0;  // a negative duration means "at once"
@@ -24,9 +22,7 @@ void ActionInterval::startWithTarget(Node* target) {
     elapsed_ = 0;
 }
 
-bool ActionInterval::isDone() const {
-    return elapsed_ + kActionTimeEpsilon >= duration_;
-}
+bool ActionInterval::isDone() const { return elapsed_ + kActionTimeEpsilon >= duration_; }
 
 void ActionInterval::stepTo(double elapsed) {
     elapsed_ = elapsed;

@@ -70,9 +70,7 @@ struct Decoder::Resampler {
 };
 
 Decoder::Decoder(EncodedBytes bytes, int outRate)
-    : bytes_(std::move(bytes)),
-      outRate_(outRate),
-      resampler_(std::make_unique<Resampler>()),
+    : bytes_(std::move(bytes)), outRate_(outRate), resampler_(std::make_unique<Resampler>()),
       leadBudget_(static_cast<size_t>(kMaxTrimSeconds * outRate)) {
     frame_ = av_frame_alloc();
     packet_ = av_packet_alloc();
@@ -128,8 +126,8 @@ bool Decoder::convert(const AVFrame* frame) {
     if (cap <= 0) return true;
     pending_.resize(static_cast<size_t>(cap) * 2);
     auto* dst = reinterpret_cast<uint8_t*>(pending_.data());
-    int got =
-        swr_convert(resampler_->swr, &dst, cap, const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
+    int got = swr_convert(resampler_->swr, &dst, cap, const_cast<const uint8_t**>(frame->extended_data),
+                          frame->nb_samples);
     if (got < 0) {
         error_ = "cannot convert the sound (" + ffmpegError(got) + ")";
         return false;

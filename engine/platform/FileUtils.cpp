@@ -1,14 +1,13 @@
 #include "engine/platform/FileUtils.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <unistd.h>
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -26,9 +25,7 @@ FileUtils& FileUtils::instance() {
     return f;
 }
 
-void FileUtils::setResourceRoot(std::string dir) {
-    resourceRoot_ = withSlash(std::move(dir));
-}
+void FileUtils::setResourceRoot(std::string dir) { resourceRoot_ = withSlash(std::move(dir)); }
 
 void FileUtils::setWritablePath(std::string dir) {
     writablePath_ = withSlash(std::move(dir));
@@ -80,10 +77,7 @@ bool FileUtils::writeFileAtomically(const std::string& path, std::span<const uin
         }
         done += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0) {
-        ::close(fd);
-        return fail("cannot sync");
-    }
+    if (::fsync(fd) != 0) { ::close(fd); return fail("cannot sync"); }
     if (::close(fd) != 0) return fail("cannot close");
     if (::rename(tmp.c_str(), path.c_str()) != 0) return fail("cannot rename");
     return true;

@@ -1,9 +1,10 @@
 // The host bridge on desktop: no Java VM, so every host call is recorded
 // (and logged as "host: <method>") for tests to read.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
+#include <unistd.h>
+
 #include <functional>
 
 #include "bridge/AndroidJNI.h"

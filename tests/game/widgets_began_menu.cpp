@@ -147,12 +147,8 @@ void runSlide(MenuTest& t, Finger& finger, const SlideCase& c, Recorder* rec, en
     EXPECT_FALSE(b->isSelected());
 }
 
-TEST_P(MenuPanelSlides, QorMenuPanel) {
-    runSlide<QorMenuPanel>(*this, finger, GetParam(), rec.get(), stage.scene);
-}
-TEST_P(MenuPanelSlides, QorMoveMenu) {
-    runSlide<QorMoveMenu>(*this, finger, GetParam(), rec.get(), stage.scene);
-}
+TEST_P(MenuPanelSlides, QorMenuPanel) { runSlide<QorMenuPanel>(*this, finger, GetParam(), rec.get(), stage.scene); }
+TEST_P(MenuPanelSlides, QorMoveMenu) { runSlide<QorMoveMenu>(*this, finger, GetParam(), rec.get(), stage.scene); }
 
 INSTANTIATE_TEST_SUITE_P(
     Slides, MenuPanelSlides,
@@ -195,25 +191,13 @@ TEST_P(MenuClaims, ClaimOnlyWhenEverythingIsVisibleAndEnabled) {
     parent->addChild(menu);
     stage.scene->addChild(parent);
     switch (c.block) {
-        case Block::None:
-            break;
-        case Block::InvisibleMenu:
-            menu->setVisible(false);
-            break;
-        case Block::DisabledMenu:
-            menu->setEnabled(false);
-            break;
-        case Block::InvisibleParent:
-            parent->setVisible(false);
-            break;
-        case Block::DisabledItem:
-            item->setEnabled(false);
-            break;
-        case Block::InvisibleItem:
-            item->setVisible(false);
-            break;
-        case Block::Outside:
-            break;
+        case Block::None: break;
+        case Block::InvisibleMenu: menu->setVisible(false); break;
+        case Block::DisabledMenu: menu->setEnabled(false); break;
+        case Block::InvisibleParent: parent->setVisible(false); break;
+        case Block::DisabledItem: item->setEnabled(false); break;
+        case Block::InvisibleItem: item->setVisible(false); break;
+        case Block::Outside: break;
     }
     Vec2 at = c.block == Block::Outside ? Vec2{384, 800} : Vec2{384, 512};
     finger.down(at.x, at.y);
@@ -238,20 +222,13 @@ std::vector<ClaimCase> claimCases() {
 
 const char* blockName(Block b) {
     switch (b) {
-        case Block::None:
-            return "Claims";
-        case Block::InvisibleMenu:
-            return "InvisibleMenu";
-        case Block::DisabledMenu:
-            return "DisabledMenu";
-        case Block::InvisibleParent:
-            return "InvisibleParent";
-        case Block::DisabledItem:
-            return "DisabledItem";
-        case Block::InvisibleItem:
-            return "InvisibleItem";
-        case Block::Outside:
-            return "Outside";
+        case Block::None: return "Claims";
+        case Block::InvisibleMenu: return "InvisibleMenu";
+        case Block::DisabledMenu: return "DisabledMenu";
+        case Block::InvisibleParent: return "InvisibleParent";
+        case Block::DisabledItem: return "DisabledItem";
+        case Block::InvisibleItem: return "InvisibleItem";
+        case Block::Outside: return "Outside";
     }
     return "";
 }
@@ -285,17 +262,14 @@ TEST_P(MenuInvalidState, AssertsAndChangesNothing) {
     EXPECT_TRUE(stage.log.contains(message)) << message;
     bool platformLine = false;
     for (auto& l : stage.log.lines())
-        if (l.level == engine::LogLevel::Error &&
-            l.text.rfind(std::string(c.source) + " function:" + names[c.handler] + " line:", 0) == 0)
+        if (l.level == engine::LogLevel::Error && l.text.rfind(std::string(c.source) + " function:" + names[c.handler] + " line:", 0) == 0)
             platformLine = true;
     EXPECT_TRUE(platformLine);
     EXPECT_TRUE(rec->fired.empty());
     EXPECT_FALSE(item->isSelected());
 }
 
-const char* handlerName(int h) {
-    return h == 0 ? "Move" : h == 1 ? "Lift" : "Cancel";
-}
+const char* handlerName(int h) { return h == 0 ? "Move" : h == 1 ? "Lift" : "Cancel"; }
 
 std::vector<InvalidCase> invalidCases() {
     const char* sources[] = {"jni/../../Classes/QorBeganMenu", "jni/../../Classes/QorMenuPanel",

@@ -40,8 +40,6 @@ INSTANTIATE_TEST_SUITE_P(Demos, WidgetDemoRuns,
                                            DemoTouch{"mask", 384, 512, "mask demo: stroke ended"}),
                          [](const auto& info) { return std::string(info.param.demo) + std::to_string(info.index); });
 
-TEST(WidgetDemos, UnknownNameGivesNothing) {
-    EXPECT_EQ(WidgetDemos::byName("no such demo"), nullptr);
-}
+TEST(WidgetDemos, UnknownNameGivesNothing) { EXPECT_EQ(WidgetDemos::byName("no such demo"), nullptr); }
 
 }  // namespace

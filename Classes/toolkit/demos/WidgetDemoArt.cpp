@@ -52,8 +52,6 @@ engine::Sprite* roundedRect(float width, float height, float radius, engine::Col
     return s;
 }
 
-engine::Sprite* disc(float diameter, engine::Color3B color) {
-    return roundedRect(diameter, diameter, diameter / 2, color);
-}
+engine::Sprite* disc(float diameter, engine::Color3B color) { return roundedRect(diameter, diameter, diameter / 2, color); }
 
 }  // namespace WidgetDemoArt
