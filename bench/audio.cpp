@@ -2,6 +2,7 @@
 // mixed sample, and decoding a 30 s sound of each format.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -93,7 +94,7 @@ void BM_PlayToFirstMixedSample(benchmark::State& state) {
     const double bufferMs = 1000.0 * sdl->bufferFrames() / sdl->sampleRate();
     AudioEngine audio(std::move(sdl));
     audio.preloadEffect("click.wav");
-    double worst = 0.0;
+    std::vector<double> times;
     uint32_t seed = 12345;
     for (auto _ : state) {
         // Start at a random point of the device's period, as a touch would.
@@ -101,13 +102,18 @@ void BM_PlayToFirstMixedSample(benchmark::State& state) {
         std::this_thread::sleep_for(std::chrono::microseconds(seed % 11000));
         auto t0 = std::chrono::steady_clock::now();
         unsigned id = audio.playEffect("click.wav");
-        while (audio.mixer().lastFirstMixedId() != id) std::this_thread::yield();
+        // Polled gently: a spinning thread would compete with SDL's.
+        while (audio.mixer().lastFirstMixedId() != id) std::this_thread::sleep_for(std::chrono::microseconds(50));
         double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        worst = std::max(worst, ms);
+        times.push_back(ms);
         state.SetIterationTime(ms / 1000.0);
         audio.stopEffect(id);
     }
-    state.counters["worst_ms"] = worst;
+    std::sort(times.begin(), times.end());
+    auto pct = [&](double p) { return times.empty() ? 0.0 : times[size_t(p * double(times.size() - 1))]; };
+    state.counters["p50_ms"] = pct(0.5);
+    state.counters["p99_ms"] = pct(0.99);
+    state.counters["max_ms"] = pct(1.0);
     state.counters["buffer_ms"] = bufferMs;
 }
 BENCHMARK(BM_PlayToFirstMixedSample)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);

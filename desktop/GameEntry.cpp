@@ -1,18 +1,12 @@
 #include "GameEntry.h"
 
+#include "bridge/AndroidJNI.h"
 #include "shell/AppDelegate.h"
-#include "shell/ScreenFitting.h"
 
 namespace desktop {
 
 std::unique_ptr<engine::Application> makeGameApplication() { return std::make_unique<AppDelegate>(); }
 
-bool callHostNative(const std::string& name, const std::string& text) {
-    if (name == "ScaleMyView") {
-        ScaleMyView(text);
-        return true;
-    }
-    return false;
-}
+bool callHostNative(const std::string& name, const std::string& text) { return callAndroidJNINative(name, text); }
 
 }  // namespace desktop

@@ -223,12 +223,12 @@ FROG_LIPS_CENTER = ref(502, 374)
 FROG_LIPS_ROT = 5.0
 
 MOUTH_LEFT = (230, 368)     # corners of the opening
-MOUTH_RIGHT = (520, 426)
+MOUTH_RIGHT = (524, 434)
 
 # Top edge, left corner to right corner; bottom edge, right corner to left.
 MOUTH_TOP = [MOUTH_LEFT, (244, 420), (272, 444), (320, 418), (380, 406),
-             (432, 408), (466, 426), (494, 452), MOUTH_RIGHT]
-MOUTH_BOTTOM = [MOUTH_RIGHT, (510, 364), (474, 298), (424, 266), (370, 254),
+             (432, 410), (466, 434), (496, 462), MOUTH_RIGHT]
+MOUTH_BOTTOM = [MOUTH_RIGHT, (514, 368), (476, 298), (424, 266), (370, 254),
                 (320, 260), (280, 282), (250, 314), MOUTH_LEFT]
 
 

@@ -43,7 +43,7 @@ EYE_TABLE = {
 }
 
 # Blink frames 1 (open) to 5 (shut): how far the upper lid has come down.
-BLINK = [0.06, 0.32, 0.57, 0.8, 1.0]
+BLINK = [0.03, 0.3, 0.55, 0.78, 1.0]
 # Squint frames: upper lid and lower lid.
 SQUINT = {1: (0.5, 0.22), 2: (0.62, 0.3)}
 CLOSED_GROW = 9.0    # a closed lid reaches this far past the eye (it is moved a little at run time)
@@ -191,7 +191,7 @@ class Patient:
             out.append(stroke(kit.path("M", (x, y), "L", tip), self.outline, 3))
         return "".join(out)
 
-    def _clip(self, side, cid, grow=2.5):
+    def _clip(self, side, cid, grow=3.5):
         cx, cy, rx, ry = self.eyes[side]
         return (f'<clipPath id="{cid}">{kit.ellipse(cx, cy, rx + grow, ry + grow, "#000")}'
                 f'</clipPath>')
@@ -201,7 +201,7 @@ class Patient:
         cx, cy, rx, ry = self.eyes[side]
         top = cy + ry + 6
         edge = cy + ry - 2 * ry * t
-        bulge = ry * 0.28
+        bulge = ry * (0.1 + 0.2 * t)   # flatter while open, so the eye looks awake
         left, right = cx - rx - 6, cx + rx + 6
         lid = kit.path("M", (left, top), "L", (right, top), "L", (right, edge),
                        "Q", (cx, edge - 2 * bulge), (left, edge), "Z")
@@ -346,17 +346,19 @@ class Hippo(Patient):
     muzzle = "#b9aadf"
     lid, lip, cheek = "#a493cf", "#d98cb0", "#f4a6c6"
     pupil_r = 16.0
-    eyes = ((347, 727, 40, 50), (471, 732, 40, 50))
+    eyes = ((348, 726, 42, 52), (471, 732, 42, 52))
     lashes = 2
-    face_box = (140, 190, 630, 812)
+    face_box = (118, 190, 642, 812)
     body_box = (70, 0, 700, 560)
 
     def face_art(self):
         ears = [E(240, 770, 34, 28, -30), E(572, 768, 34, 28, 30)]
         head = [E(405, 672, 200, 118)] + [E(cx, cy + 8, rx + 17, ry + 22)
                                          for cx, cy, rx, ry in self.eyes]
-        muzzle = [E(380, 420, 234, 212)]
-        out = union(ears + head + muzzle, self.skin, self.outline, 4)
+        # Wide cheeks and muzzle: the marks of phase 2 (pain, injuries) sit on them.
+        cheeks = [E(392, 560, 245, 135)]
+        muzzle = [E(380, 420, 252, 212)]
+        out = union(ears + head + cheeks + muzzle, self.skin, self.outline, 4)
         out += solid([E(240, 770, 17, 13, -30), E(572, 768, 17, 13, 30)], self.cheek)
         out += solid(muzzle, self.muzzle, self.outline, 3)
         out += solid([E(188, 470, 30, 20), E(575, 478, 30, 20)], self.cheek, extra='fill-opacity="0.7"')
@@ -397,7 +399,7 @@ class Elephant(Patient):
     lid, lip, cheek = "#a9b7c9", "#e79db4", "#f5b3c7"
     ear_inner = "#f2b3c5"
     pupil_r = 15.0
-    eyes = ((336, 690, 44, 54), (472, 700, 42, 52))
+    eyes = ((337, 680, 46, 56), (471, 705, 44, 52))
     lashes = 3
     face_box = (0, 215, 800, 870)
     body_box = (70, 0, 700, 540)
@@ -405,7 +407,7 @@ class Elephant(Patient):
     def face_art(self):
         ears = [E(160, 640, 152, 190, -12), E(652, 640, 148, 186, 12)]
         inner = [E(172, 628, 112, 146, -12), E(640, 628, 108, 142, 12)]
-        head = [E(405, 668, 188, 178), E(378, 388, 208, 160)]
+        head = [E(405, 668, 188, 178), E(380, 470, 238, 125), E(378, 388, 208, 160)]
         out = union(ears, self.skin, self.outline, 4)
         out += solid(inner, self.ear_inner)
         out += union(head, self.skin, self.outline, 4)
@@ -421,17 +423,17 @@ class Elephant(Patient):
         tip = ref(485, 384)              # top of the drop
         tx, ty = tip[0], tip[1] + 9
         # Narrow between the eyes (it is drawn over them), wider lower down.
-        left = kit.smooth_open([(384, 780), (383, 690), (370, 628), (342, 574),
+        left = kit.smooth_open([(387, 780), (387, 690), (374, 628), (342, 574),
                                 (tx - 27, ty + 18)])
-        right = kit.smooth_open([(tx + 27, ty + 16), (404, 584), (424, 640),
-                                 (428, 700), (428, 780)])
+        right = kit.smooth_open([(tx + 27, ty + 16), (404, 584), (422, 640),
+                                 (424, 700), (424, 780)])
         shape_d = (left + " " + kit.path("L", (tx - 27, ty), "Q", (tx, ty - 12), (tx + 27, ty))
                    + " " + right.replace("M", "L", 1) + " Z")
         body = (f'<path d="{shape_d}" fill="{self.skin}"/>'
                 + stroke(left, self.outline, 4) + stroke(right, self.outline, 4)
                 + kit.ellipse(tx, ty, 27, 10, kit.shade(self.skin, 0.95), self.outline, 3.5)
                 + kit.ellipse(tx, ty - 1, 13, 5.5, "#3d4a5e"))
-        for y, x0, x1 in ((720, 384, 428), (670, 382, 426), (620, 366, 414), (576, 346, 402)):
+        for y, x0, x1 in ((720, 387, 424), (670, 385, 423), (620, 370, 414), (576, 346, 402)):
             body += stroke(kit.path("M", (x0 + 4, y), "Q", ((x0 + x1) / 2, y - 8), (x1 - 4, y)),
                            kit.shade(self.skin, 0.78), 3)
         return kit.frame_around(TRUNK_POS, (320, 495, 450, 780), body)
@@ -460,7 +462,7 @@ class Frog(Patient):
     skin, outline, belly = "#7cc954", "#3f8a2c", "#ecf6b4"
     lid, lip, cheek = "#7cc954", "#4e9a36", "#ff9db0"
     pupil_r = 17.0
-    eyes = ((328, 712, 46, 50), (470, 712, 46, 50))
+    eyes = ((332, 703, 46, 50), (471, 706, 46, 50))
     lashes = 0
     face_box = (120, 320, 670, 800)
     body_box = (20, 0, 750, 470)
@@ -488,11 +490,12 @@ class Frog(Patient):
                 out += kit.circle(x, 28 + i * 8, 17, self.skin, self.outline, 3)
         out += union(torso, self.skin, self.outline, 4)
         out += solid([E(384, 180, 165, 180)], self.belly)
-        arms = [capsule((250, 300), (262, 110), 26), capsule((518, 300), (506, 110), 26)]
+        arms = [capsule((236, 330), (190, 214), 26), capsule((190, 214), (252, 122), 24),
+                capsule((532, 330), (578, 214), 26), capsule((578, 214), (516, 122), 24)]
         out += union(arms, self.skin, self.outline, 3.5)
-        for hx in (262, 506):
-            for dx in (-24, 0, 24):
-                out += kit.circle(hx + dx, 86, 13, self.skin, self.outline, 3)
+        for hx, sgn in ((262, 1), (506, -1)):
+            for i, dx in enumerate((-22, 0, 22)):
+                out += kit.circle(hx + dx * sgn, 104 - abs(i - 1) * 6, 12, self.skin, self.outline, 3)
         return out
 
 
@@ -505,9 +508,9 @@ class Giraffe(Patient):
     spot = "#c97a33"
     muzzle = "#fbe3a6"
     pupil_r = 15.0
-    eyes = ((328, 700, 40, 44), (486, 700, 40, 44))
+    eyes = ((329, 700, 40, 44), (485, 700, 40, 44))
     lashes = 3
-    face_box = (160, 170, 600, 955)
+    face_box = (120, 170, 645, 955)
     body_box = (40, 0, 730, 640)
 
     def _spots(self, parts, spots, cid):
@@ -520,7 +523,12 @@ class Giraffe(Patient):
     def face_art(self):
         horns = [capsule((350, 820), (332, 912), 13), capsule((466, 820), (484, 912), 13)]
         knobs = [E(331, 920, 21, 19), E(485, 920, 21, 19)]
-        head = [E(407, 718, 176, 124), E(380, 420, 204, 232)]
+        # Broad cheeks: the marks of phase 2 (pain, injuries) sit on them.
+        head = [D(kit.smooth_closed([(407, 842), (520, 826), (576, 776), (600, 700),
+                                     (626, 600), (636, 500), (612, 380), (560, 270),
+                                     (470, 196), (380, 184), (290, 196), (200, 270),
+                                     (146, 380), (126, 480), (150, 590), (214, 690),
+                                     (240, 776), (296, 826)]))]
         out = union(horns, self.skin, self.outline, 3.5)
         out += union(knobs, self.spot, kit.shade(self.spot, 0.7), 3.5)
         out += union(head, self.skin, self.outline, 4)

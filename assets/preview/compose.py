@@ -96,7 +96,7 @@ class Scene:
             name, (x, y), f, rot, (ax, ay), scale, (ox, oy) = item
             size = self.size(name)
             if size is None:
-                out.append(self.stand_in(name))
+                out.append(self.stand_in(name, (x + ox, H - (y + oy)), rot))
                 continue
             sx, sy = scale if scale else (K * f, K * f)
             w, h = size[0] * sx, size[1] * sy
@@ -108,7 +108,21 @@ class Scene:
         return "".join(out)
 
     @staticmethod
-    def stand_in(name):
+    def stand_in(name, at, rot):
+        """Plain shapes for pictures that nobody draws yet, so the scene can
+        still be judged (centred at `at`, svg coordinates)."""
+        x, y = at
+        t = f'transform="translate({x:.1f} {y:.1f}) rotate({rot:.1f})"'
+        shapes = {
+            "throat_inner.png": '<ellipse rx="135" ry="88" fill="#6a1830"/>',
+            "throat_circle.png": '<ellipse rx="60" ry="26" fill="#4a0f22"/>',
+            "small_tounge.png": '<ellipse rx="16" ry="22" fill="#e86a82"/>',
+            "up-teeth.png": '<rect x="-120" y="-16" width="240" height="34" rx="14" fill="#fffdf6" stroke="#c9bfa4" stroke-width="2.5"/>',
+            "down-teeth.png": '<rect x="-95" y="-16" width="190" height="32" rx="14" fill="#fffdf6" stroke="#c9bfa4" stroke-width="2.5"/>',
+            "Toungue.png": '<ellipse rx="95" ry="62" fill="#f28aa0" stroke="#c85a73" stroke-width="3"/>',
+        }
+        if name in shapes:
+            return f'<g {t} opacity="0.9">{shapes[name]}</g>'
         if name == "background-ipad.png":
             return ('<defs><linearGradient id="bg" x1="0" y1="0" x2="0" y2="1">'
                     '<stop offset="0" stop-color="#bfe8ff"/><stop offset="1" stop-color="#fff3d6"/>'
@@ -208,6 +222,60 @@ def phase1(scene, p, eyes="open", coats=True, foam=False, braces=False, look=Non
             scene.add("brush_bubble.png", ref(X, Y + (105 if p == 3 else 0)), f)
 
 
+def later_phase(scene, p, phase):
+    """The figure and mouth of phases 2, 3, 4 and 6 (the tongue sticks out)."""
+    from patients import EYE_TABLE
+    t = EYE_TABLE[p]
+    frog = p == 3
+    r5 = 5 if frog else 0
+    scene.add("background-ipad.png", ref(512, 384))
+    scene.add(f"char{p}_body_shadow.png", ref(520, 384))
+    scene.add(f"char{p}_body.png", ref(512, 384))
+    if p == 4 and phase in (2, 3):
+        scene.add("char4_ear.png", ref(545, 484))
+    face = []
+    face.append((f"char{p}_face_shadow.png", ref(540, 480), 1, 0))
+    face.append((f"char{p}_face.png", ref(552, 484), 1, 0))
+    face.append((f"char{p}_eye_white_bg_left_side.png", ref(*t["white"][0]), 1, 0))
+    face.append((f"char{p}_eye_white_bg_right_side.png", ref(*t["white"][1]), 1, 0))
+    looks = {1: ((462, 520), (632, 530)), 2: ((462, 520), (632, 530)),
+             3: ((462, 520), (632, 530)), 4: ((462, 510), (632, 510))}
+    for lp in looks[p]:
+        face.append((f"char{p}_eye.png", ref(*lp), 1, 0))
+    for side, s in ((0, "L"), (1, "R")):
+        pos, f = t["normal"][side]
+        face.append((f"Char{p}_{s}_Side_Normal1.png", ref(*pos), f, 0))
+    if p == 4 and phase in (4, 6):
+        face.append(("char4_ear.png", ref(545, 484), 1, 0))
+    if p in (1, 4):
+        face.append((f"char{p}_nose.png", ref(552, 484), 1, 0))
+    ys = (369, 335, 350, 369, 369, 370, 405) if frog else (284, 250, 265, 284, 284, 285, 320)
+    for name, y, r in (("throat_inner.png", ys[0], r5), ("throat_circle.png", ys[1], r5),
+                       ("small_tounge.png", ys[2], 0),
+                       (f"char{p}_lips_up_view1.png", ys[3], r5),
+                       (f"char{p}_lips_side_view.png", ys[4], r5),
+                       (f"char{p}_lips_up_view2.png", ys[5], r5), ("up-teeth.png", ys[6], r5)):
+        face.append((name, ref(502, y), 1, r))
+    face.append(("down-teeth.png", ref(462, 315 if frog else 230), 1, r5))
+    if p == 2:
+        face.append(("char2_nose.png", ref(552, 500), 1, 0))
+    for name, pos, f, r in face:
+        scene.add(name, pos, f, r)
+    scene.add("Toungue.png", ref(312, 271 if frog else 177), rot=r5)
+
+
+# Phase 2 marks on the face: the pain mark and the three injuries.
+PAIN = {1: (202, 350), 2: (202, 350), 3: (180, 550), 4: (202, 350)}
+INJURIES = {1: [(300, 460), (600, 460), (752, 384)], 2: [(175, 460), (600, 400), (752, 384)],
+            3: [(225, 460), (800, 460), (752, 384)], 4: [(300, 460), (600, 460), (752, 384)]}
+
+
+def mark_phase2(scene, p):
+    scene.mark(ref(*PAIN[p]), "#ff00ff")
+    for pos in INJURIES[p]:
+        scene.mark(ref(*pos), "#ff8000")
+
+
 def ref_off(dX, dY):
     return (dX * 0.75, dY * 4 / 3)
 
@@ -234,13 +302,80 @@ def tools_scene(scene, p):
         scene.mark(touch, "#0050ff")
 
 
+# Pupil rest points (left, right) and looks (right, left) of every phase, for
+# the eye check: phase 1 first, then phases 2, 3, 4 and 6.
+PUPIL_REST = {1: [((462, 560), (632, 560))], 2: [((432, 510), (632, 530)), ((462, 510), (632, 530))],
+              3: [((432, 530), (632, 530))], 4: [((432, 530), (652, 530))]}
+PUPIL_LOOKS = {
+    1: [((632, 530), (462, 530)), ((625, 548), (455, 548)), ((650, 540), (481, 558)),
+        ((632, 530), (462, 520))],
+    2: [((632, 530), (462, 510)), ((625, 548), (455, 528)), ((650, 540), (471, 528)),
+        ((632, 530), (462, 520))],
+    3: [((632, 530), (462, 530)), ((625, 548), (455, 528)), ((650, 540), (471, 528)),
+        ((632, 530), (462, 520))],
+    4: [((632, 510), (462, 510)), ((632, 510), (452, 510)), ((637, 510), (452, 510)),
+        ((650, 540), (451, 528))],
+}
+
+
+def check(pictures):
+    """Geometric rules the pictures must keep; returns the list of faults."""
+    import patients
+    from _patient_kit import LOWER_TEETH  # noqa: F401  (tables live with the kit)
+    faults = []
+
+    def size(name):
+        return tuple(int(v) for v in re.search(r'width="(\d+)" height="(\d+)"',
+                                                pictures[name]()).groups())
+
+    def first_path(name):
+        return re.search(r'<path d="([^"]+)"', pictures[name]()).group(1)
+
+    for p, pat in patients.PATIENTS.items():
+        for side, sname in ((0, "L"), (1, "R")):
+            if len({size(f"Char{p}_{sname}_Side_Normal{i}.png") for i in range(1, 6)}) != 1:
+                faults.append(f"patient {p} {sname}: blink frames differ in size")
+            if len({size(f"Char{p}_{sname}_Side_Blow{i}.png") for i in (1, 2)}) != 1:
+                faults.append(f"patient {p} {sname}: squint frames differ in size")
+            # Every pupil position (rest, looks, following the finger to any
+            # corner of the screen) stays inside the eye white.
+            cx, cy, rx, ry = pat.eyes[side]
+            r = pat.pupil_r * 0.8
+            pts = []
+            for rest in PUPIL_REST[p]:
+                x0, y0 = ref(*rest[side])
+                pts += [(x0 + 0.04 * (tx - x0), y0 + 0.04 * (ty - y0))
+                        for tx in (0, W) for ty in (0, H)]
+            pts += [ref(*look[1 - side]) for look in PUPIL_LOOKS[p]]
+            worst = max(((x - cx) / (rx - r)) ** 2 + ((y - cy) / (ry - r)) ** 2 for x, y in pts)
+            if worst > 1.0:
+                faults.append(f"patient {p} {sname}: a pupil leaves the eye white ({worst:.2f})")
+    for j in range(1, 13):
+        tooth = f"down_white_teeth{j}.png" if j <= 6 else f"up_white_teeth{j - 6}.png"
+        for coat in (f"yellow_teeth{j}.png", f"green_teeth{j}.png"):
+            if size(coat) != size(tooth) or first_path(coat) != first_path(tooth):
+                faults.append(f"{coat} does not have the silhouette of {tooth}")
+    for probe in ("pixel.png", "pixel2.png", "pixel3.png"):
+        if max(size(probe)) > 8:
+            faults.append(f"{probe} is not tiny")
+    return faults
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--out", default="/tmp/animal-dentist-preview")
     ap.add_argument("--patient", type=int, action="append")
+    ap.add_argument("--check", action="store_true",
+                    help="only check the geometric rules of the pictures")
     args = ap.parse_args()
     os.makedirs(os.path.join(args.out, "src"), exist_ok=True)
     pictures = load_pictures()
+    if args.check:
+        faults = check(pictures)
+        for f in faults:
+            print(f)
+        print("all pictures keep the rules" if not faults else f"{len(faults)} faults")
+        sys.exit(1 if faults else 0)
     made = []
     for p in args.patient or [1, 2, 3, 4]:
         for title, kw in ((f"phase1_p{p}", {}),
@@ -253,12 +388,18 @@ def main():
         s = Scene(pictures, args.out)
         tools_scene(s, p)
         made.append(s.write(f"phase1_p{p}_tools"))
+        for phase in (2, 4):
+            s = Scene(pictures, args.out)
+            later_phase(s, p, phase)
+            if phase == 2:
+                mark_phase2(s, p)
+            made.append(s.write(f"phase{phase}_p{p}"))
     for m in made:
         print(m)
     print(write_sheet(args.out, made))
 
 
-def write_sheet(out, pngs, cols=5, scale=0.5):
+def write_sheet(out, pngs, cols=7, scale=0.5):
     """All scenes side by side at half size, one patient a row."""
     w, h = int(W * scale), int(H * scale)
     rows = (len(pngs) + cols - 1) // cols

@@ -206,11 +206,13 @@ void Mixer::mixBlock(float* out, size_t frames) {
         Voice& v = voices_[i];
         if (v.done) finishVoice(v);  // retry an event that found the queue full
         if (v.id == 0 || v.done) continue;
-        unsigned id = v.id;
+        const unsigned id = v.id;
+        const bool first = !v.heard;
         std::fill(voiceBuf_.begin(), voiceBuf_.begin() + frames * 2, 0.0f);
+        // The slot may be free again after this (the voice ended).
         size_t n = renderVoice(v, voiceBuf_.data(), frames);
-        if (n > 0 && !v.heard) {
-            v.heard = true;
+        if (first && n > 0) {
+            if (v.id == id) v.heard = true;
             firstMixedId_.store(id, std::memory_order_release);
         }
         levels_[i].id = id;

@@ -1,5 +1,5 @@
 #pragma once
-// Volume helpers shared by the audio engine's sources.
+// Volume clamping and formatting shared by the audio engine's sources.
 #include <algorithm>
 #include <cmath>
 #include <string>

@@ -245,6 +245,7 @@ TEST_F(AudioEngineTest, MusicPlaysPausesResumesAndStops) {
     EXPECT_TRUE(audio->isBackgroundMusicPlaying());
     EXPECT_NEAR(null->musicLevels().peak, 0.4f, 0.01f);
     EXPECT_EQ(null->musicLevels().samples, size_t(2.5 * 48000) * 2) << "the music ran dry";
+    EXPECT_EQ(audio->mixer().musicUnderruns(), 0u);
 
     audio->stopBackgroundMusic();
     EXPECT_EQ(audio->backgroundMusicState(), SoundState::Stopped);

@@ -114,6 +114,25 @@ TEST(AudioMixer, EachVoiceHasItsOwnGain) {
     EXPECT_FLOAT_EQ(m.lastLevels()[1].peak, 0.1f);
 }
 
+// A sound is announced as reaching the output once, in the buffer that
+// holds its first frame, even when it ends within that buffer.
+TEST(AudioMixer, AnnouncesEachVoicesFirstSamplesOnce) {
+    Mixer m(48000);
+    SoundData longer = constant(0.1f, 1.0);
+    m.submit(play(1, longer));  // slot 0
+    m.submit(play(2, longer));  // slot 1
+    mixFrames(m, 512);
+    m.submit({MixerCommand::Op::StopEffect, 1});
+    mixFrames(m, 512);  // 1 fades out and frees slot 0
+    EXPECT_EQ(m.lastFirstMixedId(), 2u);
+    m.submit(play(3, longer));  // slot 0 again
+    m.submit({MixerCommand::Op::StopEffect, 2});
+    mixFrames(m, 512);  // 3 starts while 2 ends after it in the same buffer
+    EXPECT_EQ(m.lastFirstMixedId(), 3u) << "an ending voice was announced again";
+    mixFrames(m, 512);
+    EXPECT_EQ(m.lastFirstMixedId(), 3u);
+}
+
 // The game thread plays and stops effects while another thread mixes, as
 // SDL's audio thread would: every play is answered by exactly one end.
 TEST(AudioMixer, CommandsCrossThreadsWhileMixing) {

@@ -1,5 +1,5 @@
 #pragma once
-// Helpers for the audio tests: tones written as WAV files, fixture files
+// Shared by the audio tests: tones written as WAV files, fixture files
 // made with the ffmpeg command line, and simple signal measurements.
 #include <gtest/gtest.h>
 

@@ -21,7 +21,7 @@ std::unique_ptr<SdlOutput> SdlOutput::open(std::string* error) {
     want.callback = &SdlOutput::callback;
     want.userdata = out.get();
     // SDL converts to whatever the hardware takes; the mixer keeps one format.
-    out->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &out->spec_, 0);
+    out->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &out->obtained_, 0);
     if (out->device_ == 0) {
         if (error) *error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -22,8 +22,8 @@ public:
     ~SdlOutput() override;
 
     const char* name() const override { return "sdl"; }
-    int sampleRate() const override { return spec_.freq; }
-    int bufferFrames() const override { return spec_.samples; }
+    int sampleRate() const override { return obtained_.freq; }
+    int bufferFrames() const override { return obtained_.samples; }
     bool start(Mixer& mixer) override;
     void stop() override;
     const char* driver() const;
@@ -34,7 +34,7 @@ private:
     void serviceLoop();
 
     SDL_AudioDeviceID device_ = 0;
-    SDL_AudioSpec spec_{};
+    SDL_AudioSpec obtained_{};
     Mixer* mixer_ = nullptr;
     std::thread service_;
     std::mutex serviceMutex_;
