@@ -10,11 +10,8 @@
 #include "engine/scene/Scene.h"
 #include "shell/GameState.h"
 #include "toolkit/QorActions.h"
-#include "toolkit/QorAvailability.h"
 
-#if QOR_HAS_BRIDGE
 #include "bridge/demoClass.h"
-#endif
 
 namespace ScreenFitting {
 
@@ -55,11 +52,7 @@ void ScaleMyView(std::string_view text) {
         return;
     }
     ScalePixels = static_cast<float>(*n + 1);
-#if QOR_HAS_BRIDGE
     demoClass::ScaleMyView_Global();
-#else
-    applyBannerSqueeze();  // TODO: through demoClass::ScaleMyView_Global once the bridge is on main
-#endif
     engine::log("%d View Scale", *n);
 }
 
@@ -81,11 +74,7 @@ void applyBannerSqueeze() {
     }
     engine::log("Scale : %f", s);
     if (!scene || scene->getScaleY() == s) return;
-#if QOR_HAS_ACTIONS
     scene->runAction(QorScaleTo::applyScale(0.5f, 1.0f, s));
-#else
-    scene->setScale(1.0f, s);  // TODO: the 0.5 s scale-to once the engine's actions are on main
-#endif
     defaults.setFloatForKey("Scale_Ratio", s);
     defaults.flush();
     engine::log("Scale : %f", defaults.getFloatForKey("Scale_Ratio"));

@@ -4,9 +4,7 @@
 
 #include "engine/director/Director.h"
 #include "toolkit/QorActions.h"
-#include "toolkit/QorAvailability.h"
 
-#if QOR_HAS_ACTIONS
 namespace {
 using engine::FiniteTimeAction;
 using engine::Vec2;
@@ -83,8 +81,3 @@ void QorActionEffects::run(engine::Node* node, float d, float t, int effect) {
     default: break;
     }
 }
-#else
-// TODO: the engine's actions are not on main yet; until they are, effects
-// do nothing.
-void QorActionEffects::run(engine::Node*, float, float, int) {}
-#endif

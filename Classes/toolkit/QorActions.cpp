@@ -1,19 +1,7 @@
 #include "toolkit/QorActions.h"
 
+#include "engine/actions/Actions.h"
 #include "toolkit/QorArray.h"
-#include "toolkit/QorAvailability.h"
-
-#if QOR_HAS_ACTIONS
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/EaseActions.h"
-#include "engine/actions/FadeActions.h"
-#include "engine/actions/InstantActions.h"
-#include "engine/actions/MoveActions.h"
-#include "engine/actions/Repeat.h"
-#include "engine/actions/Sequence.h"
-#include "engine/actions/Spawn.h"
-#include "engine/actions/TransformActions.h"
 
 using namespace engine;
 
@@ -117,4 +105,3 @@ FiniteTimeAction* QorCallFunc::create(Ref* t, SEL_CallFunc s) { return CallFunc:
 FiniteTimeAction* QorCallFuncN::create(Ref* t, SEL_CallFuncN s) { return CallFuncN::create(t, s); }
 FiniteTimeAction* QorCallFuncND::create(Ref* t, SEL_CallFuncND s, void* d) { return CallFuncND::create(t, s, d); }
 FiniteTimeAction* QorCallFuncO::create(Ref* t, SEL_CallFuncO s, Ref* o) { return CallFuncO::create(t, s, o); }
-#endif  // QOR_HAS_ACTIONS

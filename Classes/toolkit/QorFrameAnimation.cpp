@@ -1,10 +1,8 @@
 #include "toolkit/QorFrameAnimation.h"
 
 #include "toolkit/QorArray.h"
-#include "toolkit/QorAvailability.h"
 #include "toolkit/QorString.h"
 
-#if QOR_HAS_ACTIONS
 #include "engine/actions/Animation.h"
 
 engine::ActionInterval* QorFrameAnimation::applyFrame(float delay, QorArray* names) {
@@ -17,4 +15,3 @@ engine::ActionInterval* QorFrameAnimation::applyFrame(float delay, QorArray* nam
     }
     return engine::Animate::create(animation);
 }
-#endif

@@ -29,7 +29,6 @@
 #include "engine/scene/SpriteFrame.h"
 #include "shell/AppDelegate.h"
 #include "shell/GameState.h"
-#include "toolkit/QorAvailability.h"
 #include "toolkit/QorNavigation.h"
 
 #include "engine/audio/AudioEngine.h"

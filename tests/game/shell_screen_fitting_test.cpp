@@ -73,7 +73,6 @@ TEST_F(ScreenFittingTest, TheSameValueTwiceChangesNothingTheSecondTime) {
     EXPECT_EQ(log().count("90 View Scale"), 2);
 }
 
-#if QOR_HAS_ACTIONS
 TEST_F(ScreenFittingTest, TheSqueezeTakesHalfASecondAndARepeatMidWayStartsAnother) {
     boot();
     ScaleMyView("90");
@@ -87,7 +86,6 @@ TEST_F(ScreenFittingTest, TheSqueezeTakesHalfASecondAndARepeatMidWayStartsAnothe
     wait(0.5);
     EXPECT_FLOAT_EQ(scene()->getScaleY(), 0.92f);
 }
-#endif
 
 class IgnoredBannerText : public ScreenFittingTest, public ::testing::WithParamInterface<const char*> {};
 
