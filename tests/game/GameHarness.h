@@ -21,6 +21,7 @@
 #include "engine/director/TransitionScene.h"
 #include "engine/input/Touch.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/HostCalls.h"
 #include "engine/platform/Image.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/render/NullRenderer.h"
@@ -88,6 +89,8 @@ public:
         files.setWritablePath(dataDir_ + "/data");
         engine::UserDefault::instance().load(files.writablePath() + "UserDefault.xml");
         engine::SpriteFrameCache::instance().removeSpriteFrames();
+        engine::HostCalls::recorder().clear();
+        engine::HostCalls::recorder().clearMissing();
         QorNavigation::setObserver([this](engine::Scene* scene, int transition, float duration) {
             presented_.push_back({layerName(scene), transition, duration});
         });
@@ -123,6 +126,10 @@ public:
         image.rgba.assign(static_cast<size_t>(w) * h * 4, 200);
         ASSERT_TRUE(image.savePng(engine::FileUtils::instance().fullPathForFilename(name), true));
     }
+
+    // The host methods called since the test began, in order.
+    std::vector<std::string> hostCalls() const { return engine::HostCalls::recorder().methodNames(); }
+    void clearHostCalls() { engine::HostCalls::recorder().clear(); }
 
     // The presentations since the test began (or the last clear).
     std::vector<Presentation>& presented() { return presented_; }
