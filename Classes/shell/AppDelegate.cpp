@@ -1,12 +1,11 @@
 #include "shell/AppDelegate.h"
 
+#include "bridge/GoogleAnalytics.h"
 #include "engine/director/Director.h"
 #include "engine/platform/UserDefault.h"
 #include "shell/GameState.h"
 #include "shell/SplashActivity.h"
 #include "toolkit/QorSound.h"
-
-#include "bridge/GoogleAnalytics.h"
 
 #ifndef AD_ANALYTICS_TRACKING_ID
 #error "AD_ANALYTICS_TRACKING_ID is a build setting of the game library"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "bridge/demoClass.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/UserDefault.h"
@@ -11,21 +12,29 @@
 #include "shell/GameState.h"
 #include "toolkit/QorActions.h"
 
-#include "bridge/demoClass.h"
-
 namespace ScreenFitting {
 
-engine::Size window() { return engine::Director::instance().getWinSize(); }
-float refX(float X) { return window().width * X / 1024.0f; }
-float refY(float Y) { return window().height * Y / 768.0f; }
-engine::Vec2 refPoint(float X, float Y) { return {refX(X), refY(Y)}; }
+engine::Size window() {
+    return engine::Director::instance().getWinSize();
+}
+float refX(float X) {
+    return window().width * X / 1024.0f;
+}
+float refY(float Y) {
+    return window().height * Y / 768.0f;
+}
+engine::Vec2 refPoint(float X, float Y) {
+    return {refX(X), refY(Y)};
+}
 
 float pictureScale() {
     engine::Size w = window();
     return (w.width / 1024.0f + w.height / 768.0f) / 2.0f;
 }
 
-float pictureScale(double factor) { return static_cast<float>(factor * static_cast<double>(pictureScale())); }
+float pictureScale(double factor) {
+    return static_cast<float>(factor * static_cast<double>(pictureScale()));
+}
 
 std::optional<int> parseBannerValue(std::string_view text) {
     size_t i = 0;

@@ -17,8 +17,7 @@ public:
     // null.
     static QorArray* setObjects(std::nullptr_t) { return nullptr; }
     template <class... Rest>
-        requires(sizeof...(Rest) > 0)
-    static QorArray* setObjects(engine::Ref* first, Rest... rest) {
+    requires(sizeof...(Rest) > 0) static QorArray* setObjects(engine::Ref* first, Rest... rest) {
         static_assert(std::is_null_pointer_v<std::tuple_element_t<sizeof...(Rest) - 1, std::tuple<Rest...>>>,
                       "setObjects: end the list with nullptr");
         if (!first) return nullptr;

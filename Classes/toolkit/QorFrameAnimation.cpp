@@ -1,9 +1,8 @@
 #include "toolkit/QorFrameAnimation.h"
 
+#include "engine/actions/Animation.h"
 #include "toolkit/QorArray.h"
 #include "toolkit/QorString.h"
-
-#include "engine/actions/Animation.h"
 
 engine::ActionInterval* QorFrameAnimation::applyFrame(float delay, QorArray* names) {
     engine::Animation* animation = engine::Animation::create();

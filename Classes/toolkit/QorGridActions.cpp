@@ -6,7 +6,9 @@
 using namespace engine;
 
 namespace {
-GridSize grid(int w, int h) { return GridSize{w, h}; }
+GridSize grid(int w, int h) {
+    return GridSize{w, h};
+}
 }  // namespace
 
 ActionInterval* QorShaky3D::applyShaky3D(float d, int w, int h, int range, bool z) {
@@ -15,8 +17,12 @@ ActionInterval* QorShaky3D::applyShaky3D(float d, int w, int h, int range, bool 
 ActionInterval* QorWaves3D::applyWaves3D(float d, int w, int h, unsigned waves, float a) {
     return Waves3D::create(d, grid(w, h), waves, a);
 }
-ActionInterval* QorFlipX3D::applyFlipX3D(float d) { return FlipX3D::create(d); }
-ActionInterval* QorFlipY3D::applyFlipY3D(float d) { return FlipY3D::create(d); }
+ActionInterval* QorFlipX3D::applyFlipX3D(float d) {
+    return FlipX3D::create(d);
+}
+ActionInterval* QorFlipY3D::applyFlipY3D(float d) {
+    return FlipY3D::create(d);
+}
 ActionInterval* QorRipple3D::applyRipple3D(float d, int w, int h, float cx, float cy, float r, unsigned waves,
                                            float a) {
     return Ripple3D::create(d, grid(w, h), Vec2{cx, cy}, r, waves, a);
@@ -51,15 +57,21 @@ ActionInterval* QorFadeOutUpTiles::applyFadeOutUpTiles(float d, int w, int h) {
 ActionInterval* QorFadeOutDownTiles::applyFadeOutDownTiles(float d, int w, int h) {
     return FadeOutDownTiles::create(d, grid(w, h));
 }
-ActionInterval* QorTurnOffTiles::applyTurnOffTiles(float d, int w, int h) { return TurnOffTiles::create(d, grid(w, h)); }
+ActionInterval* QorTurnOffTiles::applyTurnOffTiles(float d, int w, int h) {
+    return TurnOffTiles::create(d, grid(w, h));
+}
 ActionInterval* QorWavesTiles3D::applyWavesTiles3D(float d, int w, int h, unsigned waves, float a) {
     return WavesTiles3D::create(d, grid(w, h), waves, a);
 }
 ActionInterval* QorJumpTiles3D::applyJumpTiles3D(float d, int w, int h, unsigned jumps, float a) {
     return JumpTiles3D::create(d, grid(w, h), jumps, a);
 }
-ActionInterval* QorSplitRows::applySplitRows(float d, unsigned rows) { return SplitRows::create(d, rows); }
-ActionInterval* QorSplitCols::applySplitCols(float d, unsigned cols) { return SplitCols::create(d, cols); }
+ActionInterval* QorSplitRows::applySplitRows(float d, unsigned rows) {
+    return SplitRows::create(d, rows);
+}
+ActionInterval* QorSplitCols::applySplitCols(float d, unsigned cols) {
+    return SplitCols::create(d, cols);
+}
 ActionInterval* QorLens3D::applyLens3D(float d, int w, int h, float cx, float cy, float r) {
     return Lens3D::create(d, grid(w, h), Vec2{cx, cy}, r);
 }

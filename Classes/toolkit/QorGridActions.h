@@ -23,8 +23,8 @@ struct QorLiquid {
     static engine::ActionInterval* applyLiquid(float d, int gw, int gh, unsigned waves, float amplitude);
 };
 struct QorWaves {
-    static engine::ActionInterval* applyWaves(float d, int gw, int gh, unsigned waves, float amplitude,
-                                              bool horizontal, bool vertical);
+    static engine::ActionInterval* applyWaves(float d, int gw, int gh, unsigned waves, float amplitude, bool horizontal,
+                                              bool vertical);
 };
 struct QorTwirl {
     static engine::ActionInterval* applyTwirl(float d, int gw, int gh, float cx, float cy, unsigned twirls,

@@ -3,19 +3,20 @@
 // injects touches in reference units (X 0..1024 left to right, Y 0..768
 // bottom to top), presses back, sends the app to the background and back,
 // and records the log and the user defaults. Every game test builds on it.
-#include <gtest/gtest.h>
-
 #include <cxxabi.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <ostream>
-#include <typeinfo>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/null/NullOutput.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionScene.h"
@@ -31,9 +32,6 @@
 #include "shell/AppDelegate.h"
 #include "shell/GameState.h"
 #include "toolkit/QorNavigation.h"
-
-#include "engine/audio/AudioEngine.h"
-#include "engine/audio/null/NullOutput.h"
 
 namespace gametest {
 
@@ -170,8 +168,10 @@ public:
         sendView(engine::TouchPhase::Ended, view);
     }
     void sendView(engine::TouchPhase phase, engine::Vec2 view) {
-        if (phase == engine::TouchPhase::Began) touch_.start(0, view);
-        else touch_.setTouchInfo(0, view);
+        if (phase == engine::TouchPhase::Began)
+            touch_.start(0, view);
+        else
+            touch_.setTouchInfo(0, view);
         engine::TouchSet set;
         set.add(&touch_);
         director().touchDispatcher().dispatch(phase, set);

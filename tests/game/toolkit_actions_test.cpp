@@ -51,15 +51,15 @@ TEST_F(ActionsTest, FrameAnimationLastsOneDelayPerName) {
 }
 
 TEST_F(ActionsTest, SequencesAndSpawnsEndAtTheFirstNull) {
-    auto* two = QorSequence::applySequence(QorDelayTime::applyDelayTime(0.25f), QorMoveTo::applyMove(0.5f, 1, 2),
-                                           nullptr);
+    auto* two =
+        QorSequence::applySequence(QorDelayTime::applyDelayTime(0.25f), QorMoveTo::applyMove(0.5f, 1, 2), nullptr);
     EXPECT_FLOAT_EQ(two->getDuration(), 0.75f);
-    auto* cut = QorSequence::applySequence(QorDelayTime::applyDelayTime(0.25f),
-                                           static_cast<engine::FiniteTimeAction*>(nullptr),
-                                           QorDelayTime::applyDelayTime(5.0f), nullptr);
+    auto* cut =
+        QorSequence::applySequence(QorDelayTime::applyDelayTime(0.25f), static_cast<engine::FiniteTimeAction*>(nullptr),
+                                   QorDelayTime::applyDelayTime(5.0f), nullptr);
     EXPECT_FLOAT_EQ(cut->getDuration(), 0.25f);
-    auto* spawn = QorSpawn::applySpawn(QorDelayTime::applyDelayTime(0.25f), QorScaleTo::applyScale(0.5f, 2.0f),
-                                       nullptr);
+    auto* spawn =
+        QorSpawn::applySpawn(QorDelayTime::applyDelayTime(0.25f), QorScaleTo::applyScale(0.5f, 2.0f), nullptr);
     EXPECT_FLOAT_EQ(spawn->getDuration(), 0.5f);
 }
 
@@ -140,9 +140,10 @@ TEST_F(ActionsTest, JellyScalesFiveTimesAroundThePictureScale) {
 
 TEST_F(ActionsTest, ShakeVisitsItsSixteenPointsAndReturns) {
     const float u = 0.75f, v = 1024.0f / 768.0f;
-    const float table[16][2] = {{3 * u, 3 * v}, {0, -4 * v}, {-5 * u, 0}, {3 * u, 1}, {3 * u, 3 * v}, {0, -5 * v},
-                                {-5 * u, 0},    {3 * u, 3 * v}, {0, -4 * v}, {-5 * u, 0}, {3 * u, 3 * v},
-                                {3 * u, 3 * v}, {0, -4 * v},    {-5 * u, 0}, {3 * u, 3 * v}, {0, 0}};
+    const float table[16][2] = {{3 * u, 3 * v}, {0, -4 * v}, {-5 * u, 0},    {3 * u, 1},
+                                {3 * u, 3 * v}, {0, -5 * v}, {-5 * u, 0},    {3 * u, 3 * v},
+                                {0, -4 * v},    {-5 * u, 0}, {3 * u, 3 * v}, {3 * u, 3 * v},
+                                {0, -4 * v},    {-5 * u, 0}, {3 * u, 3 * v}, {0, 0}};
     node_->setPosition(300, 400);
     node_->applyAction(QorMoveTo::applyMove(5.0f, 0, 0));  // stopped by the shake
     QorActionEffects::QorEntryAction(node_, 9.0f, 0.0f, EffectShake);

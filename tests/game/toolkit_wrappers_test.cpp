@@ -134,8 +134,8 @@ TEST_F(WrapperTest, BtnAddPlacesTheMenuAndLeavesTheItemAtItsOrigin) {
 }
 
 TEST_F(WrapperTest, RowAndColumnLayoutsCentreTheItems) {
-    QorButton* row = QorButton::btnAddWithArray(
-        QorArray::setObjects(itemOfWidth(100), itemOfWidth(50), itemOfWidth(100), nullptr));
+    QorButton* row =
+        QorButton::btnAddWithArray(QorArray::setObjects(itemOfWidth(100), itemOfWidth(50), itemOfWidth(100), nullptr));
     row->alignItemsHorizontally();
     std::vector<float> xs;
     for (engine::Node* c : row->getChildren()) xs.push_back(c->getPositionX());
