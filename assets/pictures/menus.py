@@ -2,8 +2,8 @@
 
 import math
 
-from svgkit import (INK, Svg, circle, darken, ellipse, glossy_button, group, highlight, lighten,
-                    path, polygon, rect, rotate, sparkle, star, text, smooth_closed)
+from svgkit import (INK, Svg, circle, darken, ellipse, glossy_button, group, highlight, path,
+                    polygon, rect, sparkle, star, text)
 import animals
 
 SKY_TOP = "#6fd0ff"

@@ -3,8 +3,8 @@ forks, pimples, the wound, dust and bugs; and the bandage tray."""
 
 import math
 
-from svgkit import (INK, Svg, blob, blob_points, circle, darken, ellipse, eye, group, heart_path,
-                    highlight, lighten, line, path, rect, rotate, smooth_closed, sparkle, star, cheek)
+from svgkit import (INK, Svg, blob, blob_points, circle, darken, eye, group, heart_path,
+                    highlight, lighten, line, path, rect, smooth_closed, sparkle, star)
 import toolart as t
 
 
@@ -274,4 +274,3 @@ for g, (colour, frames, spikes) in GERMS.items():
 for g, colour in ((1, "#f2e45c"), (2, "#ff7a6b"), (3, "#5fd27a")):
     PICTURES["Germs%d.png" % g] = germ_picture(96, colour, g, 8)
 
-_ = (cheek, ellipse, rotate)
