@@ -199,7 +199,13 @@ def tray():
             x = (0.75 * X - 384) / k + 235
             y = (512 - 1.3333333 * row_y) / k + 220
             s.add(rect(x - 40, y - 34, 80, 68, 18, fill="#e8f8ff", stroke="#7fc6ea", sw=4))
+    # a friendly plaster in the middle, between the two rows
+    svg, _ = t.bandage("#ffd6a5")
+    s.add(group(svg, transform="translate(235 214) scale(1.6) rotate(-8)"))
+    for x, y in ((150, 214), (322, 214)):
+        s.add(path(heart_path(x, y, 16), fill="#ff7aa8", stroke="#ffffff", sw=4))
     s.add(star(40, 400, 14, fill="#ffe066"), star(430, 400, 14, fill="#ffe066"))
+    s.add(sparkle(80, 214, 12, "#ffffff"), sparkle(392, 214, 12, "#ffffff"))
     return s.render()
 
 
