@@ -1,0 +1,208 @@
+#include "engine/director/Director.h"
+
+#include "engine/base/Ref.h"
+#include "engine/director/TransitionScene.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+bool g_alive = false;
+}
+
+Director& Director::instance() {
+    static Director d;
+    return d;
+}
+
+bool Director::exists() { return g_alive; }
+
+Director::Director() : renderer_(std::make_unique<NullRenderer>()) { g_alive = true; }
+
+Director::~Director() {
+    g_alive = false;
+    // Scenes and their nodes die with the process; do not call into the
+    // (dying) engine from their destructors.
+}
+
+void Director::setRenderer(std::unique_ptr<Renderer> r) {
+    renderer_ = r ? std::move(r) : std::make_unique<NullRenderer>();
+    renderer_->setViewport(frameSize_, designSize_);
+}
+
+void Director::setDesignResolutionSize(float w, float h, ResolutionPolicy) {
+    // Exact fit is the only policy the game uses: the design area covers
+    // the frame, stretched independently in x and y.
+    designSize_ = {w, h};
+    renderer_->setViewport(frameSize_, designSize_);
+}
+
+Vec2 Director::pixelsToView(Vec2 px) const {
+    if (frameSize_.width <= 0 || frameSize_.height <= 0) return px;
+    return {px.x * designSize_.width / frameSize_.width, px.y * designSize_.height / frameSize_.height};
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene || running_ || next_) return;
+    pushScene(scene);
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) return;
+    if (stack_.empty()) {
+        pushScene(scene);
+        return;
+    }
+    scene->retain();
+    stack_.back()->release();
+    stack_.back() = scene;
+    if (next_) next_->release();  // a second replace in one frame wins
+    scene->retain();
+    next_ = scene;
+    nextIsPush_ = false;
+    nextAfterTransition_ = false;
+    cleanupRunning_ = true;
+}
+
+void Director::pushScene(Scene* scene) {
+    if (!scene) return;
+    scene->retain();
+    stack_.push_back(scene);
+    if (next_) next_->release();
+    scene->retain();
+    next_ = scene;
+    nextIsPush_ = true;
+    nextAfterTransition_ = false;
+    cleanupRunning_ = false;
+}
+
+void Director::popScene() {
+    if (stack_.empty()) return;
+    stack_.back()->release();
+    stack_.pop_back();
+    if (stack_.empty()) {
+        end();
+        return;
+    }
+    if (next_) next_->release();
+    next_ = stack_.back();
+    next_->retain();
+    nextIsPush_ = false;
+    nextAfterTransition_ = false;
+    cleanupRunning_ = true;
+}
+
+void Director::popToRootScene() {
+    while (stack_.size() > 1) {
+        stack_.back()->release();
+        stack_.pop_back();
+    }
+    if (stack_.empty()) return;
+    if (next_) next_->release();
+    next_ = stack_.back();
+    next_->retain();
+    nextIsPush_ = false;
+    nextAfterTransition_ = false;
+    cleanupRunning_ = true;
+}
+
+void Director::end() { ended_ = true; }
+
+void Director::pause() { paused_ = true; }
+void Director::resume() { paused_ = false; }
+
+void Director::finishTransition(TransitionScene* transition, Scene* incoming) {
+    if (running_ != transition || !incoming) return;
+    incoming->retain();
+    stack_.back()->release();
+    stack_.back() = incoming;
+    if (next_) next_->release();
+    incoming->retain();
+    next_ = incoming;
+    nextIsPush_ = false;
+    nextAfterTransition_ = true;
+    cleanupRunning_ = true;
+}
+
+void Director::exitScene(Scene* scene, bool cleanup) {
+    scene->onExitTransitionDidStart();
+    scene->onExit();
+    if (cleanup) scene->cleanup();
+}
+
+void Director::setNextScene() {
+    Scene* next = next_;
+    next_ = nullptr;
+    auto* nextTransition = dynamic_cast<TransitionScene*>(next);
+    bool afterTransition = nextAfterTransition_;
+    nextAfterTransition_ = false;
+
+    if (running_) {
+        if (nextTransition && !nextIsPush_) {
+            // The outgoing scene stays alive and running inside the
+            // transition until the transition ends.
+            nextTransition->setOutScene(running_);
+        } else if (afterTransition) {
+            // The transition leaves; it exits the outgoing scene, and the
+            // incoming one was entered when the transition began.
+            running_->onExit();
+            running_->cleanup();
+        } else {
+            exitScene(running_, cleanupRunning_);
+        }
+        running_->release();
+    }
+    running_ = next;  // takes over next_'s reference
+    if (!afterTransition) {
+        running_->onEnter();
+        if (!nextTransition) running_->onEnterTransitionDidFinish();
+    }
+}
+
+void Director::mainLoop(double dt) {
+    if (!animating_) {
+        AutoreleasePool::instance().drain();
+        return;
+    }
+    if (!paused_) {
+        actionManager_.update(dt);
+        scheduler_.update(static_cast<float>(dt));
+        totalTime_ += dt;
+    }
+    if (next_) setNextScene();
+    if (renderer_->wantsFrames()) drawScene();
+    AutoreleasePool::instance().drain();
+    ++frames_;
+}
+
+void Director::drawScene() {
+    renderer_->beginFrame(Color4F{0, 0, 0, 1});
+    if (running_) running_->visit(*renderer_, AffineTransform::identity());
+    renderer_->endFrame();
+}
+
+void Director::reset() {
+    if (next_) {
+        next_->release();
+        next_ = nullptr;
+    }
+    if (running_) {
+        exitScene(running_, true);
+        running_->release();
+        running_ = nullptr;
+    }
+    for (Scene* s : stack_) s->release();
+    stack_.clear();
+    AutoreleasePool::instance().drain();
+    actionManager_.removeAllActions();
+    scheduler_.unscheduleAll();
+    touchDispatcher_.removeAllDelegates();
+    touchDispatcher_.setDispatchEvents(true);
+    paused_ = false;
+    animating_ = true;
+    ended_ = false;
+    AutoreleasePool::instance().drain();
+}
+
+}  // namespace engine

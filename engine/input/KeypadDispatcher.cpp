@@ -1,0 +1,31 @@
+#include "engine/input/KeypadDispatcher.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void KeypadDispatcher::addDelegate(KeypadDelegate* d) {
+    if (d && !isRegistered(d)) delegates_.push_back(d);
+}
+
+void KeypadDispatcher::removeDelegate(KeypadDelegate* d) { std::erase(delegates_, d); }
+
+bool KeypadDispatcher::isRegistered(const KeypadDelegate* d) const {
+    return std::find(delegates_.begin(), delegates_.end(), d) != delegates_.end();
+}
+
+void KeypadDispatcher::dispatchBack() {
+    // A handler may replace the scene and so unregister handlers: only those
+    // still registered when their turn comes are called.
+    snapshot_ = delegates_;
+    for (KeypadDelegate* d : snapshot_)
+        if (isRegistered(d)) d->keyBackClicked();
+}
+
+void KeypadDispatcher::dispatchMenu() {
+    snapshot_ = delegates_;
+    for (KeypadDelegate* d : snapshot_)
+        if (isRegistered(d)) d->keyMenuClicked();
+}
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include "engine/platform/Image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "engine/platform/FileUtils.h"
+
+namespace engine {
+
+std::optional<Image> Image::decode(std::span<const uint8_t> bytes, std::string* error) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!s) {
+        if (error) *error = IMG_GetError();
+        return std::nullopt;
+    }
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);  // bytes R,G,B,A
+    SDL_FreeSurface(s);
+    if (!c) {
+        if (error) *error = SDL_GetError();
+        return std::nullopt;
+    }
+    Image img;
+    img.width = c->w;
+    img.height = c->h;
+    img.rgba.resize(static_cast<size_t>(c->w) * static_cast<size_t>(c->h) * 4);
+    SDL_LockSurface(c);
+    for (int y = 0; y < c->h; ++y)
+        std::memcpy(img.rgba.data() + static_cast<size_t>(y) * c->w * 4,
+                    static_cast<const uint8_t*>(c->pixels) + static_cast<size_t>(y) * c->pitch,
+                    static_cast<size_t>(c->w) * 4);
+    SDL_UnlockSurface(c);
+    SDL_FreeSurface(c);
+    return img;
+}
+
+std::optional<Image> Image::load(const std::string& nameOrPath, std::string* error) {
+    auto bytes = FileUtils::instance().readFile(nameOrPath);
+    if (!bytes) {
+        if (error) *error = "file not found";
+        return std::nullopt;
+    }
+    return decode(*bytes, error);
+}
+
+namespace {
+void appendBytes(void* ctx, void* data, int size) {
+    auto* out = static_cast<std::vector<uint8_t>*>(ctx);
+    auto* p = static_cast<uint8_t*>(data);
+    out->insert(out->end(), p, p + size);
+}
+}  // namespace
+
+std::vector<uint8_t> Image::encodePng(bool withAlpha) const {
+    std::vector<uint8_t> out;
+    if (empty()) return out;
+    std::vector<uint8_t> rgb;
+    SDL_Surface* s = nullptr;
+    if (withAlpha) {
+        s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32, width * 4,
+                                               SDL_PIXELFORMAT_ABGR8888);
+    } else {
+        rgb.resize(static_cast<size_t>(width) * height * 3);
+        for (size_t i = 0, n = static_cast<size_t>(width) * height; i < n; ++i)
+            std::memcpy(&rgb[i * 3], &rgba[i * 4], 3);
+        s = SDL_CreateRGBSurfaceWithFormatFrom(rgb.data(), width, height, 24, width * 3, SDL_PIXELFORMAT_RGB24);
+    }
+    if (!s) return out;
+    SDL_RWops* rw = SDL_AllocRW();
+    // Collect into memory through a custom RWops so that the file itself is
+    // written in one atomic step.
+    rw->hidden.unknown.data1 = &out;
+    rw->write = [](SDL_RWops* ctx, const void* ptr, size_t size, size_t num) -> size_t {
+        appendBytes(ctx->hidden.unknown.data1, const_cast<void*>(ptr), static_cast<int>(size * num));
+        return num;
+    };
+    rw->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    rw->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->close = [](SDL_RWops* ctx) -> int { SDL_FreeRW(ctx); return 0; };
+    if (IMG_SavePNG_RW(s, rw, 1) != 0) out.clear();
+    SDL_FreeSurface(s);
+    return out;
+}
+
+bool Image::savePng(const std::string& path, bool withAlpha, std::string* error) const {
+    auto bytes = encodePng(withAlpha);
+    if (bytes.empty()) {
+        if (error) *error = "cannot encode PNG";
+        return false;
+    }
+    return FileUtils::writeFileAtomically(path, bytes, error);
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// A picture on the GPU. The texture remembers where its pixels came from
+// (a resource name, or an image kept in memory for pictures that have no
+// file) so that the cache can re-create it after a lost GL context.
+#include <memory>
+#include <string>
+
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/platform/Image.h"
+
+namespace engine {
+
+class Texture2D : public Ref {
+public:
+    ~Texture2D() override;
+
+    // Uploads `image`; keeps a copy only when `keepImage` (needed to reload
+    // pictures that have no file).
+    bool initWithImage(const Image& image, bool keepImage);
+    bool initEmpty(int width, int height);  // for render targets
+    // Re-uploads after a lost context, from `source` or the kept image;
+    // does nothing while the texture's context is still the current one.
+    bool reload();
+
+    int pixelWidth() const { return width_; }
+    int pixelHeight() const { return height_; }
+    Size contentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+    uint32_t handle() const { return handle_; }
+    uint32_t generation() const { return generation_; }
+    void replacePixels(const Image& image);  // same size, new content
+    // Nearest (aliased) or linear sampling; linear is the default.
+    void setAliasTexParameters();
+    void setAntiAliasTexParameters();
+
+    const std::string& source() const { return source_; }
+    void setSource(std::string s) { source_ = std::move(s); }
+    size_t memoryBytes() const { return static_cast<size_t>(width_) * height_ * 4; }
+
+private:
+    int width_ = 0, height_ = 0;
+    uint32_t handle_ = 0;
+    bool linear_ = true;
+    uint32_t generation_ = 0;  // the renderer's context generation at upload
+    std::string source_;
+    std::unique_ptr<Image> kept_;
+};
+
+}  // namespace engine
