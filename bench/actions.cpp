@@ -36,17 +36,26 @@ using namespace engine;
 constexpr int kNodes = 1000;
 constexpr double kFrame = 1.0 / 60.0;
 
+// A node with a timer, for the director's frame with timers.
+class Ticking : public Node {
+public:
+    static Ticking* create() { return createAutoreleased<Ticking>(); }
+    void tick(float) { ++ticks; }
+    long long ticks = 0;
+};
+
 // A running scene of kNodes nodes, started in batches so that their parts'
 // boundaries fall on different frames.
-RefPtr<Scene> buildScene() {
+RefPtr<Scene> buildScene(bool timers = false) {
     Director& d = Director::instance();
     d.reset();
     RefPtr<Scene> scene = Scene::create();
     d.runWithScene(scene.get());
     d.mainLoop(kFrame);
     for (int i = 0; i < kNodes; ++i) {
-        Node* n = Node::create();
+        Ticking* n = Ticking::create();
         scene->addChild(n);
+        if (timers) n->schedule(schedule_selector(Ticking::tick), 0.1f);
         float x = static_cast<float>(i % 40) * 10.0f;
         n->runAction(RepeatForever::create(Sequence::create(MoveTo::create(0.5f, Vec2{x, 500}), ScaleTo::create(0.25f, 2.0f),
                                                             MoveTo::create(0.5f, Vec2{x, 0}), ScaleTo::create(0.25f, 1.0f),
@@ -76,9 +85,9 @@ void BM_ActionFrame(benchmark::State& state) {
 BENCHMARK(BM_ActionFrame)->Unit(benchmark::kMicrosecond);
 
 // The whole frame of the director (actions, timers, the null renderer and
-// the autorelease pool) with the same scene.
+// the autorelease pool) with the same scene; optionally a timer per node.
 void BM_DirectorFrame(benchmark::State& state) {
-    RefPtr<Scene> scene = buildScene();
+    RefPtr<Scene> scene = buildScene(state.range(0) != 0);
     Director& d = Director::instance();
     long long before = g_allocations.load();
     for (auto _ : state) d.mainLoop(kFrame);
@@ -88,7 +97,8 @@ void BM_DirectorFrame(benchmark::State& state) {
     scene = nullptr;
     d.reset();
 }
-BENCHMARK(BM_DirectorFrame)->Unit(benchmark::kMicrosecond);
+// Argument 1: every node also has a 0.1 s repeating timer.
+BENCHMARK(BM_DirectorFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -161,6 +161,36 @@ TEST_F(Timing, NestedCompositesKeepExactBoundaries) {
     EXPECT_FLOAT_EQ(node_->getPositionX(), 6.0f);
 }
 
+TEST_F(Timing, CompositesAreBuiltFromListsAndNullTerminatedArguments) {
+    auto* a = MoveBy::create(0.1f, Vec2{1, 0});
+    auto* b = MoveBy::create(0.2f, Vec2{0, 1});
+    struct Built {
+        FiniteTimeAction* action;
+        size_t parts;
+        float duration;
+    };
+    const Built built[] = {
+        {Sequence::create(a, b, nullptr), 2, 0.3f},
+        {Sequence::create(a, nullptr, b, nullptr), 1, 0.1f},  // the list ends at the first null
+        {Sequence::create(std::vector<FiniteTimeAction*>{a, nullptr, b}), 2, 0.3f},  // nulls skipped
+        {Sequence::create({a, b, a}), 3, 0.4f},
+        {Sequence::createWithTwoActions(b, a), 2, 0.3f},
+        {Sequence::create(std::vector<FiniteTimeAction*>{}), 0, 0.0f},
+        {Spawn::create(a, b, nullptr), 2, 0.2f},
+        {Spawn::create(std::vector<FiniteTimeAction*>{b, nullptr, a}), 2, 0.2f},
+        {Spawn::createWithTwoActions(a, DelayTime::create(0.5f)), 2, 0.5f},
+    };
+    for (const Built& x : built) {
+        ASSERT_NE(x.action, nullptr);
+        EXPECT_FLOAT_EQ(x.action->getDuration(), x.duration);
+        if (auto* s = dynamic_cast<Sequence*>(x.action)) EXPECT_EQ(s->size(), x.parts);
+        if (auto* s = dynamic_cast<Spawn*>(x.action)) EXPECT_EQ(s->size(), x.parts);
+    }
+    EXPECT_EQ(framesUntilDone(node_.get(), Sequence::create(std::vector<FiniteTimeAction*>{})), 1);
+    EXPECT_EQ(framesUntilDone(node_.get(), ActionInterval::create(0.25f)), 15);
+    EXPECT_EQ(framesUntilDone(node_.get(), Action::create()), 1);
+}
+
 TEST_F(Timing, SpeedScalesTime) {
     EXPECT_EQ(framesUntilDone(node_.get(), Speed::create(MoveBy::create(1.0f, Vec2{60, 0}), 2.0f)), 30);
     EXPECT_EQ(node_->getPositionX(), 60.0f);
@@ -186,11 +216,11 @@ TEST_F(Timing, ActionsRunFromACallbackStartOnTheNextFrame) {
     // `later` is stepped after `node_` in the same frame; an action it is
     // given by node_'s callback must still wait for the next frame.
     RefPtr<Node> later = addNode();
-    later->runAction(RepeatForever::create(DelayTime::create(1.0f)));
     node_->runAction(CallFunc::create([&] {
         later->runAction(MoveBy::create(1.0f, Vec2{60, 0}));
         node_->runAction(MoveBy::create(1.0f, Vec2{0, 60}));
     }));
+    later->runAction(RepeatForever::create(DelayTime::create(1.0f)));
     frames(1);
     EXPECT_EQ(later->getPositionX(), 0.0f);
     EXPECT_EQ(node_->getPositionY(), 0.0f);
