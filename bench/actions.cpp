@@ -57,9 +57,9 @@ RefPtr<Scene> buildScene(bool timers = false) {
         scene->addChild(n);
         if (timers) n->schedule(schedule_selector(Ticking::tick), 0.1f);
         float x = static_cast<float>(i % 40) * 10.0f;
-        n->runAction(RepeatForever::create(Sequence::create(MoveTo::create(0.5f, Vec2{x, 500}), ScaleTo::create(0.25f, 2.0f),
-                                                            MoveTo::create(0.5f, Vec2{x, 0}), ScaleTo::create(0.25f, 1.0f),
-                                                            nullptr)));
+        n->runAction(RepeatForever::create(
+            Sequence::create(MoveTo::create(0.5f, Vec2{x, 500}), ScaleTo::create(0.25f, 2.0f),
+                             MoveTo::create(0.5f, Vec2{x, 0}), ScaleTo::create(0.25f, 1.0f), nullptr)));
         if (i % 100 == 99) d.mainLoop(kFrame);
     }
     for (int i = 0; i < 120; ++i) d.mainLoop(kFrame);  // past every first round
@@ -74,11 +74,11 @@ void BM_ActionFrame(benchmark::State& state) {
     long long allocations = g_allocations.load() - before;
     if (actions.numberOfRunningActionsInTarget(scene->getChildren().front()) != 1)
         state.SkipWithError("the actions stopped running");
-    state.counters["ns_per_action"] =
-        benchmark::Counter(static_cast<double>(kNodes), benchmark::Counter::kIsIterationInvariantRate |
-                                                            benchmark::Counter::kInvert);
+    state.counters["ns_per_action"] = benchmark::Counter(
+        static_cast<double>(kNodes), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+        static_cast<double>(allocations) /
+        static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
     scene = nullptr;
     Director::instance().reset();
 }
@@ -93,7 +93,8 @@ void BM_DirectorFrame(benchmark::State& state) {
     for (auto _ : state) d.mainLoop(kFrame);
     long long allocations = g_allocations.load() - before;
     state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+        static_cast<double>(allocations) /
+        static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
     scene = nullptr;
     d.reset();
 }

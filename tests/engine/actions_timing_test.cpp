@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Delays, DelayedCall,
 
 TEST_F(Timing, SequenceOfMovesLandsOnEachTargetAtItsBoundary) {
     const Vec2 a{100.3f, 50.7f}, b{-20.1f, 300.9f}, c{0.37f, 0.11f};
-    node_->runAction(Sequence::create(MoveTo::create(0.5f, a), MoveTo::create(0.25f, b), MoveTo::create(0.2f, c), nullptr));
+    node_->runAction(
+        Sequence::create(MoveTo::create(0.5f, a), MoveTo::create(0.25f, b), MoveTo::create(0.2f, c), nullptr));
     frames(30);
     EXPECT_EQ(node_->getPosition(), a);
     frames(1);  // the next move has started from a and advanced one frame
@@ -85,7 +86,7 @@ TEST_F(Timing, RepeatForeverKeepsItsPhaseAndNeverEnds) {
         Sequence::create(MoveTo::create(0.5f, a), mark("half"), MoveTo::create(0.5f, b), nullptr)));
     frames(60 + 15);
     const Vec2 quarter = node_->getPosition();  // a quarter into the second round
-    frames(6000 - 75);  // 100 rounds of 1 s
+    frames(6000 - 75);                          // 100 rounds of 1 s
     EXPECT_EQ(record_.size(), 100u);
     EXPECT_EQ(node_->getPosition(), b);
     frames(15);
@@ -123,8 +124,8 @@ TEST_F(Timing, RepeatOfInstantsAndRepeatOfNothing) {
 }
 
 TEST_F(Timing, SpawnEndsWithItsLongestPart) {
-    auto* spawn = Spawn::create(MoveTo::create(0.5f, Vec2{30, 0}), FadeOut::create(0.25f), ScaleTo::create(1.0f, 2.0f),
-                                nullptr);
+    auto* spawn =
+        Spawn::create(MoveTo::create(0.5f, Vec2{30, 0}), FadeOut::create(0.25f), ScaleTo::create(1.0f, 2.0f), nullptr);
     EXPECT_FLOAT_EQ(spawn->getDuration(), 1.0f);
     node_->runAction(spawn);
     frames(15);
@@ -171,7 +172,7 @@ TEST_F(Timing, CompositesAreBuiltFromListsAndNullTerminatedArguments) {
     };
     const Built built[] = {
         {Sequence::create(a, b, nullptr), 2, 0.3f},
-        {Sequence::create(a, nullptr, b, nullptr), 1, 0.1f},  // the list ends at the first null
+        {Sequence::create(a, nullptr, b, nullptr), 1, 0.1f},                         // the list ends at the first null
         {Sequence::create(std::vector<FiniteTimeAction*>{a, nullptr, b}), 2, 0.3f},  // nulls skipped
         {Sequence::create({a, b, a}), 3, 0.4f},
         {Sequence::createWithTwoActions(b, a), 2, 0.3f},
@@ -245,8 +246,8 @@ TEST_F(Timing, StoppingHalfWayLeavesTheNodeWhereItIs) {
 
 TEST_F(Timing, ToActionsTakeTheStateWhenTheyStartAndByActionsAreRelative) {
     node_->setPosition(10, 10);
-    node_->runAction(Sequence::create(DelayTime::create(0.1f), MoveTo::create(0.1f, Vec2{0, 0}), MoveBy::create(0.1f, Vec2{5, 5}),
-                                      nullptr));
+    node_->runAction(Sequence::create(DelayTime::create(0.1f), MoveTo::create(0.1f, Vec2{0, 0}),
+                                      MoveBy::create(0.1f, Vec2{5, 5}), nullptr));
     frames(3);
     node_->setPosition(100, 100);  // during the delay: the move starts from here
     frames(6);
