@@ -132,7 +132,8 @@ TEST_F(Interval, ReversesUndoTheirAction) {
     node_->setPosition(10, 10);
     node_->setScale(2);
     // Moves set the position, so the move and the jump take turns.
-    auto* path = Sequence::create(MoveBy::create(0.5f, Vec2{30, -20}), JumpBy::create(0.25f, Vec2{5, 5}, 10, 1), nullptr);
+    auto* path =
+        Sequence::create(MoveBy::create(0.5f, Vec2{30, -20}), JumpBy::create(0.25f, Vec2{5, 5}, 10, 1), nullptr);
     auto* go = Spawn::create(path, ScaleBy::create(0.5f, 4), RotateBy::create(0.25f, 90), nullptr);
     auto* back = go->reverse();
     ASSERT_NE(back, nullptr);

@@ -184,8 +184,10 @@ TEST_F(Timing, CompositesAreBuiltFromListsAndNullTerminatedArguments) {
     for (const Built& x : built) {
         ASSERT_NE(x.action, nullptr);
         EXPECT_FLOAT_EQ(x.action->getDuration(), x.duration);
-        if (auto* s = dynamic_cast<Sequence*>(x.action)) EXPECT_EQ(s->size(), x.parts);
-        if (auto* s = dynamic_cast<Spawn*>(x.action)) EXPECT_EQ(s->size(), x.parts);
+        size_t parts = 0;
+        if (auto* s = dynamic_cast<Sequence*>(x.action)) parts = s->size();
+        if (auto* s = dynamic_cast<Spawn*>(x.action)) parts = s->size();
+        EXPECT_EQ(parts, x.parts);
     }
     EXPECT_EQ(framesUntilDone(node_.get(), Sequence::create(std::vector<FiniteTimeAction*>{})), 1);
     EXPECT_EQ(framesUntilDone(node_.get(), ActionInterval::create(0.25f)), 15);
