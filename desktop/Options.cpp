@@ -1,0 +1,76 @@
+#include "Options.h"
+
+#include <cstdlib>
+#include <string_view>
+
+namespace desktop {
+
+const char* usageText() {
+    return "usage: animal-dentist [--headless] [--script FILE] [--shots DIR] [--log FILE] [--data DIR]\n"
+           "                      [--resources DIR] [--size WxH] [--seed N] [--check-assets]\n"
+           "                      [--render-every-frame] [--help] [--version]\n"
+           "\n"
+           "  --headless            no window: offscreen video, dummy audio, a fixed 1/60 s clock\n"
+           "  --script FILE         play an input script, then exit (0, or 3 when an expect fails)\n"
+           "  --shots DIR           where the script's shot command writes NAME.png\n"
+           "  --log FILE            also write every log line to FILE\n"
+           "  --data DIR            the writable folder (user defaults, saved pictures)\n"
+           "  --resources DIR       the folder of pictures, sounds and particle files\n"
+           "  --size WxH            window size in pixels (default 768x1024)\n"
+           "  --seed N              repeatable random numbers\n"
+           "  --check-assets        load every asset the game names, report, exit non-zero on any failure\n"
+           "  --render-every-frame  headless: draw every frame, not only when pixels are needed\n";
+}
+
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = "option " + std::string(a) + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") o.headless = true;
+        else if (a == "--check-assets") o.checkAssets = true;
+        else if (a == "--render-every-frame") o.renderEveryFrame = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
+        else if (a == "--script") { if (!value(o.script)) return std::nullopt; }
+        else if (a == "--shots") { if (!value(o.shots)) return std::nullopt; }
+        else if (a == "--log") { if (!value(o.logFile)) return std::nullopt; }
+        else if (a == "--data") { if (!value(o.dataDir)) return std::nullopt; }
+        else if (a == "--resources") { if (!value(o.resources)) return std::nullopt; }
+        else if (a == "--size") {
+            if (!value(v)) return std::nullopt;
+            int w = 0, h = 0;
+            char x = 0;
+            if (std::sscanf(v.c_str(), "%d%c%d", &w, &x, &h) != 3 || (x != 'x' && x != 'X') || w < 64 || h < 64 ||
+                w > 16384 || h > 16384) {
+                error = "bad --size " + v + " (expected WxH, e.g. 768x1024)";
+                return std::nullopt;
+            }
+            o.width = w;
+            o.height = h;
+        } else if (a == "--seed") {
+            if (!value(v)) return std::nullopt;
+            char* end = nullptr;
+            unsigned long long n = std::strtoull(v.c_str(), &end, 10);
+            if (v.empty() || *end) {
+                error = "bad --seed " + v;
+                return std::nullopt;
+            }
+            o.seed = n;
+        } else {
+            error = "unknown option " + std::string(a);
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace desktop

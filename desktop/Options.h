@@ -1,0 +1,28 @@
+#pragma once
+// The command line of animal-dentist.
+#include <optional>
+#include <string>
+
+namespace desktop {
+
+struct Options {
+    bool headless = false;
+    std::string script;
+    std::string shots = ".";
+    std::string logFile;
+    std::string dataDir;
+    std::string resources;
+    int width = 768;
+    int height = 1024;
+    std::optional<unsigned long long> seed;
+    bool checkAssets = false;
+    bool renderEveryFrame = false;
+    bool help = false;
+    bool version = false;
+};
+
+// Parses argv; on a bad command line returns nullopt and sets `error`.
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
+const char* usageText();
+
+}  // namespace desktop

@@ -1,0 +1,152 @@
+#include "Runner.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "AssetCheck.h"
+#include "GameEntry.h"
+#include "Script.h"
+#include "ScriptPlayer.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/platform/desktop/SdlWindow.h"
+#include "engine/render/gles2/GLES2Renderer.h"
+#include "InteractiveLoop.h"
+
+namespace desktop {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string defaultDataDir() {
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/animal-dentist";
+    if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/animal-dentist";
+    return "./animal-dentist-data";
+}
+
+std::string defaultResources(const char* argv0) {
+    // Beside the binary (the build tree), else the working directory.
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec && fs::is_directory(exe.parent_path() / "Resources")) return (exe.parent_path() / "Resources").string();
+    return "Resources";
+}
+
+// Mirrors every log line into a file.
+class LogFile {
+public:
+    explicit LogFile(const std::string& path) : out_(path, std::ios::trunc) {
+        if (!out_) {
+            std::fprintf(stderr, "animal-dentist: cannot write log file %s\n", path.c_str());
+            return;
+        }
+        id_ = engine::Log::addSink([this](const engine::LogLine& l) {
+            if (!l.tag.empty()) out_ << l.tag << ": ";
+            out_ << l.text << '\n';
+            out_.flush();
+        });
+    }
+    ~LogFile() {
+        if (id_) engine::Log::removeSink(id_);
+    }
+
+private:
+    std::ofstream out_;
+    int id_ = 0;
+};
+
+}  // namespace
+
+int run(const Options& o) {
+    std::unique_ptr<LogFile> logFile;
+    if (!o.logFile.empty()) logFile = std::make_unique<LogFile>(o.logFile);
+
+    auto& files = engine::FileUtils::instance();
+    files.setResourceRoot(o.resources.empty() ? defaultResources(nullptr) : o.resources);
+    files.setWritablePath(o.dataDir.empty() ? defaultDataDir() : o.dataDir);
+    engine::UserDefault::instance().load(files.writablePath() + "UserDefault.xml");
+    if (o.seed) engine::Random::seed(*o.seed);
+
+    if (o.checkAssets) return checkAssets(files.resourceRoot());
+
+    std::vector<Command> script;
+    if (!o.script.empty()) {
+        std::ifstream in(o.script);
+        if (!in) {
+            std::fprintf(stderr, "animal-dentist: cannot read script %s\n", o.script.c_str());
+            return 2;
+        }
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        std::string error;
+        auto parsed = parseScript(text, error);
+        if (!parsed) {
+            std::fprintf(stderr, "animal-dentist: %s: %s\n", o.script.c_str(), error.c_str());
+            return 2;
+        }
+        script = std::move(*parsed);
+    }
+
+    auto& director = engine::Director::instance();
+    director.setFrameSize({static_cast<float>(o.width), static_cast<float>(o.height)});
+    engine::SdlWindow window;
+    std::string windowError;
+    if (!window.open(o.width, o.height, o.headless, &windowError)) {
+        if (!o.headless) {
+            std::fprintf(stderr, "animal-dentist: cannot open a window: %s\n", windowError.c_str());
+            return 1;
+        }
+        // Scripts still run without GL; only screenshots are lost.
+        engine::log("No GL context (%s): running with the null renderer", windowError);
+    } else if (window.renderer()) {
+        window.renderer()->setRenderEveryFrame(!o.headless || o.renderEveryFrame);
+    }
+
+    // A fixed clock for headless runs and scripts, so runs repeat.
+    std::unique_ptr<engine::ManualClock> clock;
+    if (o.headless || !o.script.empty()) clock = std::make_unique<engine::ManualClock>();
+
+    auto app = makeGameApplication();
+    if (!app->applicationDidFinishLaunching()) {
+        engine::log("The game could not start");
+        return 1;
+    }
+
+    if (!o.script.empty()) {
+        if (!o.shots.empty()) {
+            std::error_code ec;
+            fs::create_directories(o.shots, ec);
+        }
+        ScriptHooks hooks;
+        hooks.host = callHostNative;
+        if (window.isOpen()) hooks.shot = [](const std::string& path) { return engine::saveScreenshot(path); };
+        if (window.isOpen() && !window.isHeadless()) {
+            hooks.afterFrame = [&window] {
+                window.swap();
+                window.pollEvents({});
+            };
+        }
+        ScriptPlayer player(*app, *clock, hooks, o.shots);
+        director.mainLoop(1.0 / 60.0);  // the first scene enters
+        int rc = player.run(script);
+        if (rc != 0) std::fprintf(stderr, "animal-dentist: %s: %s\n", o.script.c_str(), player.failure().c_str());
+        director.reset();
+        return rc;
+    }
+
+    if (o.headless) {
+        engine::log("Headless without a script: nothing to play");
+        director.reset();
+        return 0;
+    }
+    int rc = runInteractive(window, *app);
+    director.reset();
+    return rc;
+}
+
+}  // namespace desktop

@@ -1,0 +1,91 @@
+#include "Script.h"
+
+#include <cmath>
+#include <sstream>
+
+namespace desktop {
+namespace {
+
+bool number(std::istringstream& in, double& out) {
+    std::string tok;
+    if (!(in >> tok)) return false;
+    char* end = nullptr;
+    out = std::strtod(tok.c_str(), &end);
+    return *end == 0 && std::isfinite(out);
+}
+
+std::string rest(std::istringstream& in) {
+    std::string r;
+    std::getline(in, r);
+    size_t b = r.find_first_not_of(" \t");
+    if (b == std::string::npos) return {};
+    size_t e = r.find_last_not_of(" \t\r");
+    return r.substr(b, e - b + 1);
+}
+
+}  // namespace
+
+std::optional<std::vector<Command>> parseScript(const std::string& source, std::string& error) {
+    std::vector<Command> out;
+    std::istringstream lines(source);
+    std::string line;
+    int n = 0;
+    while (std::getline(lines, line)) {
+        ++n;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        std::istringstream in(line);
+        std::string word;
+        if (!(in >> word)) continue;
+        Command c;
+        c.line = n;
+        auto fail = [&](const std::string& why) {
+            error = "line " + std::to_string(n) + ": " + why + ": " + line;
+            return std::nullopt;
+        };
+        auto noMore = [&] {
+            std::string extra;
+            return !(in >> extra);
+        };
+        if (word == "wait") {
+            c.op = Op::Wait;
+            if (!number(in, c.seconds) || c.seconds < 0 || !noMore()) return fail("expected: wait SECONDS");
+        } else if (word == "down" || word == "move" || word == "up") {
+            c.op = word == "down" ? Op::Down : word == "move" ? Op::Move : Op::Up;
+            if (!number(in, c.x) || !number(in, c.y) || !noMore()) return fail("expected: " + word + " X Y");
+        } else if (word == "tap") {
+            c.op = Op::Tap;
+            if (!number(in, c.x) || !number(in, c.y) || !noMore()) return fail("expected: tap X Y");
+        } else if (word == "glide") {
+            c.op = Op::Glide;
+            if (!number(in, c.x) || !number(in, c.y) || !number(in, c.seconds) || c.seconds < 0 || !noMore())
+                return fail("expected: glide X Y SECONDS");
+        } else if (word == "drag") {
+            c.op = Op::Drag;
+            if (!number(in, c.x) || !number(in, c.y) || !number(in, c.x2) || !number(in, c.y2) ||
+                !number(in, c.seconds) || c.seconds < 0 || !noMore())
+                return fail("expected: drag X1 Y1 X2 Y2 SECONDS");
+        } else if (word == "back" || word == "background" || word == "foreground") {
+            c.op = word == "back" ? Op::Back : word == "background" ? Op::Background : Op::Foreground;
+            if (!noMore()) return fail("unexpected arguments");
+        } else if (word == "host") {
+            c.op = Op::Host;
+            if (!(in >> c.text)) return fail("expected: host NAME [TEXT]");
+            c.arg = rest(in);
+        } else if (word == "shot") {
+            c.op = Op::Shot;
+            if (!(in >> c.text) || !noMore()) return fail("expected: shot NAME");
+            if (c.text.find('/') != std::string::npos || c.text.find("..") != std::string::npos)
+                return fail("a shot name is a plain file name");
+        } else if (word == "expect") {
+            c.op = Op::Expect;
+            c.text = rest(in);
+            if (c.text.empty()) return fail("expected: expect TEXT");
+        } else {
+            return fail("unknown command '" + word + "'");
+        }
+        out.push_back(std::move(c));
+    }
+    return out;
+}
+
+}  // namespace desktop

@@ -1,0 +1,24 @@
+#pragma once
+// Input scripts: one command a line, '#' starts a comment. Coordinates are
+// reference units (X 0..1024 left to right, Y 0..768 bottom to top).
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+enum class Op { Wait, Down, Move, Up, Glide, Tap, Drag, Back, Background, Foreground, Host, Shot, Expect };
+
+struct Command {
+    Op op;
+    int line = 0;
+    double x = 0, y = 0, x2 = 0, y2 = 0, seconds = 0;
+    std::string text;  // host name / shot name / expected text
+    std::string arg;   // host text
+};
+
+// Parses a whole script; on the first bad line returns nullopt and sets
+// `error` to "line N: ...".
+std::optional<std::vector<Command>> parseScript(const std::string& source, std::string& error);
+
+}  // namespace desktop

@@ -1,0 +1,63 @@
+#pragma once
+// Plays an input script against the running game: frames of 1/60 s on the
+// virtual clock, one finger in reference units, the back key, the
+// application's background and foreground, host callbacks, screenshots
+// and log expectations.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Script.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/base/Math.h"
+#include "engine/input/TouchDispatcher.h"
+
+namespace engine {
+class Application;
+}
+
+namespace desktop {
+
+struct ScriptHooks {
+    // The host calling a native method: NAME [TEXT]. Returns false for an
+    // unknown name.
+    std::function<bool(const std::string& name, const std::string& text)> host;
+    // Draws the current frame and writes it to `path`; false on failure.
+    std::function<bool(const std::string& path)> shot;
+    // Called after every frame (the window swaps, events are pumped).
+    std::function<void()> afterFrame;
+};
+
+class ScriptPlayer {
+public:
+    ScriptPlayer(engine::Application& app, engine::ManualClock& clock, ScriptHooks hooks, std::string shotsDir);
+
+    // 0 when the script ran to its end; 3 when an expect failed.
+    int run(const std::vector<Command>& commands);
+    const std::string& failure() const { return failure_; }
+
+    // One frame of 1/60 s.
+    void frame();
+    // Reference units to the view's points (y down).
+    static engine::Vec2 referenceToView(double x, double y);
+
+private:
+    void touch(engine::TouchPhase phase, double x, double y);
+    void advance(double seconds);
+    void glide(double x, double y, double seconds);
+
+    engine::Application& app_;
+    engine::ManualClock& clock_;
+    ScriptHooks hooks_;
+    std::string shotsDir_;
+    engine::LogCapture log_;
+    size_t expectFrom_ = 0;
+    engine::Touch finger_;
+    bool fingerDown_ = false;
+    double fingerX_ = 0, fingerY_ = 0;
+    std::string failure_;
+};
+
+}  // namespace desktop

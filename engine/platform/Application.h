@@ -1,0 +1,15 @@
+#pragma once
+// The application the platform runs: the game derives from it. The platform
+// glue (desktop, headless, Android) calls these on the main-loop thread.
+namespace engine {
+
+class Application {
+public:
+    virtual ~Application() = default;
+    // Returns false when the game cannot start.
+    virtual bool applicationDidFinishLaunching() = 0;
+    virtual void applicationDidEnterBackground() = 0;
+    virtual void applicationWillEnterForeground() = 0;
+};
+
+}  // namespace engine

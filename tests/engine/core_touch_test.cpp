@@ -1,0 +1,137 @@
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItem.h"
+
+using namespace engine;
+using enginetest::EngineTest;
+
+namespace {
+std::vector<std::string> g_seen;
+
+struct OneTouch : TouchDelegate {
+    std::string name;
+    bool claim = true;
+    bool touchBegan(Touch*, Event*) override {
+        g_seen.push_back(name + ":began");
+        return claim;
+    }
+    void touchMoved(Touch*, Event*) override { g_seen.push_back(name + ":moved"); }
+    void touchEnded(Touch*, Event*) override { g_seen.push_back(name + ":ended"); }
+};
+
+struct MultiTouch : TouchDelegate {
+    std::string name;
+    void touchesBegan(const TouchSet&, Event*) override { g_seen.push_back(name + ":touchesBegan"); }
+    void touchesMoved(const TouchSet&, Event*) override { g_seen.push_back(name + ":touchesMoved"); }
+    void touchesEnded(const TouchSet&, Event*) override { g_seen.push_back(name + ":touchesEnded"); }
+};
+
+class TouchTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        g_seen.clear();
+    }
+    void send(TouchPhase phase, Vec2 view = {10, 10}) {
+        if (phase == TouchPhase::Began) touch_.start(0, view);
+        else touch_.setTouchInfo(0, view);
+        TouchSet set;
+        set.add(&touch_);
+        director().touchDispatcher().dispatch(phase, set);
+    }
+    void tap() {
+        send(TouchPhase::Began);
+        send(TouchPhase::Moved);
+        send(TouchPhase::Ended);
+    }
+    Touch touch_;
+};
+}  // namespace
+
+TEST_F(TouchTest, SwallowingHandlerHidesTheTouchFromMultiTouchHandlers) {
+    auto& td = director().touchDispatcher();
+    OneTouch a;
+    a.name = "a";
+    MultiTouch m;
+    m.name = "m";
+    td.addStandardDelegate(&m, -1000);  // priority does not put it before one-touch handlers
+    td.addTargetedDelegate(&a, 0, true);
+    tap();
+    EXPECT_EQ(g_seen, (std::vector<std::string>{"a:began", "a:moved", "a:ended"}));
+    td.removeAllDelegates();
+}
+
+TEST_F(TouchTest, NonSwallowingHandlerSharesTheTouchAndPriorityOrdersHandlers) {
+    auto& td = director().touchDispatcher();
+    OneTouch late, early, refuses;
+    late.name = "late";
+    early.name = "early";
+    refuses.name = "refuses";
+    refuses.claim = false;
+    MultiTouch m;
+    m.name = "m";
+    td.addStandardDelegate(&m, 0);
+    td.addTargetedDelegate(&late, 0, false);
+    td.addTargetedDelegate(&refuses, -5, true);
+    td.addTargetedDelegate(&early, -128, false);
+    tap();
+    EXPECT_EQ(g_seen, (std::vector<std::string>{"early:began", "refuses:began", "late:began", "m:touchesBegan",
+                                                "early:moved", "late:moved", "m:touchesMoved", "early:ended",
+                                                "late:ended", "m:touchesEnded"}));
+    td.removeAllDelegates();
+}
+
+TEST_F(TouchTest, HandlersAddedDuringADispatchStartWithTheNextEvent) {
+    auto& td = director().touchDispatcher();
+    struct Adder : OneTouch {
+        OneTouch* toAdd = nullptr;
+        bool touchBegan(Touch* t, Event* e) override {
+            Director::instance().touchDispatcher().addTargetedDelegate(toAdd, -1, false);
+            return OneTouch::touchBegan(t, e);
+        }
+    } adder;
+    adder.name = "adder";
+    OneTouch added;
+    added.name = "added";
+    adder.toAdd = &added;
+    td.addTargetedDelegate(&adder, 0, false);
+    send(TouchPhase::Began);
+    EXPECT_EQ(g_seen, (std::vector<std::string>{"adder:began"}));
+    EXPECT_TRUE(td.isRegistered(&added));
+    td.removeAllDelegates();
+}
+
+TEST_F(TouchTest, MenuHitsOnlyVisibleEnabledItemsAndActivatesOnLift) {
+    Scene* scene = runScene();
+    struct Target : Ref {
+        int hits = 0;
+        void pressed(Ref*) { ++hits; }
+    } target;
+    auto makeItem = [&](float x) {
+        auto* item = MenuItem::create(&target, menu_selector(Target::pressed));
+        item->setContentSize({40, 40});
+        item->setPosition(x, 0);
+        return item;
+    };
+    MenuItem* shown = makeItem(-100);
+    MenuItem* hidden = makeItem(0);
+    MenuItem* disabled = makeItem(100);
+    hidden->setVisible(false);
+    disabled->setEnabled(false);
+    Menu* menu = Menu::createWithItems({shown, hidden, disabled});
+    scene->addChild(menu);  // at the window's centre (384, 512)
+    auto viewAt = [](float x, float y) { return Vec2{x, 1024 - y}; };
+    for (float x : {284.f, 384.f, 484.f}) {
+        send(TouchPhase::Began, viewAt(x, 512));
+        send(TouchPhase::Ended, viewAt(x, 512));
+    }
+    EXPECT_EQ(target.hits, 1);
+    menu->setVisible(false);
+    send(TouchPhase::Began, viewAt(284, 512));
+    send(TouchPhase::Ended, viewAt(284, 512));
+    EXPECT_EQ(target.hits, 1);
+}

@@ -1,0 +1,34 @@
+# Whole-game runs of the binary with input scripts.
+set(AD_SCRIPT_DIR ${CMAKE_SOURCE_DIR}/tests/scripts)
+set(AD_BIN $<TARGET_FILE:animal-dentist>)
+set(AD_RES ${CMAKE_BINARY_DIR}/Resources)
+
+function(ad_script_test name script)
+  add_test(NAME script_${name}
+    COMMAND ${AD_BIN} --headless --seed 1 --resources ${AD_RES}
+            --data ${CMAKE_BINARY_DIR}/script-data/${name} --shots ${CMAKE_BINARY_DIR}/shots/${name}
+            --script ${AD_SCRIPT_DIR}/${script} ${ARGN})
+  set_tests_properties(script_${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
+                       TIMEOUT 600)
+endfunction()
+
+add_test(NAME binary_bad_script_line
+  COMMAND ${AD_SCRIPT_DIR}/expect-exit.sh 2 ${AD_BIN} --headless --script ${AD_SCRIPT_DIR}/bad-line.script)
+add_test(NAME binary_failed_expect
+  COMMAND ${AD_SCRIPT_DIR}/expect-exit.sh 3 ${AD_BIN} --headless --data ${CMAKE_BINARY_DIR}/script-data/failing
+          --script ${AD_SCRIPT_DIR}/failing-expect.script)
+add_test(NAME binary_unknown_option COMMAND ${AD_SCRIPT_DIR}/expect-exit.sh 2 ${AD_BIN} --no-such-option)
+set_tests_properties(binary_bad_script_line binary_failed_expect PROPERTIES
+  ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+
+file(GLOB AD_GAME_SCRIPTS CONFIGURE_DEPENDS ${AD_SCRIPT_DIR}/game-*.script)
+foreach(s ${AD_GAME_SCRIPTS})
+  get_filename_component(n ${s} NAME_WE)
+  get_filename_component(f ${s} NAME)
+  ad_script_test(${n} ${f})
+endforeach()
+
+add_test(NAME binary_check_assets_reports_broken COMMAND ${AD_SCRIPT_DIR}/check-assets-broken.sh ${AD_BIN})
+add_test(NAME binary_check_assets COMMAND ${AD_BIN} --check-assets --resources ${AD_RES})
+set_tests_properties(binary_check_assets_reports_broken binary_check_assets PROPERTIES
+  ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
