@@ -34,7 +34,7 @@ void jniSaveShareCallback(JNIEnv*, jobject) { nativeSaveShareCallback(); }
 
 void nativeScaleMyView(const std::string& text) {
     if (!engine::Director::instance().getRunningScene()) {
-        engine::log("ScaleMyView \"%s\" arrived before the game started: ignored", shortened(text));
+        engine::log("ScaleMyView \"%s\": no running scene yet, ignored", shortened(text));
         return;
     }
     // TODO(spine): hand `text` to the screen fitting's ScaleMyView (parsing,
