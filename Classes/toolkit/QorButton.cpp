@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/base/Ref.h"
+#include "toolkit/QorArray.h"
 
 QorButton* QorButton::create() { return engine::createAutoreleased<QorButton>(); }
 
@@ -16,6 +17,16 @@ QorButton* QorButton::btnAdd(engine::MenuItem* item, engine::Node* parent) {
 QorButton* QorButton::btnAddAt(engine::MenuItem* item, engine::Node* parent, float x, float y) {
     QorButton* menu = btnAdd(item, parent);
     menu->setPosition(x, y);
+    return menu;
+}
+
+QorButton* QorButton::btnAddWithArray(QorArray* items) {
+    QorButton* menu = create();
+    if (!items) return menu;
+    for (unsigned i = 0; i < items->fetchObjectCount(); ++i) {
+        // Only nodes can be shown; anything else in the array is skipped.
+        if (auto* node = dynamic_cast<engine::Node*>(items->fetchObject(i))) menu->addChild(node);
+    }
     return menu;
 }
 

@@ -12,7 +12,7 @@ void Action::startWithTarget(Node* target) {
 void Action::stop() { target_ = nullptr; }
 
 bool ActionInterval::initWithDuration(float d) {
-    duration_ = d;
+    duration_ = d > 0 ? d : 0;  // a negative duration means "at once"
     elapsed_ = 0;
     return true;
 }
@@ -24,11 +24,11 @@ void ActionInterval::startWithTarget(Node* target) {
 
 bool ActionInterval::isDone() const { return elapsed_ + kActionTimeEpsilon >= duration_; }
 
-void ActionInterval::step(float dt) {
-    elapsed_ += dt;
+void ActionInterval::stepTo(double elapsed) {
+    elapsed_ = elapsed;
     float t = 1.0f;
     if (duration_ > 0 && elapsed_ + kActionTimeEpsilon < duration_)
-        t = static_cast<float>(std::clamp(elapsed_ / duration_, 0.0, 1.0));
+        t = elapsed_ <= kActionTimeEpsilon ? 0.0f : static_cast<float>(std::clamp(elapsed_ / duration_, 0.0, 1.0));
     update(t);
 }
 

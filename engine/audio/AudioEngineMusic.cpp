@@ -1,0 +1,162 @@
+// The background music half of AudioEngine.
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/MusicStream.h"
+#include "engine/audio/Volume.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+
+std::shared_ptr<MusicStream> AudioEngine::makeStream(const std::string& file, bool loop) {
+    if (!musicBytes_ || musicBytesFile_ != file) {
+        musicBytes_ = readSound(file, "music");
+        musicBytesFile_ = musicBytes_ ? file : std::string();
+        if (!musicBytes_) return nullptr;
+    }
+    std::string error;
+    auto decoder = Decoder::open(musicBytes_, mixer_->sampleRate(), &error);
+    if (!decoder) {
+        reportOnce(file, format("audio: cannot load music \"%s\": %s", file, error));
+        return nullptr;
+    }
+    auto stream = std::make_shared<MusicStream>(std::move(decoder), loop, nextGeneration_++);
+    // Decoded ahead here so the first buffer after play already has music.
+    stream->fill();
+    return stream;
+}
+
+void AudioEngine::retireMusic() {
+    if (!music_) return;
+    mixer_->removeStream(music_.get());
+    // The mixer may still be reading it; it goes when the mixer says so.
+    retired_.emplace(music_->generation(), std::move(music_));
+    music_.reset();
+}
+
+void AudioEngine::startStream(std::shared_ptr<MusicStream> stream) {
+    retireMusic();
+    music_ = std::move(stream);
+    MixerCommand c{MixerCommand::Op::SetMusic};
+    c.stream = music_.get();
+    mixer_->addStream(music_);
+    mixer_->submit(c);
+    musicState_ = SoundState::Playing;
+}
+
+void AudioEngine::preloadBackgroundMusic(std::string_view fileView) {
+    std::lock_guard lock(mutex_);
+    pollEvents();
+    std::string file(fileView);
+    record("preloadBackgroundMusic %s", file);
+    if (preloaded_ && preloadedFile_ == file) return;
+    preloaded_ = makeStream(file, false);
+    preloadedFile_ = preloaded_ ? file : std::string();
+}
+
+void AudioEngine::playBackgroundMusic(std::string_view fileView, bool loop) {
+    std::lock_guard lock(mutex_);
+    pollEvents();
+    std::string file(fileView);
+    record(loop ? "playBackgroundMusic %s loop" : "playBackgroundMusic %s", file);
+    std::shared_ptr<MusicStream> stream;
+    if (preloaded_ && preloadedFile_ == file && preloaded_->looping() == loop) stream = std::move(preloaded_);
+    else stream = makeStream(file, loop);
+    preloaded_.reset();
+    preloadedFile_.clear();
+    musicFile_ = file;
+    musicLoop_ = loop;
+    if (!stream) {
+        // Asked for other music: the old one does not go on instead.
+        if (music_) {
+            retireMusic();
+            mixer_->submit({MixerCommand::Op::SetMusic});
+        }
+        musicState_ = SoundState::Failed;
+        return;
+    }
+    startStream(std::move(stream));
+}
+
+void AudioEngine::stopBackgroundMusic(bool releaseData) {
+    std::lock_guard lock(mutex_);
+    pollEvents();
+    record(releaseData ? "stopBackgroundMusic release" : "stopBackgroundMusic");
+    if (music_) {
+        retireMusic();
+        mixer_->submit({MixerCommand::Op::SetMusic});
+    }
+    if (musicState_ == SoundState::Playing || musicState_ == SoundState::Paused || musicState_ == SoundState::Ended)
+        musicState_ = SoundState::Stopped;
+    if (releaseData) {
+        preloaded_.reset();
+        preloadedFile_.clear();
+        musicBytes_.reset();
+        musicBytesFile_.clear();
+    }
+}
+
+void AudioEngine::pauseBackgroundMusic() {
+    std::lock_guard lock(mutex_);
+    pollEvents();
+    record("pauseBackgroundMusic");
+    if (musicState_ != SoundState::Playing) return;
+    musicState_ = SoundState::Paused;
+    mixer_->submit({MixerCommand::Op::PauseMusic});
+}
+
+void AudioEngine::resumeBackgroundMusic() {
+    std::lock_guard lock(mutex_);
+    pollEvents();
+    record("resumeBackgroundMusic");
+    if (musicState_ != SoundState::Paused) return;
+    musicState_ = SoundState::Playing;
+    mixer_->submit({MixerCommand::Op::ResumeMusic});
+}
+
+void AudioEngine::rewindBackgroundMusic() {
+    std::lock_guard lock(mutex_);
+    pollEvents();
+    record("rewindBackgroundMusic");
+    if (musicState_ != SoundState::Playing && musicState_ != SoundState::Paused && musicState_ != SoundState::Ended)
+        return;
+    if (auto stream = makeStream(musicFile_, musicLoop_)) startStream(std::move(stream));
+}
+
+bool AudioEngine::willPlayBackgroundMusic() {
+    std::lock_guard lock(mutex_);
+    pollEvents();
+    return preloaded_ != nullptr || musicState_ == SoundState::Playing || musicState_ == SoundState::Paused;
+}
+
+bool AudioEngine::isBackgroundMusicPlaying() {
+    std::lock_guard lock(mutex_);
+    pollEvents();
+    return musicState_ == SoundState::Playing;
+}
+
+float AudioEngine::getBackgroundMusicVolume() {
+    std::lock_guard lock(mutex_);
+    return musicVolume_;
+}
+
+void AudioEngine::setBackgroundMusicVolume(float volume) {
+    std::lock_guard lock(mutex_);
+    pollEvents();
+    musicVolume_ = clampVolume(volume);
+    record("setBackgroundMusicVolume %s", volumeText(musicVolume_));
+    MixerCommand c{MixerCommand::Op::SetMusicVolume};
+    c.value = musicVolume_;
+    mixer_->submit(c);
+}
+
+std::string AudioEngine::backgroundMusicFile() {
+    std::lock_guard lock(mutex_);
+    return musicFile_;
+}
+
+SoundState AudioEngine::backgroundMusicState() {
+    std::lock_guard lock(mutex_);
+    pollEvents();
+    return musicState_;
+}
+
+}  // namespace engine

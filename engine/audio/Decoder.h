@@ -1,0 +1,87 @@
+#pragma once
+// Decodes a sound file's bytes with FFmpeg into interleaved stereo float
+// frames at a chosen rate. The format is found from the content, never the
+// file name: the game's raw AAC files are named ".acc", for instance.
+//
+// For raw AAC (ADTS) and MP3, near-silence at the start and end of the
+// sound (below -48 dB, at most 50 ms at each end) is dropped: their
+// encoders pad both ends and these containers may not say by how much, so a
+// looped ".acc" would otherwise pause at every join. Ogg, MP4 and PCM files
+// are exact and kept whole; quiet stretches inside a sound are always kept.
+//
+// Only audio demuxers are allowed and the bytes come from memory, so a
+// broken or hostile file can neither open other files nor the network; bad
+// packets are skipped, and too many bad packets in a row end the sound with
+// an error instead of spinning.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/SoundData.h"
+
+struct AVFrame;
+struct AVPacket;
+
+namespace engine {
+
+class FfmpegInput;
+using EncodedBytes = std::shared_ptr<const std::vector<uint8_t>>;
+
+class Decoder {
+public:
+    // Returns nullptr and sets `error` when the bytes hold no decodable audio.
+    static std::unique_ptr<Decoder> open(EncodedBytes bytes, int outRate, std::string* error = nullptr);
+    ~Decoder();
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+
+    // When looping, the end of the file joins its start without a gap (the
+    // resampler's state carries over the join).
+    void setLooping(bool loop) { looping_ = loop; }
+
+    // Writes up to maxFrames stereo frames (2 floats each). Returns the
+    // number written; 0 only at the end of the sound or after an error.
+    size_t read(float* out, size_t maxFrames);
+
+    bool failed() const { return !error_.empty(); }
+    const std::string& error() const { return error_; }
+    // "ogg/vorbis", "mp3/mp3float", "mov,mp4,m4a,3gp,3g2,mj2/aac", "aac/aac".
+    std::string description() const;
+    int outRate() const { return outRate_; }
+
+    // Decodes everything (at most maxSeconds; `truncated` tells whether the
+    // sound was longer).
+    static std::optional<SoundData> decodeAll(EncodedBytes bytes, int outRate, double maxSeconds,
+                                              std::string* error = nullptr, bool* truncated = nullptr);
+
+private:
+    struct Resampler;
+    Decoder(EncodedBytes bytes, int outRate);
+    bool produce();
+    bool convert(const AVFrame* frame);
+    void flushResampler();
+    void trimQuiet();
+
+    EncodedBytes bytes_;
+    int outRate_;
+    bool looping_ = false;
+    std::unique_ptr<FfmpegInput> input_;
+    std::unique_ptr<Resampler> resampler_;
+    AVFrame* frame_ = nullptr;
+    AVPacket* packet_ = nullptr;
+    std::vector<float> pending_;
+    size_t pendingPos_ = 0;
+    size_t framesThisPass_ = 0;    // decoded in this pass over the file
+    size_t emittedThisPass_ = 0;   // handed out after trimming
+    bool trimPadding_ = false;
+    size_t leadBudget_ = 0;        // leading quiet frames that may still be dropped
+    std::vector<float> quietTail_; // quiet frames held back: the end, or a pause?
+    int errorsInRow_ = 0;
+    bool finished_ = false;
+    std::string error_;
+};
+
+}  // namespace engine
