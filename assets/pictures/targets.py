@@ -113,11 +113,13 @@ BANDAGE_DESIGNS = {
 def bandage_design(n):
     def make():
         colour, pattern = BANDAGE_DESIGNS[n]
-        s = Svg(88, 42)
+        # 84 px wide: the tray's wells are 90 points apart
+        s = Svg(84, 42)
         svg, _ = t.bandage(colour)
-        s.add(group(svg, transform="translate(44 21)"))
-        clip = s.clip(rect(4, 4, 80, 34, 17, fill="#000", stroke=None))
+        s.add(group(svg, transform="translate(42 21)"))
+        clip = s.clip(rect(2, 4, 80, 34, 17, fill="#000", stroke=None))
         deco = []
+        # decorations are laid out for an 88 px plaster; shift them onto this one
         if pattern == "hearts":
             for x in (14, 74):
                 deco.append(path(heart_path(x, 21, 6), fill="#ff4d7a", stroke=None))
@@ -152,9 +154,9 @@ def bandage_design(n):
                 for y in (12, 28):
                     deco.append(circle(x + (5 if y == 28 else 0), y, 2.5, fill="#ffffff", stroke=None))
         if deco:
-            s.add(group(*deco, clip_path=clip))
+            s.add(group(group(*deco, transform="translate(-2 0)"), clip_path=clip))
             # keep the pad in the middle plain
-            s.add(rect(30, 9, 28, 24, 6, fill=lighten(colour, 0.5), stroke=darken(colour, 0.2), sw=2))
+            s.add(rect(28, 9, 28, 24, 6, fill=lighten(colour, 0.5), stroke=darken(colour, 0.2), sw=2))
         return s.render()
     return make
 
