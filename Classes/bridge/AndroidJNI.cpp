@@ -35,7 +35,7 @@ void jniSaveShareCallback(JNIEnv*, jobject) { nativeSaveShareCallback(); }
 
 void nativeScaleMyView(const std::string& text) {
     if (!engine::Director::instance().getRunningScene()) {
-        engine::log("ScaleMyView \"%s\" arrived before the game started: ignored", shortened(text));
+        engine::log("ScaleMyView \"%s\": no running scene yet, ignored", shortened(text));
         return;
     }
     ScaleMyView(text);

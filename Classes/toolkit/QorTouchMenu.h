@@ -18,6 +18,7 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
+#include "toolkit/QorArray.h"
 #include "toolkit/QorAssert.h"
 #include "toolkit/QorButton.h"
 
@@ -55,6 +56,18 @@ public:
         for (engine::MenuItem* item : items)
             if (item) menu->addChild(item);
         return menu;
+    }
+
+    // From a QorArray of items (the QorButton menus); objects that are not
+    // menu items are skipped.
+    static Derived* createWithArray(QorArray* items)
+        requires std::derived_from<Base, QorButton>
+    {
+        std::vector<engine::MenuItem*> list;
+        if (items)
+            for (unsigned i = 0; i < items->fetchObjectCount(); ++i)
+                if (auto* item = dynamic_cast<engine::MenuItem*>(items->fetchObject(i))) list.push_back(item);
+        return createWithArray(list);
     }
 
     // Creates the menu from the items, places it at (x, y), adds it to the

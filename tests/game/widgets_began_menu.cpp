@@ -116,6 +116,11 @@ TEST_F(MenuTest, CreatorsHoldTheItemsUpToTheNull) {
                   ->getChildrenCount(),
               2u);
 
+    QorArray* array = QorArray::setObjects(makeItem(rec.get(), 7), engine::Node::create(), makeItem(rec.get(), 8), nullptr);
+    QorBeganMenu* fromArray = QorBeganMenu::createWithArray(array);
+    ASSERT_EQ(fromArray->getChildrenCount(), 2u) << "the plain node is no item";
+    EXPECT_EQ(fromArray->getChildren()[1]->getTag(), 8);
+
     auto* parent = engine::Node::create();
     QorMoveMenu* added = QorMoveMenu::btnAdd(parent, 10, 20, makeItem(rec.get(), 6), nullptr);
     EXPECT_EQ(added->getParent(), parent);
