@@ -15,6 +15,9 @@
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/platform/desktop/SdlWindow.h"
+#include "engine/render/gles2/GLES2Renderer.h"
+#include "InteractiveLoop.h"
 
 namespace desktop {
 namespace fs = std::filesystem;
@@ -91,6 +94,18 @@ int run(const Options& o) {
 
     auto& director = engine::Director::instance();
     director.setFrameSize({static_cast<float>(o.width), static_cast<float>(o.height)});
+    engine::SdlWindow window;
+    std::string windowError;
+    if (!window.open(o.width, o.height, o.headless, &windowError)) {
+        if (!o.headless) {
+            std::fprintf(stderr, "animal-dentist: cannot open a window: %s\n", windowError.c_str());
+            return 1;
+        }
+        // Scripts still run without GL; only screenshots are lost.
+        engine::log("No GL context (%s): running with the null renderer", windowError);
+    } else if (window.renderer()) {
+        window.renderer()->setRenderEveryFrame(!o.headless || o.renderEveryFrame);
+    }
 
     // A fixed clock for headless runs and scripts, so runs repeat.
     std::unique_ptr<engine::ManualClock> clock;
@@ -109,6 +124,13 @@ int run(const Options& o) {
         }
         ScriptHooks hooks;
         hooks.host = callHostNative;
+        if (window.isOpen()) hooks.shot = [](const std::string& path) { return engine::saveScreenshot(path); };
+        if (window.isOpen() && !window.isHeadless()) {
+            hooks.afterFrame = [&window] {
+                window.swap();
+                window.pollEvents({});
+            };
+        }
         ScriptPlayer player(*app, *clock, hooks, o.shots);
         director.mainLoop(1.0 / 60.0);  // the first scene enters
         int rc = player.run(script);
@@ -117,10 +139,14 @@ int run(const Options& o) {
         return rc;
     }
 
-    // Without a script: run until the director ends (interactive play
-    // needs the window).
-    engine::log("No script given and no window available: nothing to do");
-    return 0;
+    if (o.headless) {
+        engine::log("Headless without a script: nothing to play");
+        director.reset();
+        return 0;
+    }
+    int rc = runInteractive(window, *app);
+    director.reset();
+    return rc;
 }
 
 }  // namespace desktop

@@ -3,8 +3,11 @@
 #include <cmath>
 
 #include "engine/base/Ref.h"
+#include "toolkit/QorArray.h"
 
-QorButton* QorButton::create() { return engine::createAutoreleased<QorButton>(); }
+QorButton* QorButton::create() {
+    return engine::createAutoreleased<QorButton>();
+}
 
 QorButton* QorButton::btnAdd(engine::MenuItem* item, engine::Node* parent) {
     QorButton* menu = create();
@@ -19,7 +22,19 @@ QorButton* QorButton::btnAddAt(engine::MenuItem* item, engine::Node* parent, flo
     return menu;
 }
 
-void QorButton::applyAlpha(float a) { setOpacity(QorAlphaByte(a)); }
+QorButton* QorButton::btnAddWithArray(QorArray* items) {
+    QorButton* menu = create();
+    if (!items) return menu;
+    for (unsigned i = 0; i < items->fetchObjectCount(); ++i) {
+        // Only nodes can be shown; anything else in the array is skipped.
+        if (auto* node = dynamic_cast<engine::Node*>(items->fetchObject(i))) menu->addChild(node);
+    }
+    return menu;
+}
+
+void QorButton::applyAlpha(float a) {
+    setOpacity(QorAlphaByte(a));
+}
 
 uint8_t QorAlphaByte(float a) {
     if (!(a > 0)) return 0;  // negative values and NaN

@@ -36,6 +36,10 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         byTarget_[target] = e;
     }
     e->dead = false;
+    if (updating_ && e->updateSerial != updateSerial_) {
+        e->updateSerial = updateSerial_;
+        e->firstAdded = e->actions.size();
+    }
     action->retain();
     e->actions.push_back(action);
     action->startWithTarget(target);
@@ -45,6 +49,7 @@ void ActionManager::clearSlot(Element& e, size_t i) {
     Action* a = e.actions[i];
     if (!a) return;
     e.actions[i] = nullptr;
+    if (a->getTarget()) a->stop();  // not yet stopped
     a->release();
     needsReclaim_ = true;
 }
@@ -110,23 +115,22 @@ void ActionManager::resumeTarget(const Node* target) {
     if (Element* e = find(target)) e->paused = false;
 }
 
-void ActionManager::update(float dt) {
+void ActionManager::update(double dt) {
     updating_ = true;
-    // Elements added during the update are stepped from the next frame.
+    ++updateSerial_;
+    // Elements and actions added during the update are stepped from the
+    // next frame.
     size_t count = elements_.size();
     for (size_t ei = 0; ei < count; ++ei) {
         Element* e = elements_[ei];
         if (e->paused || e->dead) continue;
-        size_t n = e->actions.size();
+        size_t n = e->updateSerial == updateSerial_ ? e->firstAdded : e->actions.size();
         for (size_t i = 0; i < n && !e->dead; ++i) {
             Action* a = e->actions[i];
             if (!a) continue;
             a->retain();  // the action may be removed by its own step
             a->step(dt);
-            if (e->actions[i] == a && a->isDone()) {
-                a->stop();
-                clearSlot(*e, i);
-            }
+            if (e->actions[i] == a && a->isDone()) clearSlot(*e, i);  // stops it
             a->release();
         }
     }

@@ -3,6 +3,8 @@
 // until its last action ends or is removed. Actions may be added or removed
 // (on any node) from inside an action's update; removals take effect
 // without disturbing the iteration, additions run from the next frame.
+// A removed action is stopped (Action::stop), so a composite action that
+// a callback stopped half-way through its step does nothing more.
 #include <cstddef>
 #include <unordered_map>
 #include <vector>
@@ -29,7 +31,8 @@ public:
     void pauseTarget(const Node* target);
     void resumeTarget(const Node* target);
 
-    void update(float dt);
+    // One frame of `dt` seconds.
+    void update(double dt);
 
 private:
     struct Element {
@@ -37,6 +40,10 @@ private:
         std::vector<Action*> actions;  // retained; nullptr marks a removed slot
         bool paused = false;
         bool dead = false;  // all actions removed; reclaimed after the update
+        // Actions added during update number `updateSerial` start at index
+        // `firstAdded`: they are not stepped before the next frame.
+        unsigned updateSerial = 0;
+        std::size_t firstAdded = 0;
     };
     Element* find(const Node* target) const;
     void clearSlot(Element& e, std::size_t i);
@@ -46,6 +53,7 @@ private:
     std::unordered_map<const Node*, Element*> byTarget_;
     std::vector<Element*> pool_;
     std::vector<Node*> releasing_;
+    unsigned updateSerial_ = 0;
     bool updating_ = false;
     bool reclaiming_ = false;
     bool needsReclaim_ = false;

@@ -166,7 +166,7 @@ void Director::mainLoop(double dt) {
         return;
     }
     if (!paused_) {
-        actionManager_.update(static_cast<float>(dt));
+        actionManager_.update(dt);
         scheduler_.update(static_cast<float>(dt));
         totalTime_ += dt;
     }

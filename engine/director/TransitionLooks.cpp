@@ -1,47 +1,51 @@
 #include "engine/director/TransitionLooks.h"
 
-#include "engine/director/Director.h"
+#include "engine/director/TransitionLookParts.h"
 
 namespace engine {
-namespace {
 
-// The new scene slides in from one edge and pushes the old one out.
-class SlideTransition : public TransitionScene {
-public:
-    Vec2 from;  // the incoming scene's start, in window sizes
-    bool push = true;
-
-protected:
-    void applyProgress(float t) override {
-        Size w = Director::instance().getWinSize();
-        Vec2 start{from.x * w.width, from.y * w.height};
-        in_->setPosition(start * (1.0f - t));
-        if (push && out_) out_->setPosition(-start * t);
-    }
-};
-
-}  // namespace
-
-TransitionScene* makeTransitionLook(TransitionKind kind, float duration, Scene* incoming) {
-    auto slide = [&](Vec2 from, bool push) -> TransitionScene* {
-        auto* t = createAutoreleased<SlideTransition>(duration, incoming);
-        if (t) {
-            t->from = from;
-            t->push = push;
-        }
-        return t;
-    };
+TransitionScene* makeTransitionLook(TransitionKind kind, float d, Scene* in) {
+    using K = TransitionKind;
+    using namespace looks;
     switch (kind) {
-        case TransitionKind::SlideInLeft: return slide({-1, 0}, true);
-        case TransitionKind::SlideInRight: return slide({1, 0}, true);
-        case TransitionKind::SlideInTop: return slide({0, 1}, true);
-        case TransitionKind::SlideInBottom: return slide({0, -1}, true);
-        case TransitionKind::MoveInLeft: return slide({-1, 0}, false);
-        case TransitionKind::MoveInRight: return slide({1, 0}, false);
-        case TransitionKind::MoveInTop: return slide({0, 1}, false);
-        case TransitionKind::MoveInBottom: return slide({0, -1}, false);
-        default: return TransitionScene::create(duration, incoming);
+        case K::CrossFade: return crossFade(d, in);
+        case K::Fade: return fade(d, in, kBlack3B);
+        case K::FadeTilesBottomLeft: return gridOut(d, in, OutGrid::FadeBottomLeft);
+        case K::FadeTilesDown: return gridOut(d, in, OutGrid::FadeDown);
+        case K::FadeTilesTopRight: return gridOut(d, in, OutGrid::FadeTopRight);
+        case K::FadeTilesUp: return gridOut(d, in, OutGrid::FadeUp);
+        case K::FlipAngular: return flip(d, in, {1, 1, 0}, false);
+        case K::FlipX: return flip(d, in, {0, 1, 0}, false);
+        case K::FlipY: return flip(d, in, {1, 0, 0}, false);
+        case K::JumpZoom: return jumpZoom(d, in);
+        case K::MoveInBottom: return slide(d, in, {0, -1}, false);
+        case K::MoveInLeft: return slide(d, in, {-1, 0}, false);
+        case K::MoveInRight: return slide(d, in, {1, 0}, false);
+        case K::MoveInTop: return slide(d, in, {0, 1}, false);
+        case K::PageTurn: return gridOut(d, in, OutGrid::PageTurn);
+        // The basic wipe is the radial one, counter-clockwise from twelve.
+        case K::Progress: return progress(d, in, Wipe::RadialCCW);
+        case K::ProgressHorizontal: return progress(d, in, Wipe::Horizontal);
+        case K::ProgressInOut: return progress(d, in, Wipe::InOut);
+        case K::ProgressOutIn: return progress(d, in, Wipe::OutIn);
+        case K::ProgressRadialCCW: return progress(d, in, Wipe::RadialCCW);
+        case K::ProgressRadialCW: return progress(d, in, Wipe::RadialCW);
+        case K::ProgressVertical: return progress(d, in, Wipe::Vertical);
+        case K::RotoZoom: return rotoZoom(d, in);
+        case K::ShrinkGrow: return shrinkGrow(d, in);
+        case K::SlideInBottom: return slide(d, in, {0, -1}, true);
+        case K::SlideInLeft: return slide(d, in, {-1, 0}, true);
+        case K::SlideInRight: return slide(d, in, {1, 0}, true);
+        case K::SlideInTop: return slide(d, in, {0, 1}, true);
+        case K::SplitCols: return gridOut(d, in, OutGrid::SplitCols);
+        case K::SplitRows: return gridOut(d, in, OutGrid::SplitRows);
+        case K::TurnOffTiles: return gridOut(d, in, OutGrid::TurnOffTiles);
+        case K::ZoomFlipAngular: return flip(d, in, {1, 1, 0}, true);
+        case K::ZoomFlipX: return flip(d, in, {0, 1, 0}, true);
+        case K::ZoomFlipY: return flip(d, in, {1, 0, 0}, true);
+        case K::Count: break;
     }
+    return TransitionScene::create(d, in);
 }
 
 }  // namespace engine

@@ -22,6 +22,7 @@ public:
     void updateTexture(uint32_t, int, int, const uint8_t*) override {}
     void deleteTexture(uint32_t) override {}
     void bindRenderTarget(RenderTarget* t) override { flush(); bound_ = t; }
+    void releaseRenderTarget(RenderTarget* t) override { if (bound_ == t) bound_ = nullptr; }
     RenderTarget* boundRenderTarget() const override { return bound_; }
     bool readPixels(int, int, int w, int h, uint8_t* out) override;
     bool wantsFrames() const override { return false; }

@@ -37,6 +37,9 @@ public:
     virtual void setViewport(Size framebufferPixels, Size designPoints) = 0;
     virtual void beginFrame(Color4F clear) = 0;
     virtual void endFrame() = 0;
+    // Clears the bound target (the window or a render target) to a colour,
+    // within the colour mask and the scissor.
+    virtual void clear(Color4F color) {}
 
     // nullptr texture draws plain colour (the vertex colour).
     virtual void drawQuads(Texture2D* texture, BlendFunc blend, std::span<const Quad> quads) = 0;
@@ -56,11 +59,15 @@ public:
     virtual uint32_t createTexture(int width, int height, const uint8_t* rgba) = 0;
     virtual void updateTexture(uint32_t handle, int width, int height, const uint8_t* rgba) = 0;
     virtual void deleteTexture(uint32_t handle) = 0;
+    // Linear (smooth) or nearest (aliased) sampling of a texture.
+    virtual void setTextureFilter(uint32_t handle, bool linear) {}
 
     // Render targets (framebuffer objects). While one is bound, drawing goes
     // into its texture, with the design area mapped onto the texture.
     virtual void bindRenderTarget(RenderTarget* target) = 0;  // nullptr: the window
     virtual RenderTarget* boundRenderTarget() const = 0;
+    // The target is going away: drop the framebuffer the renderer made for it.
+    virtual void releaseRenderTarget(RenderTarget* target) {}
 
     // Reads the window (or the bound target) back, RGBA8, top row first.
     virtual bool readPixels(int x, int y, int width, int height, uint8_t* rgbaOut) = 0;
@@ -69,16 +76,28 @@ public:
     // when something needs pixels; the null renderer never needs them.
     virtual bool wantsFrames() const { return true; }
 
-    // After a lost GL context: drop every GL object name (they are invalid).
+    // After a lost GL context, with the new context current: drop every GL
+    // object name (they are invalid) and make the renderer's own objects
+    // again. Textures come back through TextureCache::reloadAllTextures.
     virtual void contextLost() {}
 
     virtual bool isNull() const { return false; }
+    // Counts lost contexts: a texture made under an older generation has
+    // to be uploaded again.
+    uint32_t contextGeneration() const { return generation_; }
 
     const RendererStats& stats() const { return stats_; }
     void resetStats() { stats_ = {}; }
 
 protected:
     RendererStats stats_;
+    uint32_t generation_ = 0;
+    // Unique across renderers, so a texture of a closed window's renderer
+    // never looks current to the next one.
+    static uint32_t newGeneration() {
+        static uint32_t counter = 0;
+        return ++counter;
+    }
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@ bool Texture2D::initWithImage(const Image& image, bool keepImage) {
     width_ = image.width;
     height_ = image.height;
     handle_ = Director::instance().renderer().createTexture(width_, height_, image.rgba.data());
+    generation_ = Director::instance().renderer().contextGeneration();
     if (keepImage) kept_ = std::make_unique<Image>(image);
     return handle_ != 0;
 }
@@ -22,6 +23,7 @@ bool Texture2D::initEmpty(int width, int height) {
     width_ = width;
     height_ = height;
     handle_ = Director::instance().renderer().createTexture(width, height, nullptr);
+    generation_ = Director::instance().renderer().contextGeneration();
     return handle_ != 0;
 }
 
@@ -31,8 +33,20 @@ void Texture2D::replacePixels(const Image& image) {
     if (kept_) *kept_ = image;
 }
 
+void Texture2D::setAliasTexParameters() {
+    linear_ = false;
+    if (handle_) Director::instance().renderer().setTextureFilter(handle_, false);
+}
+
+void Texture2D::setAntiAliasTexParameters() {
+    linear_ = true;
+    if (handle_) Director::instance().renderer().setTextureFilter(handle_, true);
+}
+
 bool Texture2D::reload() {
     auto& r = Director::instance().renderer();
+    if (handle_ && generation_ == r.contextGeneration()) return true;
+    generation_ = r.contextGeneration();
     if (kept_) {
         handle_ = r.createTexture(width_, height_, kept_->rgba.data());
     } else if (!source_.empty()) {
@@ -42,6 +56,7 @@ bool Texture2D::reload() {
     } else {
         handle_ = r.createTexture(width_, height_, nullptr);
     }
+    if (handle_ && !linear_) r.setTextureFilter(handle_, false);
     return handle_ != 0;
 }
 

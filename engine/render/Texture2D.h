@@ -19,14 +19,19 @@ public:
     // pictures that have no file).
     bool initWithImage(const Image& image, bool keepImage);
     bool initEmpty(int width, int height);  // for render targets
-    // Re-uploads after a lost context, from `source` or the kept image.
+    // Re-uploads after a lost context, from `source` or the kept image;
+    // does nothing while the texture's context is still the current one.
     bool reload();
 
     int pixelWidth() const { return width_; }
     int pixelHeight() const { return height_; }
     Size contentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
     uint32_t handle() const { return handle_; }
+    uint32_t generation() const { return generation_; }
     void replacePixels(const Image& image);  // same size, new content
+    // Nearest (aliased) or linear sampling; linear is the default.
+    void setAliasTexParameters();
+    void setAntiAliasTexParameters();
 
     const std::string& source() const { return source_; }
     void setSource(std::string s) { source_ = std::move(s); }
@@ -35,6 +40,8 @@ public:
 private:
     int width_ = 0, height_ = 0;
     uint32_t handle_ = 0;
+    bool linear_ = true;
+    uint32_t generation_ = 0;  // the renderer's context generation at upload
     std::string source_;
     std::unique_ptr<Image> kept_;
 };

@@ -110,8 +110,9 @@ TEST_F(NodeTest, RemovalWithCleanupStopsActionsAndAnActionKeepsItsTargetAlive) {
     struct RemoveSelf : ActionInterval {
         bool init() { return initWithDuration(1.0f); }
         void update(float) override {
-            target_->removeFromParentAndCleanup(true);
-            target_->setPositionX(42);  // still alive here
+            Node* self = target_;  // removal stops this action
+            self->removeFromParentAndCleanup(true);
+            self->setPositionX(42);  // still alive here
         }
         RemoveSelf* clone() const override { return createAutoreleased<RemoveSelf>(); }
     };

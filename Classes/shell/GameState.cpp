@@ -1,0 +1,11 @@
+#include "shell/GameState.h"
+
+int music = GameState::kInitialMusic;
+int select_char = GameState::kInitialSelectChar;
+float ScalePixels = GameState::kInitialScalePixels;
+
+void GameState::resetForNewProcess() {
+    music = kInitialMusic;
+    select_char = kInitialSelectChar;
+    ScalePixels = kInitialScalePixels;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Patient selection: touching an animal makes it the patient and phase 1
+// follows half a second later; the back picture leads to the main menu.
+#include "engine/scene/Layer.h"
+#include "shell/SceneConstruction.h"
+
+class QorImage;
+
+class LevelScreen : public engine::Layer {
+public:
+    QOR_SCENE_CREATORS(LevelScreen)
+    bool init() override;
+
+    void touchesBegan(const engine::TouchSet& touches, engine::Event* event) override;
+    void touchesMoved(const engine::TouchSet& touches, engine::Event* event) override;
+    void touchesEnded(const engine::TouchSet& touches, engine::Event* event) override;
+    void keyBackClicked() override;
+
+    void func_char_create(float dt);
+    void func_Select_Character();
+    void func_play_game(float dt);
+
+    // The picture of patient n (1..4); null before the animals appear.
+    QorImage* animal(int n) const { return n >= 1 && n <= 4 ? animals_[n - 1] : nullptr; }
+    QorImage* backPicture() const { return back_; }
+
+private:
+    void storeLocation(const engine::TouchSet& touches);
+
+    engine::Size winSize_{};
+    QorImage* background_ = nullptr;
+    QorImage* levelBackground_ = nullptr;
+    QorImage* animals_[4] = {nullptr, nullptr, nullptr, nullptr};
+    QorImage* nose_ = nullptr;
+    QorImage* back_ = nullptr;
+    engine::Vec2 location_{};
+};

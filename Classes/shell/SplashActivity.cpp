@@ -1,0 +1,47 @@
+#include "shell/SplashActivity.h"
+
+#include "engine/director/Director.h"
+#include "shell/HostCalls.h"
+#include "shell/SceneFlow.h"
+#include "toolkit/QorImage.h"
+
+bool SplashActivity::init() {
+    if (!engine::Layer::init()) return false;
+    setKeypadEnabled(true);
+    setTouchEnabled(true);
+    winSize_ = engine::Director::instance().getWinSize();
+    QOR_HOST(QorPromotion_HideMoreButton());
+
+    const float W = winSize_.width, H = winSize_.height;
+    sx_ = W / 768.0f;
+    sy_ = H / 1024.0f;
+    splash_ = QorImage::imageAdd(this, "splash_velmora_portarit.png", W / 2, H / 2);
+    splash_->applyScaleX(sx_);
+    splash_->applyScaleY(sy_);
+    // Both coordinates of the play picture follow the width.
+    play_ = QorImage::imageAdd(this, "play_portrait.png", 398.0f * W / 768.0f, 236.0f * W / 1024.0f);
+    play_->applyScaleX(sx_);
+    play_->applyScaleY(sy_);
+    return true;
+}
+
+void SplashActivity::storeLocation(const engine::TouchSet& touches) {
+    if (engine::Touch* t = touches.anyObject()) location_ = convertToNodeSpace(t->getLocation());
+}
+
+void SplashActivity::touchesBegan(const engine::TouchSet& touches, engine::Event*) {
+    storeLocation(touches);
+}
+void SplashActivity::touchesMoved(const engine::TouchSet& touches, engine::Event*) {
+    storeLocation(touches);
+}
+
+void SplashActivity::touchesEnded(const engine::TouchSet& touches, engine::Event*) {
+    storeLocation(touches);
+    if (play_->boundingBox().containsPoint(location_)) SceneFlow::splashPlay();
+    engine::log("ccp(POSX*%2.0f,POSY*%2.0f)", location_.x, location_.y);
+}
+
+void SplashActivity::keyBackClicked() {
+    QOR_HOST(getInstance());
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The splash: the maker's picture and a play picture; a touch that ends on
+// play opens the main menu.
+#include "engine/scene/Layer.h"
+#include "shell/SceneConstruction.h"
+
+class QorImage;
+
+class SplashActivity : public engine::Layer {
+public:
+    QOR_SCENE_CREATORS(SplashActivity)
+    bool init() override;
+
+    void touchesBegan(const engine::TouchSet& touches, engine::Event* event) override;
+    void touchesMoved(const engine::TouchSet& touches, engine::Event* event) override;
+    void touchesEnded(const engine::TouchSet& touches, engine::Event* event) override;
+    void keyBackClicked() override;
+
+private:
+    void storeLocation(const engine::TouchSet& touches);
+
+    engine::Size winSize_{};
+    QorImage* splash_ = nullptr;
+    QorImage* play_ = nullptr;
+    float sx_ = 0, sy_ = 0;
+    engine::Vec2 location_{};
+};

@@ -1,0 +1,14 @@
+#pragma once
+// Pictures drawn in code for the widget demos: rounded, bright shapes that
+// need no asset file. Each is made once and kept in the texture cache.
+#include "engine/base/Color.h"
+#include "engine/scene/Sprite.h"
+
+namespace WidgetDemoArt {
+
+// A white rounded rectangle with a soft darker rim, tinted by `color`.
+engine::Sprite* roundedRect(float width, float height, float radius, engine::Color3B color);
+// A white disc tinted by `color`.
+engine::Sprite* disc(float diameter, engine::Color3B color);
+
+}  // namespace WidgetDemoArt

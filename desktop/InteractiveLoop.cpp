@@ -1,0 +1,58 @@
+#include "InteractiveLoop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/base/Ref.h"
+#include "engine/director/Director.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/desktop/SdlWindow.h"
+
+namespace desktop {
+
+using engine::Director;
+
+int runInteractive(engine::SdlWindow& window, engine::Application& app) {
+    std::map<int, engine::RefPtr<engine::Touch>> fingers;
+    bool quit = false;
+    auto deliver = [&](engine::TouchPhase phase, int id, engine::Vec2 view) {
+        auto& t = fingers[id];
+        if (!t) t = engine::RefPtr<engine::Touch>::adopt(new engine::Touch());
+        if (phase == engine::TouchPhase::Began) t->start(id, view);
+        else t->setTouchInfo(id, view);
+        engine::TouchSet set;
+        set.add(t.get());
+        Director::instance().touchDispatcher().dispatch(phase, set);
+        if (phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Cancelled) fingers.erase(id);
+    };
+    engine::WindowCallbacks cb;
+    cb.touchBegan = [&](int id, engine::Vec2 v) { deliver(engine::TouchPhase::Began, id, v); };
+    cb.touchMoved = [&](int id, engine::Vec2 v) { deliver(engine::TouchPhase::Moved, id, v); };
+    cb.touchEnded = [&](int id, engine::Vec2 v) { deliver(engine::TouchPhase::Ended, id, v); };
+    cb.back = [] { Director::instance().keypadDispatcher().dispatchBack(); };
+    cb.background = [&] { app.applicationDidEnterBackground(); };
+    cb.foreground = [&] { app.applicationWillEnterForeground(); };
+    cb.quit = [&] { quit = true; };
+
+    uint64_t last = SDL_GetPerformanceCounter();
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double interval = Director::instance().getAnimationInterval();
+    while (!quit && !Director::instance().isEnded()) {
+        window.pollEvents(cb);
+        uint64_t now = SDL_GetPerformanceCounter();
+        double dt = static_cast<double>(now - last) / freq;
+        last = now;
+        // A long stall (a dragged window, a debugger) must not fast-forward
+        // the game.
+        Director::instance().mainLoop(std::clamp(dt, 0.0, 0.1));
+        window.swap();
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
+        if (spent < interval) SDL_Delay(static_cast<uint32_t>((interval - spent) * 1000.0));
+    }
+    return 0;
+}
+
+}  // namespace desktop

@@ -1,0 +1,16 @@
+#pragma once
+// Every action of the engine, for code that builds many kinds.
+#include "engine/actions/Action.h"
+#include "engine/actions/Animation.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Ease.h"
+#include "engine/actions/EaseElasticBounce.h"
+#include "engine/actions/FadeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/MoveActions.h"
+#include "engine/actions/Repeat.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
+#include "engine/actions/Speed.h"
+#include "engine/actions/TransformActions.h"

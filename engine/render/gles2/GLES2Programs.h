@@ -1,0 +1,25 @@
+#pragma once
+// The renderer's three shader programs: textured and coloured quads, plain
+// colour quads, and textured meshes with depth (grid effects, 3D-looking
+// transitions).
+#include <GLES2/gl2.h>
+
+namespace engine::gles2 {
+
+// Attribute locations, the same in every program.
+inline constexpr GLuint kAttribPosition = 0;
+inline constexpr GLuint kAttribTexCoord = 1;
+inline constexpr GLuint kAttribColor = 2;
+
+struct Program {
+    GLuint id = 0;
+    GLint uMatrix = -1;
+    GLint uTexture = -1;
+};
+
+enum class ProgramKind { Textured, Colour, Mesh, Count };
+
+// Compiles and links one program; id 0 (and a log line) on failure.
+Program buildProgram(ProgramKind kind);
+
+}  // namespace engine::gles2

@@ -1,0 +1,326 @@
+#include "engine/render/gles2/GLES2Renderer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/base/Log.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+using gles2::ProgramKind;
+
+namespace {
+
+GLenum alphaFactor(uint32_t f) { return f == blend::kSrcAlpha ? GL_ONE : static_cast<GLenum>(f); }
+
+void setAttribs(GLsizei stride, int positionSize, const void* base) {
+    const auto* b = static_cast<const uint8_t*>(base);
+    const size_t pos = static_cast<size_t>(positionSize) * sizeof(float);
+    glVertexAttribPointer(gles2::kAttribPosition, positionSize, GL_FLOAT, GL_FALSE, stride, b);
+    glVertexAttribPointer(gles2::kAttribTexCoord, 2, GL_FLOAT, GL_FALSE, stride, b + pos);
+    glVertexAttribPointer(gles2::kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, b + pos + 2 * sizeof(float));
+}
+
+}  // namespace
+
+GLES2Renderer::GLES2Renderer() {
+    generation_ = newGeneration();
+    batch_.resize(kMaxBatchQuads);
+    createObjects();
+}
+
+GLES2Renderer::~GLES2Renderer() {
+    for (auto& p : programs_)
+        if (p.id) glDeleteProgram(p.id);
+    GLuint buffers[] = {quadVbo_, quadIbo_, meshVbo_, meshIbo_};
+    glDeleteBuffers(4, buffers);
+    glDeleteTextures(1, &white_);
+    for (RenderTarget* t : targets_) glDeleteFramebuffers(1, &t->framebuffer), t->framebuffer = 0;
+}
+
+void GLES2Renderer::createObjects() {
+    ok_ = true;
+    for (int i = 0; i < static_cast<int>(ProgramKind::Count); ++i) {
+        programs_[i] = gles2::buildProgram(static_cast<ProgramKind>(i));
+        ok_ = ok_ && programs_[i].id != 0;
+        uploadedSerial_[i] = 0;
+    }
+    glGenBuffers(1, &quadVbo_);
+    glGenBuffers(1, &quadIbo_);
+    glGenBuffers(1, &meshVbo_);
+    glGenBuffers(1, &meshIbo_);
+    // The index buffer of every quad batch: two triangles per quad, corners
+    // bottom-left, bottom-right, top-left, top-right.
+    std::vector<uint16_t> idx(static_cast<size_t>(kMaxBatchQuads) * 6);
+    for (int q = 0; q < kMaxBatchQuads; ++q) {
+        auto v = static_cast<uint16_t>(q * 4);
+        uint16_t* o = &idx[static_cast<size_t>(q) * 6];
+        o[0] = v; o[1] = static_cast<uint16_t>(v + 1); o[2] = static_cast<uint16_t>(v + 2);
+        o[3] = static_cast<uint16_t>(v + 1); o[4] = static_cast<uint16_t>(v + 3); o[5] = static_cast<uint16_t>(v + 2);
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint16_t)), idx.data(),
+                 GL_STATIC_DRAW);
+    const uint8_t white[4] = {255, 255, 255, 255};
+    white_ = createTexture(1, 1, white);
+    glEnableVertexAttribArray(gles2::kAttribPosition);
+    glEnableVertexAttribArray(gles2::kAttribTexCoord);
+    glEnableVertexAttribArray(gles2::kAttribColor);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    currentProgram_ = -1;
+    currentTexture_ = 0;
+    currentBlend_ = {0xffffffff, 0xffffffff};
+    if (!ok_) log("GLES2: the renderer's shaders are not available; nothing will be drawn");
+}
+
+void GLES2Renderer::contextLost() {
+    // Every name belongs to the old context; forget them without deleting.
+    generation_ = newGeneration();
+    batchCount_ = 0;
+    for (RenderTarget* t : targets_) t->framebuffer = 0;
+    targets_.clear();
+    target_ = nullptr;
+    scissors_.clear();
+    createObjects();
+    applyTarget();
+}
+
+Size GLES2Renderer::targetPixels() const {
+    if (target_) return {static_cast<float>(target_->pixelWidth()), static_cast<float>(target_->pixelHeight())};
+    return framebuffer_;
+}
+
+Size GLES2Renderer::targetPoints() const { return target_ ? target_->pointSize() : design_; }
+
+void GLES2Renderer::setViewport(Size px, Size design) {
+    flush();
+    framebuffer_ = px;
+    design_ = design;
+    applyTarget();
+}
+
+void GLES2Renderer::applyTarget() {
+    Size px = targetPixels(), pts = targetPoints();
+    glViewport(0, 0, static_cast<GLsizei>(px.width), static_cast<GLsizei>(px.height));
+    ortho_ = Mat4::ortho(pts.width, pts.height);
+    perspective_ = Mat4::perspective(pts.width, pts.height);
+    ++matrixSerial_;
+    applyScissor();
+}
+
+void GLES2Renderer::beginFrame(Color4F c) {
+    bindRenderTarget(nullptr);
+    clear(c);
+    ++stats_.frames;
+}
+
+void GLES2Renderer::endFrame() { flush(); }
+
+void GLES2Renderer::clear(Color4F c) {
+    flush();
+    glClearColor(c.r, c.g, c.b, c.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GLES2Renderer::useProgram(ProgramKind kind, bool perspective) {
+    int k = static_cast<int>(kind);
+    const gles2::Program& p = programs_[k];
+    if (currentProgram_ != k) {
+        glUseProgram(p.id);
+        currentProgram_ = k;
+    }
+    if (uploadedSerial_[k] != matrixSerial_ || (kind == ProgramKind::Mesh && uploadedPerspective_ != perspective)) {
+        glUniformMatrix4fv(p.uMatrix, 1, GL_FALSE, (perspective ? perspective_ : ortho_).m.data());
+        uploadedSerial_[k] = matrixSerial_;
+        if (kind == ProgramKind::Mesh) uploadedPerspective_ = perspective;
+    }
+}
+
+void GLES2Renderer::setBlend(BlendFunc b) {
+    if (b == currentBlend_) return;
+    glBlendFuncSeparate(b.src, b.dst, alphaFactor(b.src), b.dst);
+    currentBlend_ = b;
+}
+
+void GLES2Renderer::bindTexture(GLuint tex) {
+    if (tex == currentTexture_) return;
+    glBindTexture(GL_TEXTURE_2D, tex);
+    currentTexture_ = tex;
+}
+
+void GLES2Renderer::drawQuads(Texture2D* texture, BlendFunc blend, std::span<const Quad> quads) {
+    if (quads.empty() || !ok_) return;
+    GLuint name = texture ? texture->handle() : 0;
+    if (batchCount_ > 0 && (name != batchTexName_ || !(blend == batchBlend_))) flush();
+    batchTexture_ = texture;
+    batchTexName_ = name;
+    batchBlend_ = blend;
+    stats_.quads += static_cast<int>(quads.size());
+    while (!quads.empty()) {
+        size_t room = batch_.size() - batchCount_;
+        size_t n = std::min(room, quads.size());
+        std::memcpy(&batch_[batchCount_], quads.data(), n * sizeof(Quad));
+        batchCount_ += n;
+        quads = quads.subspan(n);
+        if (batchCount_ == batch_.size()) flush();
+    }
+}
+
+void GLES2Renderer::flush() {
+    if (batchCount_ == 0) return;
+    useProgram(batchTexName_ ? ProgramKind::Textured : ProgramKind::Colour, false);
+    if (batchTexName_) bindTexture(batchTexName_);
+    setBlend(batchBlend_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    // A fresh store for every batch (orphaning): the driver need not wait
+    // for the previous batch, still being drawn from the old one.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batchCount_ * sizeof(Quad)), batch_.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo_);
+    setAttribs(sizeof(Vertex), 2, nullptr);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batchCount_ * 6), GL_UNSIGNED_SHORT, nullptr);
+    ++stats_.drawCalls;
+    batchCount_ = 0;
+}
+
+void GLES2Renderer::drawMesh(Texture2D* texture, BlendFunc blend, std::span<const Vertex3> vertices,
+                             std::span<const uint16_t> indices, bool perspective) {
+    flush();
+    if (vertices.empty() || indices.empty() || !ok_) return;
+    useProgram(ProgramKind::Mesh, perspective);
+    bindTexture(texture && texture->handle() ? texture->handle() : white_);
+    setBlend(blend);
+    glBindBuffer(GL_ARRAY_BUFFER, meshVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, meshIbo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+                 GL_STREAM_DRAW);
+    setAttribs(sizeof(Vertex3), 3, nullptr);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT, nullptr);
+    ++stats_.drawCalls;
+}
+
+void GLES2Renderer::setColorMask(bool r, bool g, bool b, bool a) {
+    flush();
+    glColorMask(r, g, b, a);
+}
+
+void GLES2Renderer::pushScissor(const Rect& rect) {
+    flush();
+    Rect r = rect;
+    if (!scissors_.empty()) {
+        const Rect& o = scissors_.back();
+        float x0 = std::max(o.minX(), r.minX()), y0 = std::max(o.minY(), r.minY());
+        float x1 = std::min(o.maxX(), r.maxX()), y1 = std::min(o.maxY(), r.maxY());
+        r = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    scissors_.push_back(r);
+    applyScissor();
+}
+
+void GLES2Renderer::popScissor() {
+    flush();
+    if (!scissors_.empty()) scissors_.pop_back();
+    applyScissor();
+}
+
+void GLES2Renderer::applyScissor() {
+    if (scissors_.empty()) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    Size px = targetPixels(), pts = targetPoints();
+    float sx = px.width / pts.width, sy = px.height / pts.height;
+    const Rect& r = scissors_.back();
+    auto x0 = static_cast<GLint>(std::floor(r.minX() * sx + 0.5f)), y0 = static_cast<GLint>(std::floor(r.minY() * sy + 0.5f));
+    auto x1 = static_cast<GLint>(std::floor(r.maxX() * sx + 0.5f)), y1 = static_cast<GLint>(std::floor(r.maxY() * sy + 0.5f));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+}
+
+uint32_t GLES2Renderer::createTexture(int w, int h, const uint8_t* rgba) {
+    flush();
+    GLuint tex = 0;
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    currentTexture_ = tex;
+    return tex;
+}
+
+void GLES2Renderer::updateTexture(uint32_t handle, int w, int h, const uint8_t* rgba) {
+    if (!handle || !rgba) return;
+    flush();
+    bindTexture(handle);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
+void GLES2Renderer::deleteTexture(uint32_t handle) {
+    if (!handle) return;
+    if (handle == batchTexName_) flush();
+    if (handle == currentTexture_) currentTexture_ = 0;
+    GLuint t = handle;
+    glDeleteTextures(1, &t);
+}
+
+void GLES2Renderer::setTextureFilter(uint32_t handle, bool linear) {
+    if (!handle) return;
+    flush();
+    bindTexture(handle);
+    GLint f = linear ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
+}
+
+void GLES2Renderer::bindRenderTarget(RenderTarget* t) {
+    flush();
+    if (t && !t->framebuffer) {
+        GLuint fbo = 0;
+        glGenFramebuffers(1, &fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t->textureHandle(), 0);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            log("GLES2: render target of %d x %d pixels is not usable", t->pixelWidth(), t->pixelHeight());
+            glDeleteFramebuffers(1, &fbo);
+            fbo = 0;
+        }
+        t->framebuffer = fbo;
+        if (fbo) targets_.insert(t);
+    }
+    if (t && !t->framebuffer) t = nullptr;  // draw to the window rather than nowhere
+    glBindFramebuffer(GL_FRAMEBUFFER, t ? t->framebuffer : 0);
+    target_ = t;
+    applyTarget();
+}
+
+void GLES2Renderer::releaseRenderTarget(RenderTarget* t) {
+    if (!t) return;
+    if (target_ == t) bindRenderTarget(nullptr);
+    if (targets_.erase(t) && t->framebuffer) glDeleteFramebuffers(1, &t->framebuffer);
+    t->framebuffer = 0;
+}
+
+bool GLES2Renderer::readPixels(int x, int y, int w, int h, uint8_t* out) {
+    if (w <= 0 || h <= 0 || !out) return false;
+    flush();
+    glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, out);
+    if (glGetError() != GL_NO_ERROR) return false;
+    // GL gives the bottom row first; callers want the top row first.
+    const size_t row = static_cast<size_t>(w) * 4;
+    for (int i = 0; i < h / 2; ++i) {
+        uint8_t* a = out + static_cast<size_t>(i) * row;
+        std::swap_ranges(a, a + row, out + static_cast<size_t>(h - 1 - i) * row);
+    }
+    return true;
+}
+
+}  // namespace engine

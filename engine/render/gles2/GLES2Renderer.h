@@ -1,0 +1,103 @@
+#pragma once
+// The OpenGL ES 2.0 renderer.
+//
+// Quads are collected in one client-side array and sent through one
+// dynamic vertex buffer with a fixed index buffer; a draw call is made only
+// when the texture, blend function, program or target changes, on flush,
+// or when the array is full (kMaxBatchQuads). Nothing is allocated per
+// frame. Blending is separate for alpha: a source factor of SRC_ALPHA
+// becomes ONE for the alpha channel, so drawing over a transparent render
+// texture leaves the alpha an "over" composite would (the colour is then
+// premultiplied; RenderTexture reads it back as straight alpha).
+//
+// Needs a current GL ES 2 context for its whole life.
+#include <GLES2/gl2.h>
+
+#include <unordered_set>
+#include <vector>
+
+#include "engine/render/Mat4.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/gles2/GLES2Programs.h"
+
+namespace engine {
+
+class GLES2Renderer : public Renderer {
+public:
+    static constexpr int kMaxBatchQuads = 16384;  // 65536 vertices, 16-bit indices
+
+    GLES2Renderer();
+    ~GLES2Renderer() override;
+    // False (with a log line) when the shaders cannot be built.
+    bool ok() const { return ok_; }
+
+    void setViewport(Size framebufferPixels, Size designPoints) override;
+    void beginFrame(Color4F clear) override;
+    void endFrame() override;
+    void clear(Color4F color) override;
+
+    void drawQuads(Texture2D* texture, BlendFunc blend, std::span<const Quad> quads) override;
+    void drawMesh(Texture2D* texture, BlendFunc blend, std::span<const Vertex3> vertices,
+                  std::span<const uint16_t> indices, bool perspective) override;
+    void flush() override;
+
+    void setColorMask(bool r, bool g, bool b, bool a) override;
+    void pushScissor(const Rect& designRect) override;
+    void popScissor() override;
+
+    uint32_t createTexture(int width, int height, const uint8_t* rgba) override;
+    void updateTexture(uint32_t handle, int width, int height, const uint8_t* rgba) override;
+    void deleteTexture(uint32_t handle) override;
+    void setTextureFilter(uint32_t handle, bool linear) override;
+
+    void bindRenderTarget(RenderTarget* target) override;
+    RenderTarget* boundRenderTarget() const override { return target_; }
+    void releaseRenderTarget(RenderTarget* target) override;
+
+    bool readPixels(int x, int y, int width, int height, uint8_t* rgbaOut) override;
+
+    // Headless runs draw only when asked (screenshots, render textures);
+    // benchmarks and the desktop window draw every frame.
+    void setRenderEveryFrame(bool on) { everyFrame_ = on; }
+    bool wantsFrames() const override { return everyFrame_; }
+
+    void contextLost() override;
+
+private:
+    void createObjects();
+    void applyTarget();
+    void applyScissor();
+    void useProgram(gles2::ProgramKind kind, bool perspective);
+    void setBlend(BlendFunc blend);
+    void bindTexture(GLuint tex);
+    Size targetPixels() const;
+    Size targetPoints() const;
+
+    bool ok_ = false;
+    bool everyFrame_ = false;
+    gles2::Program programs_[static_cast<int>(gles2::ProgramKind::Count)];
+    GLuint quadVbo_ = 0, quadIbo_ = 0, meshVbo_ = 0, meshIbo_ = 0, white_ = 0;
+
+    std::vector<Quad> batch_;  // reserved once, never grows
+    size_t batchCount_ = 0;
+    Texture2D* batchTexture_ = nullptr;
+    GLuint batchTexName_ = 0;
+    BlendFunc batchBlend_{};
+
+    // Cached GL state, to skip redundant calls.
+    int currentProgram_ = -1;
+    GLuint currentTexture_ = 0;
+    BlendFunc currentBlend_{0xffffffff, 0xffffffff};
+    int matrixSerial_ = 1;
+    int uploadedSerial_[static_cast<int>(gles2::ProgramKind::Count)] = {};
+    bool uploadedPerspective_ = false;
+
+    Size framebuffer_{768, 1024};
+    Size design_{768, 1024};
+    Mat4 ortho_, perspective_;
+    RenderTarget* target_ = nullptr;
+    std::unordered_set<RenderTarget*> targets_;  // those with a framebuffer
+    std::vector<Rect> scissors_;                 // design points, intersected
+};
+
+}  // namespace engine

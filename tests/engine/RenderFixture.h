@@ -1,0 +1,83 @@
+#pragma once
+// A headless GL window for the rendering tests: SDL's offscreen driver with
+// Mesa's software rasteriser. Tests skip (with the reason) when no GL ES 2
+// context can be made on the machine.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/director/Director.h"
+#include "engine/platform/Image.h"
+#include "engine/platform/desktop/SdlWindow.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Scene.h"
+
+namespace engine::test {
+
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Director::instance().reset();
+        TextureCache::instance().removeAllTextures();
+        window_ = std::make_unique<SdlWindow>();
+        std::string error;
+        if (!window_->open(768, 1024, true, &error)) {
+            window_.reset();
+            GTEST_SKIP() << "no headless GL ES 2 context on this machine: " << error;
+        }
+    }
+    void TearDown() override {
+        Director::instance().reset();
+        TextureCache::instance().removeAllTextures();
+        if (window_) window_->close();
+    }
+
+    Renderer& renderer() { return Director::instance().renderer(); }
+
+    // Runs `scene` as the only scene and lets one frame pass.
+    void show(Scene* scene) {
+        Director::instance().runWithScene(scene);
+        Director::instance().mainLoop(0);
+    }
+
+    // The window pixel at (x, y) in design points (y up), after drawing.
+    Color4B windowPixel(int x, int y) {
+        Size px = Director::instance().getFrameSize();
+        int gx = static_cast<int>(static_cast<float>(x) * px.width / 768.0f);
+        int gy = static_cast<int>(static_cast<float>(y) * px.height / 1024.0f);
+        uint8_t p[4] = {};
+        renderer().readPixels(gx, gy, 1, 1, p);
+        return {p[0], p[1], p[2], p[3]};
+    }
+
+    // A texture of one colour, w x h pixels, kept in the cache under `key`.
+    static Texture2D* solidTexture(const std::string& key, Color4B c, int w = 8, int h = 8) {
+        Image img;
+        img.width = w;
+        img.height = h;
+        img.rgba.resize(static_cast<size_t>(w) * h * 4);
+        for (size_t i = 0; i < img.rgba.size(); i += 4) {
+            img.rgba[i] = c.r;
+            img.rgba[i + 1] = c.g;
+            img.rgba[i + 2] = c.b;
+            img.rgba[i + 3] = c.a;
+        }
+        return TextureCache::instance().addImage(img, key);
+    }
+
+    std::unique_ptr<SdlWindow> window_;
+};
+
+inline ::testing::AssertionResult near(Color4B got, Color4B want, int tolerance) {
+    auto d = [](uint8_t a, uint8_t b) { return std::abs(int(a) - int(b)); };
+    if (d(got.r, want.r) <= tolerance && d(got.g, want.g) <= tolerance && d(got.b, want.b) <= tolerance &&
+        d(got.a, want.a) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got (" << int(got.r) << ", " << int(got.g) << ", " << int(got.b) << ", "
+                                         << int(got.a) << "), want (" << int(want.r) << ", " << int(want.g) << ", "
+                                         << int(want.b) << ", " << int(want.a) << ") within " << tolerance;
+}
+
+}  // namespace engine::test
