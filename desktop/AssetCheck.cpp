@@ -5,8 +5,15 @@
 #include <string>
 #include <vector>
 
+#include <SDL_ttf.h>
+
+#include "engine/audio/Decoder.h"
+#include "engine/base/Log.h"
+#include "engine/base/Ref.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Image.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/ParticleSystem.h"
 
 namespace desktop {
 
@@ -36,6 +43,53 @@ std::string extension(const std::string& n) {
     return dot == std::string::npos ? std::string() : n.substr(dot + 1);
 }
 
+enum class Kind { Picture, Particles, Sound, Font, Other };
+
+Kind kindOf(const std::string& name) {
+    std::string e = extension(name);
+    if (e == "png") return Kind::Picture;
+    if (e == "plist") return Kind::Particles;
+    if (e == "mp3" || e == "ogg" || e == "m4a" || e == "acc" || e == "aac" || e == "wav") return Kind::Sound;
+    if (e == "ttf" || e == "otf") return Kind::Font;
+    return Kind::Other;
+}
+
+// Loads one asset the way the game does; an empty string when it is fine.
+std::string problemWith(const std::string& name, Kind kind) {
+    auto& files = engine::FileUtils::instance();
+    std::string error;
+    switch (kind) {
+        case Kind::Picture:
+            if (!engine::Image::load(name, &error)) return error;
+            return {};
+        case Kind::Particles: {
+            engine::LogCapture logs;
+            engine::RefPtr<engine::ParticleSystem> ps(engine::ParticleSystem::create(name));
+            if (!ps->isLoaded()) return logs.lines().empty() ? "not a usable particle file" : logs.lines().back().text;
+            if (!ps->getTexture()) return "no texture";
+            return {};
+        }
+        case Kind::Sound: {
+            auto bytes = files.readFile(name);
+            if (!bytes) return "cannot read";
+            auto shared = std::make_shared<const std::vector<uint8_t>>(std::move(*bytes));
+            auto sound = engine::Decoder::decodeAll(shared, 48000, 600.0, &error);
+            if (!sound) return error.empty() ? "cannot decode" : error;
+            return {};
+        }
+        case Kind::Font: {
+            if (TTF_Init() != 0) return TTF_GetError();
+            TTF_Font* f = TTF_OpenFont(files.fullPathForFilename(name).c_str(), 20);
+            std::string problem = f ? "" : TTF_GetError();
+            if (f) TTF_CloseFont(f);
+            TTF_Quit();
+            return problem;
+        }
+        case Kind::Other: return {};
+    }
+    return {};
+}
+
 }  // namespace
 
 int checkAssets(const std::string& root) {
@@ -45,29 +99,29 @@ int checkAssets(const std::string& root) {
         std::fprintf(stderr, "check-assets: no asset manifest found\n");
         return 1;
     }
-    int pictures = 0, other = 0, bad = 0;
+    int counts[5] = {};
+    int bad = 0;
     auto& files = engine::FileUtils::instance();
     for (const auto& n : names) {
-        std::string path = files.fullPathForFilename(n);
-        if (!engine::FileUtils::exists(path)) {
+        if (!engine::FileUtils::exists(files.fullPathForFilename(n))) {
             std::printf("missing: %s\n", n.c_str());
             ++bad;
             continue;
         }
-        if (extension(n) == "png") {
-            std::string error;
-            if (!engine::Image::load(n, &error)) {
-                std::printf("broken: %s (%s)\n", n.c_str(), error.c_str());
-                ++bad;
-                continue;
-            }
-            ++pictures;
-        } else {
-            ++other;
+        Kind kind = kindOf(n);
+        std::string problem = problemWith(n, kind);
+        engine::AutoreleasePool::instance().drain();  // no frames run here
+        if (!problem.empty()) {
+            std::printf("broken: %s (%s)\n", n.c_str(), problem.c_str());
+            ++bad;
+            continue;
         }
+        ++counts[static_cast<int>(kind)];
     }
-    std::printf("check-assets: %zu listed in %s: %d pictures, %d other files, %d missing or broken\n",
-                names.size(), where.c_str(), pictures, other, bad);
+    engine::TextureCache::instance().removeAllTextures();
+    std::printf("check-assets: %zu assets listed in %s: %d pictures, %d particle files, %d sounds, %d fonts, "
+                "%d other; %d missing or broken\n",
+                names.size(), where.c_str(), counts[0], counts[1], counts[2], counts[3], counts[4], bad);
     return bad == 0 ? 0 : 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include "bridge/HostClasses.h"
 #include "bridge/demoClass.h"
+#include "shell/ScreenFitting.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/JniHelper.h"
@@ -34,12 +35,10 @@ void jniSaveShareCallback(JNIEnv*, jobject) { nativeSaveShareCallback(); }
 
 void nativeScaleMyView(const std::string& text) {
     if (!engine::Director::instance().getRunningScene()) {
-        engine::log("ScaleMyView \"%s\" arrived before the game started: ignored", shortened(text));
+        engine::log("ScaleMyView \"%s\": no running scene yet, ignored", shortened(text));
         return;
     }
-    // TODO(spine): hand `text` to the screen fitting's ScaleMyView (parsing,
-    // ScalePixels, then demoClass::ScaleMyView_Global()) once it is on main.
-    demoClass::ScaleMyView_Global();
+    ScaleMyView(text);
 }
 
 void nativeIsAdColonyAdAvailable() {

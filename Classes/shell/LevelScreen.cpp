@@ -43,7 +43,8 @@ bool LevelScreen::init() {
 
 void LevelScreen::func_char_create(float) {
     setTouchEnabled(true);
-    for (int i = 0; i < 4; ++i) animals_[i] = addAt(this, kAnimals[i].file, kAnimals[i].X, kAnimals[i].Y, pictureScale(0.85));
+    for (int i = 0; i < 4; ++i)
+        animals_[i] = addAt(this, kAnimals[i].file, kAnimals[i].X, kAnimals[i].Y, pictureScale(0.85));
     nose_ = addAt(this, "elephantnose.png", 753, 490, pictureScale(0.85));
     back_ = addAt(this, "back.png", 802, 650, pictureScale());
 }
@@ -66,8 +67,12 @@ void LevelScreen::touchesBegan(const engine::TouchSet& touches, engine::Event*) 
     }
 }
 
-void LevelScreen::touchesMoved(const engine::TouchSet& touches, engine::Event*) { storeLocation(touches); }
-void LevelScreen::touchesEnded(const engine::TouchSet& touches, engine::Event*) { storeLocation(touches); }
+void LevelScreen::touchesMoved(const engine::TouchSet& touches, engine::Event*) {
+    storeLocation(touches);
+}
+void LevelScreen::touchesEnded(const engine::TouchSet& touches, engine::Event*) {
+    storeLocation(touches);
+}
 
 void LevelScreen::func_Select_Character() {
     if (select_char < 1 || select_char > 4) return;
@@ -77,6 +82,10 @@ void LevelScreen::func_Select_Character() {
     QorTimer::QorScheduleOnce(this, schedule_selector(LevelScreen::func_play_game), 0.5f);
 }
 
-void LevelScreen::func_play_game(float) { SceneFlow::patientChosen(); }
+void LevelScreen::func_play_game(float) {
+    SceneFlow::patientChosen();
+}
 
-void LevelScreen::keyBackClicked() { SceneFlow::levelBackKey(); }
+void LevelScreen::keyBackClicked() {
+    SceneFlow::levelBackKey();
+}

@@ -36,8 +36,12 @@ void MainScreen::touchesBegan(const engine::TouchSet& touches, engine::Event*) {
     if (play_->boundingBox().containsPoint(location_)) func_play();
 }
 
-void MainScreen::touchesMoved(const engine::TouchSet& touches, engine::Event*) { storeLocation(touches); }
-void MainScreen::touchesEnded(const engine::TouchSet& touches, engine::Event*) { storeLocation(touches); }
+void MainScreen::touchesMoved(const engine::TouchSet& touches, engine::Event*) {
+    storeLocation(touches);
+}
+void MainScreen::touchesEnded(const engine::TouchSet& touches, engine::Event*) {
+    storeLocation(touches);
+}
 
 void MainScreen::func_play() {
     QorSound::playEffect("btnpress.mp3");

@@ -18,7 +18,9 @@ void mainMenuPlay() {
     QorNavigation::presentView(LevelScreen::scene(), QorTransitionProgressInOut, kMoveDuration);
 }
 
-void patientChosen() { QorNavigation::presentView(HelloWorld::scene(), QorTransitionSlideInRight, kMoveDuration); }
+void patientChosen() {
+    QorNavigation::presentView(HelloWorld::scene(), QorTransitionSlideInRight, kMoveDuration);
+}
 
 void levelBackPicture() {
     QorNavigation::presentView(LevelScreen::scene(), QorTransitionFade, kMoveDuration);

@@ -209,7 +209,7 @@ TEST_F(DesktopNatives, ScaleMyViewBeforeTheStartIsIgnoredWithALogLine) {
         nativeScaleMyView(t);
         ASSERT_EQ(log.lines().size(), 1u) << t.size();
         const std::string& line = log.lines()[0].text;
-        EXPECT_NE(line.find("before the game started"), std::string::npos) << line;
+        EXPECT_NE(line.find("no running scene yet, ignored"), std::string::npos) << line;
         EXPECT_LT(line.size(), 200u) << "a long text is cut in the log line";
     }
     EXPECT_FALSE(engine::UserDefault::instance().hasKey("Scale_Ratio"));

@@ -49,7 +49,38 @@ add_custom_target(java_test_host ALL DEPENDS ${AD_JAVA_OUT}/host.stamp)
 if(TARGET bridge_tests)
   add_dependencies(bridge_tests java_test_host)
   target_link_libraries(bridge_tests PRIVATE ${JNI_LIBRARIES})
+  if(TARGET android_glue)
+    target_link_libraries(bridge_tests PRIVATE android_glue)
+  endif()
   target_compile_definitions(bridge_tests PRIVATE
     AD_JAVA_HOST_CLASSPATH="${AD_JAVA_HOST_CLASSES}:${AD_JAVA_ANALYTICS_CLASSES}"
     AD_JAVA_HOST_CLASSPATH_NO_ANALYTICS="${AD_JAVA_HOST_CLASSES}")
+endif()
+
+# What the game has on this build: checks of scenes that are not there yet
+# are left out rather than failed.
+set(AD_GAME_FEATURES "")
+foreach(pair "app:shell/AppDelegate.h" "splash:shell/SplashActivity.h" "menu:shell/MainScreen.h"
+             "level:shell/LevelScreen.h" "phase1:phases/HelloWorld.h" "squeeze:shell/ScreenFitting.h")
+  string(REPLACE ":" ";" pair "${pair}")
+  list(GET pair 0 feature)
+  list(GET pair 1 header)
+  if(EXISTS ${CMAKE_SOURCE_DIR}/Classes/${header})
+    list(APPEND AD_GAME_FEATURES ${feature})
+  endif()
+endforeach()
+string(REPLACE ";" "," AD_GAME_FEATURES "${AD_GAME_FEATURES}")
+string(REPLACE "/" "." AD_JAVA_NATIVE_INTERFACE_DOTTED "${AD_JAVA_NATIVE_INTERFACE}")
+
+if(TARGET animaldentist)
+  set(AD_JVM_DATA ${CMAKE_BINARY_DIR}/jvm-data)
+  file(MAKE_DIRECTORY ${AD_JVM_DATA})
+  add_test(NAME jvm_host_test
+    COMMAND ${Java_JAVA_EXECUTABLE} -cp ${AD_JAVA_HOST_CLASSES}:${AD_JAVA_TEST_CLASSES} hosttest.HostTest
+            $<TARGET_FILE:animaldentist> ${CMAKE_BINARY_DIR}/Resources ${AD_JVM_DATA}
+            "${AD_JAVA_HOST_CLASSES}:${AD_JAVA_ANALYTICS_CLASSES}:${AD_JAVA_TEST_CLASSES}"
+            "${AD_JAVA_HOST_CLASSES}:${AD_JAVA_TEST_CLASSES}"
+            ${AD_JAVA_NATIVE_INTERFACE_DOTTED} "${AD_GAME_FEATURES}")
+  set_tests_properties(jvm_host_test PROPERTIES LABELS jvm TIMEOUT 300
+    ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endif()

@@ -27,3 +27,8 @@ foreach(s ${AD_GAME_SCRIPTS})
   get_filename_component(f ${s} NAME)
   ad_script_test(${n} ${f})
 endforeach()
+
+add_test(NAME binary_check_assets_reports_broken COMMAND ${AD_SCRIPT_DIR}/check-assets-broken.sh ${AD_BIN})
+add_test(NAME binary_check_assets COMMAND ${AD_BIN} --check-assets --resources ${AD_RES})
+set_tests_properties(binary_check_assets_reports_broken binary_check_assets PROPERTIES
+  ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")

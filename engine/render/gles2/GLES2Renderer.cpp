@@ -63,8 +63,6 @@ void GLES2Renderer::createObjects() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint16_t)), idx.data(),
                  GL_STATIC_DRAW);
-    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(Quad)) * kMaxBatchQuads, nullptr, GL_STREAM_DRAW);
     const uint8_t white[4] = {255, 255, 255, 255};
     white_ = createTexture(1, 1, white);
     glEnableVertexAttribArray(gles2::kAttribPosition);
@@ -180,7 +178,9 @@ void GLES2Renderer::flush() {
     if (batchTexName_) bindTexture(batchTexName_);
     setBlend(batchBlend_);
     glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(batchCount_ * sizeof(Quad)), batch_.data());
+    // A fresh store for every batch (orphaning): the driver need not wait
+    // for the previous batch, still being drawn from the old one.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batchCount_ * sizeof(Quad)), batch_.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo_);
     setAttribs(sizeof(Vertex), 2, nullptr);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batchCount_ * 6), GL_UNSIGNED_SHORT, nullptr);
