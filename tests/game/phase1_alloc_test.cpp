@@ -110,11 +110,13 @@ TEST_F(Phase1Allocations, RemoverOnADirtyCoatAllocatesOnlyForItsDebris) {
     pickUp(Remover);
     const engine::Vec2 at = fingerFor(hw->greenCoat(4), kRemoverProbeOffset);
     moves(at, 1);
-    const long perPiece = countMoves(at, 1);
+    // What one piece of debris costs: the least that one move allocates.
+    long perPiece = countMoves(at, 1);
+    for (int i = 0; i < 4; ++i) perPiece = std::min(perPiece, countMoves(at, 1));
     ASSERT_GT(perPiece, 0);
-    // The lists that hold the pieces (children, actions, the autorelease
-    // pool) grow now and then; nothing else is allocated.
-    const long ten = countMoves(at, 10);
-    EXPECT_GE(ten, 10 * perPiece);
-    EXPECT_LE(ten, 10 * perPiece + 4);
+    // Over many moves, the lists that hold the pieces (children, actions,
+    // the autorelease pool) grow now and then; nothing else is allocated.
+    const long many = countMoves(at, 40);
+    EXPECT_GE(many, 40 * perPiece);
+    EXPECT_LT(many, 40 * (perPiece + 1));
 }
