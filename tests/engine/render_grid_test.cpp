@@ -1,5 +1,8 @@
 // Grid effects: the node is drawn deformed while the effect runs and as
 // itself again once it ends; with the null renderer they do nothing.
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Repeat.h"
+#include "engine/actions/Sequence.h"
 #include "engine/actions/grid/GridEffects.h"
 #include "engine/actions/grid/TileEffects.h"
 #include "engine/render/NullRenderer.h"
@@ -54,6 +57,36 @@ TEST_F(RenderTest, LiquidDeformsWhileRunningAndLeavesNoGridBehind) {
     EXPECT_EQ(renderer().stats().drawCalls, 3);  // background, capture of the title, mesh
 
     for (int i = 0; i < 60; ++i) Director::instance().mainLoop(1.0 / 60.0);
+    EXPECT_EQ(title->getGridEffect(), nullptr);
+    EXPECT_EQ(frame(renderer()), before);
+}
+
+// The main menu's loop: a second of Liquid, three seconds of rest, again.
+TEST_F(RenderTest, RepeatedLiquidWithRestsDrawsNormallyWhileResting) {
+    Scene* scene = Scene::create();
+    Sprite* title = Sprite::createWithTexture(stripes());
+    title->setPosition(384, 512);
+    title->setScale(6);
+    scene->addChild(title);
+    show(scene);
+    auto before = frame(renderer());
+    title->runAction(RepeatForever::create(Sequence::create(
+        {static_cast<FiniteTimeAction*>(Liquid::create(1.0f, {20, 10}, 5, 5)), DelayTime::create(3.0f)})));
+    auto seconds = [](double s) {
+        for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) Director::instance().mainLoop(1.0 / 60.0);
+    };
+    seconds(0.3);
+    EXPECT_NE(title->getGridEffect(), nullptr);
+    EXPECT_NE(frame(renderer()), before);
+    seconds(1.0);  // 1.3 s: resting
+    EXPECT_EQ(title->getGridEffect(), nullptr);
+    renderer().resetStats();
+    EXPECT_EQ(frame(renderer()), before);
+    EXPECT_EQ(renderer().stats().drawCalls, 1);  // no capture while resting
+    seconds(3.0);  // 4.3 s: the second round
+    EXPECT_NE(title->getGridEffect(), nullptr);
+    EXPECT_NE(frame(renderer()), before);
+    seconds(3.0);  // 7.3 s: resting again
     EXPECT_EQ(title->getGridEffect(), nullptr);
     EXPECT_EQ(frame(renderer()), before);
 }
