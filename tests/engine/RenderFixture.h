@@ -17,9 +17,13 @@
 
 namespace engine::test {
 
+// Keeps Mesa loaded for the life of the process (see render_sanitizer_support.cpp).
+void keepGlDriverLoaded();
+
 class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        keepGlDriverLoaded();
         Director::instance().reset();
         TextureCache::instance().removeAllTextures();
         window_ = std::make_unique<SdlWindow>();
