@@ -69,7 +69,8 @@ public:
     // The target is going away: drop the framebuffer the renderer made for it.
     virtual void releaseRenderTarget(RenderTarget* target) {}
 
-    // Reads the window (or the bound target) back, RGBA8, top row first.
+    // Reads the window (or the bound target) back, RGBA8, top row first;
+    // (x, y) is the bottom-left corner of the area in the target's pixels.
     virtual bool readPixels(int x, int y, int width, int height, uint8_t* rgbaOut) = 0;
 
     // Whether frames must be drawn at all. The headless runner draws only
