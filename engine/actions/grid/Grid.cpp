@@ -121,6 +121,8 @@ void Grid::reset() {
 }
 
 void Grid::beginCapture(Renderer& r, const Node&) {
+    // After a lost context the capture texture is made again (empty).
+    if (texture_->generation() != r.contextGeneration()) texture_->reload();
     previous_ = r.boundRenderTarget();
     r.bindRenderTarget(this);
     r.clear(Color4F{0, 0, 0, 0});

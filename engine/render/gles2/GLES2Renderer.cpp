@@ -86,7 +86,8 @@ void GLES2Renderer::contextLost() {
     for (RenderTarget* t : targets_) t->framebuffer = 0;
     targets_.clear();
     target_ = nullptr;
-    scissors_.clear();
+    windowScissors_.clear();
+    targetScissors_.clear();
     createObjects();
     applyTarget();
 }
@@ -210,33 +211,38 @@ void GLES2Renderer::setColorMask(bool r, bool g, bool b, bool a) {
     glColorMask(r, g, b, a);
 }
 
+std::vector<Rect>& GLES2Renderer::scissors() { return target_ ? targetScissors_[target_] : windowScissors_; }
+
 void GLES2Renderer::pushScissor(const Rect& rect) {
     flush();
     Rect r = rect;
-    if (!scissors_.empty()) {
-        const Rect& o = scissors_.back();
+    auto& stack = scissors();
+    if (!stack.empty()) {
+        const Rect& o = stack.back();
         float x0 = std::max(o.minX(), r.minX()), y0 = std::max(o.minY(), r.minY());
         float x1 = std::min(o.maxX(), r.maxX()), y1 = std::min(o.maxY(), r.maxY());
         r = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
     }
-    scissors_.push_back(r);
+    stack.push_back(r);
     applyScissor();
 }
 
 void GLES2Renderer::popScissor() {
     flush();
-    if (!scissors_.empty()) scissors_.pop_back();
+    auto& stack = scissors();
+    if (!stack.empty()) stack.pop_back();
     applyScissor();
 }
 
 void GLES2Renderer::applyScissor() {
-    if (scissors_.empty()) {
+    auto& stack = scissors();
+    if (stack.empty()) {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
     Size px = targetPixels(), pts = targetPoints();
     float sx = px.width / pts.width, sy = px.height / pts.height;
-    const Rect& r = scissors_.back();
+    const Rect& r = stack.back();
     auto x0 = static_cast<GLint>(std::floor(r.minX() * sx + 0.5f)), y0 = static_cast<GLint>(std::floor(r.minY() * sy + 0.5f));
     auto x1 = static_cast<GLint>(std::floor(r.maxX() * sx + 0.5f)), y1 = static_cast<GLint>(std::floor(r.maxY() * sy + 0.5f));
     glEnable(GL_SCISSOR_TEST);
@@ -305,6 +311,7 @@ void GLES2Renderer::bindRenderTarget(RenderTarget* t) {
 void GLES2Renderer::releaseRenderTarget(RenderTarget* t) {
     if (!t) return;
     if (target_ == t) bindRenderTarget(nullptr);
+    targetScissors_.erase(t);
     if (targets_.erase(t) && t->framebuffer) glDeleteFramebuffers(1, &t->framebuffer);
     t->framebuffer = 0;
 }
