@@ -61,6 +61,31 @@ TEST_F(RenderTest, LiquidDeformsWhileRunningAndLeavesNoGridBehind) {
     EXPECT_EQ(frame(renderer()), before);
 }
 
+// Only the touched cells are drawn and cleared: a node that moves under an
+// effect leaves no copy behind where it was.
+TEST_F(RenderTest, MovingNodeUnderAnEffectLeavesNoGhost) {
+    Scene* scene = Scene::create();
+    scene->addChild(ColorLayer::create({0, 0, 80, 255}));
+    Sprite* s = Sprite::createWithTexture(stripes());
+    s->setPosition(150, 150);
+    s->setScale(3);
+    scene->addChild(s);
+    show(scene);
+    s->runAction(Liquid::create(10.0f, {20, 10}, 5, 5));
+    Director::instance().mainLoop(1.0 / 60.0);
+    Director::instance().drawScene();
+    EXPECT_FALSE(near(windowPixel(150, 150), {0, 0, 80, 255}, 0));
+    EXPECT_FALSE(near(windowPixel(70, 150), {0, 0, 80, 255}, 0));
+    // 40 points to the right: x 54..246 becomes 94..286. The cell at x 77..115
+    // is drawn again; its left part must show the background now.
+    s->setPosition(190, 150);
+    Director::instance().mainLoop(1.0 / 60.0);
+    Director::instance().drawScene();
+    EXPECT_TRUE(near(windowPixel(85, 150), {0, 0, 80, 255}, 0));
+    EXPECT_TRUE(near(windowPixel(60, 150), {0, 0, 80, 255}, 0));
+    EXPECT_FALSE(near(windowPixel(200, 150), {0, 0, 80, 255}, 0));
+}
+
 // The main menu's loop: a second of Liquid, three seconds of rest, again.
 TEST_F(RenderTest, RepeatedLiquidWithRestsDrawsNormallyWhileResting) {
     Scene* scene = Scene::create();

@@ -163,6 +163,9 @@ void GLES2Renderer::drawQuads(Texture2D* texture, BlendFunc blend, std::span<con
     batchTexName_ = name;
     batchBlend_ = blend;
     stats_.quads += static_cast<int>(quads.size());
+    if (tracker_)
+        for (const Quad& q : quads)
+            for (const Vertex* v : {&q.bl, &q.br, &q.tl, &q.tr}) tracker_->add(v->x, v->y);
     while (!quads.empty()) {
         size_t room = batch_.size() - batchCount_;
         size_t n = std::min(room, quads.size());
@@ -193,6 +196,14 @@ void GLES2Renderer::drawMesh(Texture2D* texture, BlendFunc blend, std::span<cons
                              std::span<const uint16_t> indices, bool perspective) {
     flush();
     if (vertices.empty() || indices.empty() || !ok_) return;
+    if (tracker_) {
+        for (const Vertex3& v : vertices) {
+            // Depth moves points on screen under the perspective; their
+            // place is not worked out here.
+            if (perspective && v.z != 0) tracker_->whole = true;
+            tracker_->add(v.x, v.y);
+        }
+    }
     useProgram(ProgramKind::Mesh, perspective);
     bindTexture(texture && texture->handle() ? texture->handle() : white_);
     setBlend(blend);

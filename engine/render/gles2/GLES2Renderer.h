@@ -63,6 +63,7 @@ public:
     bool wantsFrames() const override { return everyFrame_; }
 
     void contextLost() override;
+    bool tracksBounds() const override { return true; }
 
 private:
     void createObjects();
