@@ -76,18 +76,23 @@ bool SdlWindow::recreateContext(std::string* error) {
         return false;
     }
     SDL_GL_MakeCurrent(window_, context_);
-    if (renderer_) renderer_->contextLost();
+    if (renderer()) renderer_->contextLost();
     updateFrameSize();
     return true;
 }
 
+GLES2Renderer* SdlWindow::renderer() const {
+    if (!renderer_ || !Director::exists()) return nullptr;
+    return static_cast<Renderer*>(renderer_) == &Director::instance().renderer() ? renderer_ : nullptr;
+}
+
 void SdlWindow::close() {
-    if (renderer_) {
+    if (renderer()) {
         // The renderer's GL objects die with the context; a null renderer
         // takes over so that textures released later do not call into GL.
-        renderer_ = nullptr;
         Director::instance().setRenderer(nullptr);
     }
+    renderer_ = nullptr;
     if (context_) SDL_GL_DeleteContext(context_);
     context_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
