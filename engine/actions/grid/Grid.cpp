@@ -35,8 +35,6 @@ bool Grid::init(GridSize size, bool tiled) {
     area_ = d.getWinSize();
     Size frame = d.getFrameSize();
     pixels_ = {std::max(1, static_cast<int>(frame.width)), std::max(1, static_cast<int>(frame.height))};
-    texture_ = RefPtr<Texture2D>::adopt(new Texture2D());
-    if (!texture_->initEmpty(pixels_.x, pixels_.y)) return false;
 
     Size st = step();
     auto corner = [&](float x, float y) {
@@ -123,6 +121,13 @@ void Grid::reset() {
 }
 
 void Grid::beginCapture(Renderer& r, const Node&) {
+    // The texture is made on the first capture: runs that never draw (the
+    // headless game between screenshots) never pay for it.
+    if (!texture_) {
+        texture_ = RefPtr<Texture2D>::adopt(new Texture2D());
+        texture_->initEmpty(pixels_.x, pixels_.y);
+        cleared_ = false;
+    }
     // After a lost context the capture texture is made again (empty).
     if (texture_->generation() != r.contextGeneration()) {
         texture_->reload();
