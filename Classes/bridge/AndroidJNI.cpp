@@ -2,6 +2,7 @@
 
 #include "bridge/HostClasses.h"
 #include "bridge/demoClass.h"
+#include "shell/ScreenFitting.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/JniHelper.h"
@@ -37,9 +38,7 @@ void nativeScaleMyView(const std::string& text) {
         engine::log("ScaleMyView \"%s\": no running scene yet, ignored", shortened(text));
         return;
     }
-    // TODO(spine): hand `text` to the screen fitting's ScaleMyView (parsing,
-    // ScalePixels, then demoClass::ScaleMyView_Global()) once it is on main.
-    demoClass::ScaleMyView_Global();
+    ScaleMyView(text);
 }
 
 void nativeIsAdColonyAdAvailable() {

@@ -1,6 +1,7 @@
 #include "bridge/demoClass.h"
 
 #include "bridge/HostClasses.h"
+#include "shell/ScreenFitting.h"
 #include "engine/platform/HostCalls.h"
 
 using engine::HostCalls;
@@ -30,7 +31,4 @@ void demoClass::Open_Share_Sheet() {
                                          "(Ljava/lang/String;)V", {"Image_Save.png"});
 }
 
-void demoClass::ScaleMyView_Global() {
-    // TODO(spine): call applyBannerSqueeze() from shell/ScreenFitting.h once
-    // it is on main; until then the squeeze is not applied.
-}
+void demoClass::ScaleMyView_Global() { applyBannerSqueeze(); }
