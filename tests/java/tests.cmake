@@ -69,6 +69,13 @@ foreach(pair "app:shell/AppDelegate.h" "splash:shell/SplashActivity.h" "menu:she
     list(APPEND AD_GAME_FEATURES ${feature})
   endif()
 endforeach()
+# The main menu's share arrives after the menu itself.
+if(EXISTS ${CMAKE_SOURCE_DIR}/Classes/shell/MainScreen.cpp)
+  file(STRINGS ${CMAKE_SOURCE_DIR}/Classes/shell/MainScreen.cpp AD_SHARE_LINES REGEX "Open_Share_Sheet")
+  if(AD_SHARE_LINES)
+    list(APPEND AD_GAME_FEATURES share)
+  endif()
+endif()
 string(REPLACE ";" "," AD_GAME_FEATURES "${AD_GAME_FEATURES}")
 string(REPLACE "/" "." AD_JAVA_NATIVE_INTERFACE_DOTTED "${AD_JAVA_NATIVE_INTERFACE}")
 

@@ -19,7 +19,7 @@ import org.engine.lib.EngineNative;
  *
  * Arguments: NAME LIBRARY RESOURCES DATA FEATURES, where FEATURES is a
  * comma-separated list of what the game has on this build (app, splash,
- * menu, level, phase1, squeeze).
+ * menu, share, level, phase1, squeeze).
  */
 public final class Scenario {
     static final int WIDTH = 1080, HEIGHT = 1440;  // surface pixels: not the design size
@@ -82,13 +82,15 @@ public final class Scenario {
             frames(1);
             checkCalls("main menu back key", HostRecord.take(), List.of("getInstance"));
 
-            tapReference(100, 200);  // share
-            frames(2);
-            List<String> share = HostRecord.take();
-            expect(share.size() == 2 && share.get(0).equals("SaveImageAndroidJNI Image_Save.png"),
-                   "the share passes the bare file name: " + share);
-            expect(share.size() == 2 && share.get(1).startsWith("shareFile png "),
-                   "the picture is a valid PNG when the share call arrives: " + share);
+            if (has("share")) {
+                tapReference(100, 200);  // share
+                frames(2);
+                List<String> share = HostRecord.take();
+                expect(share.size() == 2 && share.get(0).equals("SaveImageAndroidJNI Image_Save.png"),
+                       "the share passes the bare file name: " + share);
+                expect(share.size() == 2 && share.get(1).startsWith("shareFile png "),
+                       "the picture is a valid PNG when the share call arrives: " + share);
+            }
             AndroidJNICall("saveShareCallback");
             frames(40);
 
