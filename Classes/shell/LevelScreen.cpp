@@ -59,7 +59,11 @@ bool LevelScreen::init() {
 }
 
 void LevelScreen::func_create_particle() {
-    sparkles_ = engine::createAutoreleased<QorParticle>(std::string("diamonds.plist"));
+    // The hidden system emits from the start; it waits at the centre, where
+    // a selection shows it, so that what it emitted meanwhile does not
+    // sparkle in a corner of the screen.
+    engine::Vec2 centre = refPoint(512, 384);
+    sparkles_ = QorParticle::particleAdd(nullptr, "diamonds.plist", centre.x, centre.y);
     sparkles_->applyScale(pictureScale(1.2));
     addChild(sparkles_, kOverAnimals);
     sparkles_->applyHidden(true);
