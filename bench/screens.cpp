@@ -80,8 +80,12 @@ void buildScene(benchmark::State& state, bool cold) {
     }
 }
 
-void BM_MainScreenWarm(benchmark::State& state) { buildScene<MainScreen>(state, false); }
-void BM_MainScreenCold(benchmark::State& state) { buildScene<MainScreen>(state, true); }
+void BM_MainScreenWarm(benchmark::State& state) {
+    buildScene<MainScreen>(state, false);
+}
+void BM_MainScreenCold(benchmark::State& state) {
+    buildScene<MainScreen>(state, true);
+}
 // With sound off the music is not started: the difference is the cost of
 // opening "Bg.ogg".
 void BM_MainScreenWarmSoundOff(benchmark::State& state) {
@@ -89,8 +93,12 @@ void BM_MainScreenWarmSoundOff(benchmark::State& state) {
     buildScene<MainScreen>(state, false);
     music = 1;
 }
-void BM_LevelScreenWarm(benchmark::State& state) { buildScene<LevelScreen>(state, false); }
-void BM_LevelScreenCold(benchmark::State& state) { buildScene<LevelScreen>(state, true); }
+void BM_LevelScreenWarm(benchmark::State& state) {
+    buildScene<LevelScreen>(state, false);
+}
+void BM_LevelScreenCold(benchmark::State& state) {
+    buildScene<LevelScreen>(state, true);
+}
 
 BENCHMARK(BM_MainScreenWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MainScreenCold)->Unit(benchmark::kMillisecond);

@@ -113,8 +113,7 @@ void LevelScreen::func_Select_Character() {
     engine::Vec2 centre = refPoint(512, 384);
     sparkles_->applyPosition(centre.x, centre.y);
     sparkles_->applyAction(QorSequence::applySequence(QorDelayTime::applyDelayTime(0.2f), QorShow::create(),
-                                                      QorDelayTime::applyDelayTime(3.0f), QorHide::create(),
-                                                      nullptr));
+                                                      QorDelayTime::applyDelayTime(3.0f), QorHide::create(), nullptr));
     pop(chosen);
     if (select_char == 2 && nose_) pop(nose_);
 

@@ -33,8 +33,7 @@ void MainScreen::func_share() {
 bool MainScreen::captureMenu() {
     for (QorImage* button : {share_, sound_, play_}) button->applyHidden(true);
 
-    engine::RefPtr<engine::RenderTexture> texture =
-        engine::RenderTexture::create(kCaptureWidth, kCaptureHeight);
+    engine::RefPtr<engine::RenderTexture> texture = engine::RenderTexture::create(kCaptureWidth, kCaptureHeight);
     bool saved = false;
     if (texture) {
         texture->setPosition(kCaptureWidth / 2.0f, kCaptureHeight / 2.0f);

@@ -117,9 +117,9 @@ TEST_F(MainMenuTest, PicturesComeToRestAfterTheirEntrance) {
         QorImage* picture;
         float X, Y;
     };
-    for (const Rest& r : {Rest{"title", menu->titlePicture(), 512, 434}, Rest{"hippo", menu->hippoPicture(), 148, 465},
-                          Rest{"giraffe", menu->giraffePicture(), 853, 465},
-                          Rest{"sound", menu->soundPicture(), 850, 100}}) {
+    for (const Rest& r :
+         {Rest{"title", menu->titlePicture(), 512, 434}, Rest{"hippo", menu->hippoPicture(), 148, 465},
+          Rest{"giraffe", menu->giraffePicture(), 853, 465}, Rest{"sound", menu->soundPicture(), 850, 100}}) {
         EXPECT_NEAR(r.picture->getPositionX(), at(r.X, r.Y).x, 0.01f) << r.name;
         EXPECT_NEAR(r.picture->getPositionY(), at(r.X, r.Y).y, 0.01f) << r.name;
     }

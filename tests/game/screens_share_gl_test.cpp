@@ -65,9 +65,7 @@ public:
     static int difference(engine::Color4B a, engine::Color4B b) {
         return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
     }
-    std::string sharePath() const {
-        return engine::FileUtils::instance().writablePath() + MainScreen::kShareFile;
-    }
+    std::string sharePath() const { return engine::FileUtils::instance().writablePath() + MainScreen::kShareFile; }
 
     std::unique_ptr<engine::SdlWindow> window_;
 };
@@ -95,8 +93,8 @@ TEST_F(ShareOnGl, CaptureShowsNoneOfTheButtons) {
         engine::Rect box = b->boundingBox();
         float dx = box.size.width / 4, dy = box.size.height / 4;
         int differs = 0;
-        for (engine::Vec2 p : {c, engine::Vec2{c.x - dx, c.y}, engine::Vec2{c.x + dx, c.y},
-                               engine::Vec2{c.x, c.y - dy}, engine::Vec2{c.x, c.y + dy}}) {
+        for (engine::Vec2 p : {c, engine::Vec2{c.x - dx, c.y}, engine::Vec2{c.x + dx, c.y}, engine::Vec2{c.x, c.y - dy},
+                               engine::Vec2{c.x, c.y + dy}}) {
             // Tolerance 3 per channel sum: the saved file went through an
             // RGB PNG, the test's captures did not.
             EXPECT_LE(difference(rgbAt(*saved, p), rgbAt(without, p)), 3) << p.x << "," << p.y;
@@ -121,7 +119,10 @@ TEST_F(ShareOnGl, TheHostIsAskedToShareOnlyASavedPicture) {
             std::ofstream(keep + "blocker") << "x";
             engine::FileUtils::instance().setWritablePath(keep + "blocker/data");
         }
+        // A banner squeeze on the running scene is left as it was.
+        director().getRunningScene()->setScaleY(0.92f);
         pressShare(menu);
+        EXPECT_FLOAT_EQ(director().getRunningScene()->getScaleY(), 0.92f);
         std::vector<std::string> calls = hostCalls();
         bool asked = std::find(calls.begin(), calls.end(), "SaveImageAndroidJNI") != calls.end();
         EXPECT_EQ(asked, c.writable);
