@@ -13,6 +13,9 @@ namespace {
 // alert's own touch guard right after them.
 constexpr int kButtonsPriority = engine::kMenuHandlerPriority - 2;
 constexpr int kGuardPriority = engine::kMenuHandlerPriority - 1;
+// The body picture is light: dark ink keeps the texts readable.
+constexpr engine::Color3B kTitleInk{24, 92, 150};
+constexpr engine::Color3B kMessageInk{52, 58, 92};
 
 engine::MenuItemSprite* makeButton(const char* caption, engine::Ref* target, engine::SEL_MenuHandler action) {
     auto* item = engine::MenuItemSprite::create(engine::Sprite::create("alert_button1.png"),
@@ -62,11 +65,13 @@ bool AlertView::init(const char* title, const char* message, const char* button1
     body_->addChild(buttons_);
 
     engine::Label* titleLabel = engine::Label::create(title ? title : "", kFont, 25);
+    titleLabel->setColor(kTitleInk);
     titleLabel->setPosition(body.width * 0.5f, body.height - 40);
     body_->addChild(titleLabel);
 
     engine::Label* messageLabel =
         engine::Label::create(message ? message : "", kFont, 20, body.width - 20, engine::TextAlignment::Center);
+    messageLabel->setColor(kMessageInk);
     messageLabel->setPosition(body.width * 0.5f, body.height - 100);
     body_->addChild(messageLabel);
     return true;

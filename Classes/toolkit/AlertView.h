@@ -8,8 +8,9 @@
 //
 // Look: the shade ("alertbg.png", tinted red) fades in to 225; the body
 // ("alert_body.png") pops (1.1, 0.9, 1.0); text is the TrueType font
-// "Andika-Regular.ttf" (title 25, message 20 wrapped in the body's width,
-// captions 20 in black on "alert_button1.png").
+// "Andika-Regular.ttf" (title 25 and message 20, wrapped in the body's
+// width, in dark inks on the light body; captions 20 in black on
+// "alert_button1.png").
 #include <string>
 
 #include "engine/base/Selectors.h"

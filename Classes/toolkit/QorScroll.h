@@ -21,7 +21,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
 
-enum SlideDirection1 {
+enum SlideDirection1 : int {
     SlideDirectionVertical = 0,    // a column, moving up and down
     SlideDirectionHorizontal = 1,  // a row, moving sideways
 };

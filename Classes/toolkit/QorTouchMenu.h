@@ -83,9 +83,11 @@ public:
         return menu;
     }
 
+    // Leaving the stage ends a tracked touch (the engine menu unselects);
+    // the selection is given up only after that.
     void onExit() override {
-        held_.reset();
         Base::onExit();
+        dropSelection();
     }
 
 protected:
@@ -112,7 +114,7 @@ protected:
     }
 
     // Clears the selection once the touch is over (after the last fire).
-    void release() {
+    void dropSelection() {
         this->selected_ = nullptr;
         held_.reset();
     }

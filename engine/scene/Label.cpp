@@ -13,13 +13,28 @@
 namespace engine {
 namespace {
 
-// Open fonts by path and pixel size, for the life of the process.
+// Open fonts by path and pixel size, for the life of the process; closed
+// (and the TrueType library shut down) when the process ends.
+struct FontCache {
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+    std::set<std::string> failed;
+    bool initialised = false;
+    ~FontCache() {
+        for (auto& entry : fonts) TTF_CloseFont(entry.second);
+        if (initialised) TTF_Quit();
+    }
+};
+
 TTF_Font* openFont(const std::string& font, int px) {
-    static std::map<std::pair<std::string, int>, TTF_Font*> fonts;
-    static std::set<std::string> failed;
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        if (failed.insert("").second) log("Label: no TrueType support: %s", std::string(TTF_GetError()));
-        return nullptr;
+    static FontCache cache;
+    auto& fonts = cache.fonts;
+    auto& failed = cache.failed;
+    if (!cache.initialised) {
+        if (TTF_Init() != 0) {
+            if (failed.insert("").second) log("Label: no TrueType support: %s", std::string(TTF_GetError()));
+            return nullptr;
+        }
+        cache.initialised = true;
     }
     std::string path = FileUtils::instance().fullPathForFilename(font);
     if (!FileUtils::exists(path)) path = font;

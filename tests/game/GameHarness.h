@@ -132,6 +132,34 @@ public:
     // The presentations since the test began (or the last clear).
     std::vector<Presentation>& presented() { return presented_; }
 
+    // The same for a sound: without the built assets a quiet one-second
+    // tone (16-bit PCM WAV) stands in.
+    void needSound(const std::string& name) {
+        if (builtResources_) return;
+        const uint32_t rate = 22050, samples = rate;
+        std::vector<uint8_t> wav;
+        auto put = [&wav](uint32_t v, int bytes) {
+            for (int i = 0; i < bytes; ++i) wav.push_back(static_cast<uint8_t>(v >> (8 * i)));
+        };
+        auto tag = [&wav](const char* t) { wav.insert(wav.end(), t, t + 4); };
+        tag("RIFF");
+        put(36 + samples * 2, 4);
+        tag("WAVE");
+        tag("fmt ");
+        put(16, 4);
+        put(1, 2);  // PCM
+        put(1, 2);  // mono
+        put(rate, 4);
+        put(rate * 2, 4);
+        put(2, 2);
+        put(16, 2);
+        tag("data");
+        put(samples * 2, 4);
+        for (uint32_t i = 0; i < samples; ++i)
+            put(static_cast<uint16_t>(static_cast<int16_t>(1000 * std::sin(i * 0.1))), 2);
+        ASSERT_TRUE(engine::FileUtils::writeFileAtomically(engine::FileUtils::instance().fullPathForFilename(name), wav));
+    }
+
     engine::Director& director() { return engine::Director::instance(); }
     engine::UserDefault& defaults() { return engine::UserDefault::instance(); }
     engine::LogCapture& log() { return *log_; }

@@ -263,6 +263,7 @@ const std::vector<BackCase>& backCases() {
 TEST_P(BackKeys, ReplaceTheSceneAtOnce) {
     const BackCase& c = backCases()[static_cast<size_t>(GetParam())];
     c.start(*this);
+    needSound("Click.ogg");
     unsigned effect = engine::AudioEngine::shared().playEffect("Click.ogg", true);
     ASSERT_EQ(engine::AudioEngine::shared().effectState(effect), engine::SoundState::Playing);
     back();

@@ -38,7 +38,10 @@ void expectAt(const engine::Node* n, float x, float y, const std::string& what) 
 
 TEST_F(ActionsTest, FrameAnimationLastsOneDelayPerName) {
     QorArray* names = QorArray::create();
-    for (int i = 1; i <= 5; ++i) names->setObject(QorString::stringWithFormat("hippo%d.png", i));
+    for (int i = 1; i <= 5; ++i) {
+        needPicture(engine::format("hippo%d.png", i), 10 + i, 10);
+        names->setObject(QorString::stringWithFormat("hippo%d.png", i));
+    }
     engine::ActionInterval* animate = QorFrameAnimation::applyFrame(0.1f, names);
     ASSERT_NE(animate, nullptr);
     EXPECT_FLOAT_EQ(animate->getDuration(), 0.5f);

@@ -4,6 +4,10 @@
 
 #include <memory>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#endif
+
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Image.h"
@@ -18,8 +22,25 @@ int fingerId(SDL_FingerID f) { return 1 + static_cast<int>(static_cast<uint64_t>
 
 }  // namespace
 
+namespace {
+// Mesa unloads its software driver when the last GL context goes, taking
+// the only references to its internal allocations with it; LeakSanitizer
+// then reports those as leaks of an unknown module. Sanitizer builds keep
+// the driver resident so that its memory stays reachable.
+void keepGlDriverResident() {
+#if defined(__SANITIZE_ADDRESS__)
+    static bool done = false;
+    if (done) return;
+    done = true;
+    for (const char* lib : {"swrast_dri.so", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+        if (dlopen(lib, RTLD_LAZY | RTLD_NODELETE)) break;
+#endif
+}
+}  // namespace
+
 bool SdlWindow::open(int width, int height, bool headless, std::string* error) {
     close();
+    keepGlDriverResident();
     headless_ = headless;
     if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
