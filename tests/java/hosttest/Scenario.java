@@ -27,6 +27,7 @@ public final class Scenario {
     static final int KEY_BACK = 4;
 
     static Set<String> features;
+    static boolean gl = false;
     static Path data;
     static int failures = 0;
 
@@ -57,6 +58,7 @@ public final class Scenario {
         checkCalls("nothing before the start", HostRecord.take(), List.of());
 
         EngineNative.nativeSetPaths(resources, data.toString());
+        gl = TestSurface.tryMakeCurrent(WIDTH, HEIGHT);
         EngineNative.nativeInit(WIDTH, HEIGHT);
         frames(2);
         List<String> start = HostRecord.take();
@@ -82,14 +84,18 @@ public final class Scenario {
             frames(1);
             checkCalls("main menu back key", HostRecord.take(), List.of("getInstance"));
 
-            if (has("share")) {
-                tapReference(100, 200);  // share
-                frames(2);
-                List<String> share = HostRecord.take();
+            tapReference(100, 200);  // share
+            frames(2);
+            List<String> share = HostRecord.take();
+            if (gl) {
                 expect(share.size() == 2 && share.get(0).equals("SaveImageAndroidJNI Image_Save.png"),
                        "the share passes the bare file name: " + share);
-                expect(share.size() == 2 && share.get(1).startsWith("shareFile png "),
+                expect(share.size() == 2 && share.get(1).equals("shareFile png 768x1024"),
                        "the picture is a valid PNG when the share call arrives: " + share);
+            } else {
+                // Nothing drawn, nothing saved: the host is not asked to share.
+                System.out.println("NOTE: no GL context, the share's picture cannot be made");
+                checkCalls("share without a picture", share, List.of());
             }
             AndroidJNICall("saveShareCallback");
             frames(40);
