@@ -11,11 +11,8 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
-
-#if __has_include("engine/render/gles2/GLES2Renderer.h")
 #include "engine/render/gles2/GLES2Renderer.h"
-#define AD_HAVE_GLES2_RENDERER 1
-#endif
+
 
 namespace android_glue {
 namespace {
@@ -25,7 +22,6 @@ engine::Size pixels(int w, int h) { return {static_cast<float>(w), static_cast<f
 // Draws with GL when the host made a context current on this thread;
 // without one (the JVM tests) the director keeps its null renderer.
 void installRenderer() {
-#ifdef AD_HAVE_GLES2_RENDERER
     if (eglGetCurrentContext() != EGL_NO_CONTEXT) {
         auto gl = std::make_unique<engine::GLES2Renderer>();
         if (gl->ok()) {
@@ -34,7 +30,6 @@ void installRenderer() {
             return;
         }
     }
-#endif
     engine::log("No GL context on the surface thread: drawing with the null renderer");
 }
 

@@ -14,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/MessageBox.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/platform/desktop/SdlWindow.h"
 #include "engine/render/gles2/GLES2Renderer.h"
@@ -106,6 +107,9 @@ int run(const Options& o) {
     } else if (window.renderer()) {
         window.renderer()->setRenderEveryFrame(!o.headless || o.renderEveryFrame);
     }
+
+    // Scripted and headless runs never wait for a click on a dialog.
+    if (o.headless || !o.script.empty()) engine::MessageBox::setDialogsEnabled(false);
 
     // A fixed clock for headless runs and scripts, so runs repeat.
     std::unique_ptr<engine::ManualClock> clock;

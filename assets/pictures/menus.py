@@ -128,10 +128,12 @@ def title():
                     'text-anchor="middle" stroke="%s" stroke-width="%d" stroke-linejoin="round" '
                     'paint-order="stroke" letter-spacing="2">%s</text>' % (y, size, stroke, sw, "".join(spans)))
         return [run("#ffffff", 18, False), run("#3a2a70", 6, True)]
-    s.add(ellipse(190, 128, 184, 112, fill="#ffffff", stroke=None, opacity=0.55))
-    s.add(word(104, "ANIMAL", 86))
-    s.add(word(206, "DENTIST", 80))
-    s.add(_tooth(335, 40, 30), sparkle(40, 36, 18, "#ffe066"), sparkle(352, 196, 14, "#ffffff"))
+    s.add(ellipse(190, 128, 172, 106, fill="#ffffff", stroke=None, opacity=0.55))
+    # The giraffe stands close to the right of the title on the menu: the
+    # words keep clear of the picture's right edge so it does not hide them.
+    s.add(word(104, "ANIMAL", 74))
+    s.add(word(200, "DENTIST", 68))
+    s.add(_tooth(318, 44, 24), sparkle(52, 40, 16, "#ffe066"), sparkle(330, 190, 12, "#ffffff"))
     return s.render()
 
 

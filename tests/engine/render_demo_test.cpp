@@ -4,7 +4,9 @@
 
 #include "engine/director/Transitions.h"
 #include "engine/platform/desktop/DemoScene.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/ParticleSystem.h"
 #include "tests/engine/RenderFixture.h"
 
 namespace engine::test {
@@ -45,6 +47,32 @@ TEST_F(RenderTest, DemoSceneScreenshots) {
         for (int i = 0; i < 25; ++i) Director::instance().mainLoop(1.0 / 60.0);
         shot(l.name);
     }
+}
+
+// The game's own particle files, when the build has made them.
+TEST_F(RenderTest, GameParticleFilesScreenshot) {
+    auto resources = std::filesystem::path(AD_BINARY_DIR) / "Resources";
+    if (!std::filesystem::exists(resources / "Stars Explosion.plist")) GTEST_SKIP() << "no built Resources/";
+    std::string oldRoot = FileUtils::instance().resourceRoot();
+    FileUtils::instance().setResourceRoot(resources.string() + "/");
+    Scene* scene = Scene::create();
+    scene->addChild(ColorLayer::create({40, 40, 60, 255}));
+    const char* files[] = {"Stars Explosion.plist", "diamonds.plist", "Fire.plist", "spongeBubbles.plist",
+                           "Germs_Spray_Particals.plist", "Bug_Blast.plist"};
+    int i = 0;
+    for (const char* f : files) {
+        ParticleSystem* ps = ParticleSystem::create(f);
+        EXPECT_TRUE(ps->isLoaded()) << f;
+        ps->setPosition(192.0f + static_cast<float>(i % 2) * 384.0f, 170.0f + static_cast<float>(i / 2) * 340.0f);
+        scene->addChild(ps);
+        ++i;
+    }
+    show(scene);
+    for (int k = 0; k < 20; ++k) Director::instance().mainLoop(1.0 / 60.0);
+    auto dir = std::filesystem::path(AD_BINARY_DIR) / "shots";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(saveScreenshot((dir / "game_particles.png").string()));
+    FileUtils::instance().setResourceRoot(oldRoot);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ import org.engine.lib.EngineNative;
  *
  * Arguments: NAME LIBRARY RESOURCES DATA FEATURES, where FEATURES is a
  * comma-separated list of what the game has on this build (app, splash,
- * menu, level, phase1, squeeze).
+ * menu, share, level, phase1, squeeze).
  */
 public final class Scenario {
     static final int WIDTH = 1080, HEIGHT = 1440;  // surface pixels: not the design size
@@ -27,6 +27,7 @@ public final class Scenario {
     static final int KEY_BACK = 4;
 
     static Set<String> features;
+    static boolean gl = false;
     static Path data;
     static int failures = 0;
 
@@ -57,6 +58,7 @@ public final class Scenario {
         checkCalls("nothing before the start", HostRecord.take(), List.of());
 
         EngineNative.nativeSetPaths(resources, data.toString());
+        gl = TestSurface.tryMakeCurrent(WIDTH, HEIGHT);
         EngineNative.nativeInit(WIDTH, HEIGHT);
         frames(2);
         List<String> start = HostRecord.take();
@@ -85,10 +87,16 @@ public final class Scenario {
             tapReference(100, 200);  // share
             frames(2);
             List<String> share = HostRecord.take();
-            expect(share.size() == 2 && share.get(0).equals("SaveImageAndroidJNI Image_Save.png"),
-                   "the share passes the bare file name: " + share);
-            expect(share.size() == 2 && share.get(1).startsWith("shareFile png "),
-                   "the picture is a valid PNG when the share call arrives: " + share);
+            if (gl) {
+                expect(share.size() == 2 && share.get(0).equals("SaveImageAndroidJNI Image_Save.png"),
+                       "the share passes the bare file name: " + share);
+                expect(share.size() == 2 && share.get(1).equals("shareFile png 768x1024"),
+                       "the picture is a valid PNG when the share call arrives: " + share);
+            } else {
+                // Nothing drawn, nothing saved: the host is not asked to share.
+                System.out.println("NOTE: no GL context, the share's picture cannot be made");
+                checkCalls("share without a picture", share, List.of());
+            }
             AndroidJNICall("saveShareCallback");
             frames(40);
 
