@@ -56,7 +56,16 @@ public final class Scenario {
         ScaleMyViewCall("90");
         checkCalls("nothing before the start", HostRecord.take(), List.of());
 
+        // Frames, keys and touches before the surface, and a surface of no size, do nothing.
+        frames(3);
+        EngineNative.nativeKeyDown(KEY_BACK);
+        EngineNative.nativeTouchesBegin(0, 10, 10);
+        EngineNative.nativeOnPause();
+        EngineNative.nativeOnResume();
         EngineNative.nativeSetPaths(resources, data.toString());
+        EngineNative.nativeInit(0, 0);
+        checkCalls("nothing happens before a real surface", HostRecord.take(), List.of());
+
         EngineNative.nativeInit(WIDTH, HEIGHT);
         frames(2);
         List<String> start = HostRecord.take();
@@ -133,6 +142,8 @@ public final class Scenario {
                "bad texts leave the squeeze alone: " + ratio + " -> " + userDefault("Scale_Ratio"));
         checkCalls("host callbacks make no host calls", HostRecord.take(), List.of());
 
+        // The activity comes back with other folders: the running game keeps its own.
+        EngineNative.nativeSetPaths(resources, data.resolve("elsewhere").toString());
         // The GL context is lost and the surface comes back.
         EngineNative.nativeOnPause();
         EngineNative.nativeOnResume();
