@@ -63,6 +63,8 @@ def write_if_changed(path, data):
 def parse_args(argv):
     p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     p.add_argument("--out", required=True, help="the Resources folder to fill")
+    p.add_argument("--src", default=HERE,
+                   help="folder with manifest.txt and pictures/, particles/, sounds/ (default: this one)")
     p.add_argument("--cache", help="cache folder (default: OUT/../asset-cache)")
     p.add_argument("--strict", action="store_true",
                    help="fail when a manifest name has no producer")
@@ -89,7 +91,12 @@ def main(argv):
     def warn(msg):
         print("assets: warning: " + msg, file=sys.stderr, flush=True)
 
-    entries = manifest_mod.read(os.path.join(HERE, "manifest.txt"))
+    src = os.path.abspath(args.src)
+    try:
+        entries = manifest_mod.read(os.path.join(src, "manifest.txt"))
+    except (OSError, ValueError) as exc:
+        print("assets: error: %s" % exc, file=sys.stderr)
+        return 1
     names = [e.name for e in entries]
     if args.only:
         names = [n for n in names if args.only in n]
@@ -99,9 +106,9 @@ def main(argv):
             print("assets: error: '%s' not found (run scripts/setup)" % tool, file=sys.stderr)
             return 2
 
-    pictures = registry.load_pictures(os.path.join(HERE, "pictures"), warn)
-    particles = registry.load_particles(os.path.join(HERE, "particles"), warn)
-    sounds = registry.load_sounds(os.path.join(HERE, "sounds"), warn)
+    pictures = registry.load_pictures(os.path.join(src, "pictures"), warn)
+    particles = registry.load_particles(os.path.join(src, "particles"), warn)
+    sounds = registry.load_sounds(os.path.join(src, "sounds"), warn)
 
     missing = []
     picture_jobs = {}
@@ -192,13 +199,13 @@ def main(argv):
         for tex in particlegen.textures_shipped(spec):
             produced[tex] = rendered[tex]
 
-    for name, src in copies.items():
-        with open(src, "rb") as f:
+    for name, origin in copies.items():
+        with open(origin, "rb") as f:
             produced[name] = f.read()
     if FONT_NAME in copies and os.path.exists(FONT_LICENCE_SOURCE):
         with open(FONT_LICENCE_SOURCE, "rb") as f:
             produced[FONT_LICENCE_NAME] = f.read()
-    with open(os.path.join(HERE, "manifest.txt"), "rb") as f:
+    with open(os.path.join(src, "manifest.txt"), "rb") as f:
         produced["manifest.txt"] = f.read()
 
     changed = 0

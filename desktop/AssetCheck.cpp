@@ -78,11 +78,12 @@ std::string problemWith(const std::string& name, Kind kind) {
             return {};
         }
         case Kind::Font: {
-            if (!TTF_WasInit() && TTF_Init() != 0) return TTF_GetError();
+            if (TTF_Init() != 0) return TTF_GetError();
             TTF_Font* f = TTF_OpenFont(files.fullPathForFilename(name).c_str(), 20);
-            if (!f) return TTF_GetError();
-            TTF_CloseFont(f);
-            return {};
+            std::string problem = f ? "" : TTF_GetError();
+            if (f) TTF_CloseFont(f);
+            TTF_Quit();
+            return problem;
         }
         case Kind::Other: return {};
     }
@@ -109,6 +110,7 @@ int checkAssets(const std::string& root) {
         }
         Kind kind = kindOf(n);
         std::string problem = problemWith(n, kind);
+        engine::AutoreleasePool::instance().drain();  // no frames run here
         if (!problem.empty()) {
             std::printf("broken: %s (%s)\n", n.c_str(), problem.c_str());
             ++bad;

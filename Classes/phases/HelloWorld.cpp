@@ -1,3 +1,5 @@
 #include "phases/HelloWorld.h"
 
-bool HelloWorld::init() { return initPhase({1, "background-ipad.png", true, 945, 384, false, true}); }
+bool HelloWorld::init() {
+    return initPhase({1, "background-ipad.png", true, 945, 384, false, true});
+}

@@ -35,8 +35,8 @@ bool PlaceholderPhase::initPhase(const Layout& layout) {
         next_ = frameButton(this, "setting_next.png", this, menu_selector(PlaceholderPhase::func_Next_Phase),
                             layout.nextX, layout.nextY);
     if (layout.hasMenu) {
-        menu_ = frameButton(this, "setting_menu.png", this, menu_selector(PlaceholderPhase::func_Menu_Action), 120,
-                            600);
+        menu_ =
+            frameButton(this, "setting_menu.png", this, menu_selector(PlaceholderPhase::func_Menu_Action), 120, 600);
         menu_->applyHidden(!layout.menuVisible);
     }
     QOR_HOST(QorPromotion_HideMoreButton());
@@ -53,4 +53,6 @@ void PlaceholderPhase::func_Menu_Action(engine::Ref*) {
     SceneFlow::phaseMenu();
 }
 
-void PlaceholderPhase::keyBackClicked() { SceneFlow::phaseBackKey(phase_); }
+void PlaceholderPhase::keyBackClicked() {
+    SceneFlow::phaseBackKey(phase_);
+}

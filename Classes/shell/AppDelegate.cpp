@@ -1,15 +1,11 @@
 #include "shell/AppDelegate.h"
 
+#include "bridge/GoogleAnalytics.h"
 #include "engine/director/Director.h"
 #include "engine/platform/UserDefault.h"
 #include "shell/GameState.h"
 #include "shell/SplashActivity.h"
-#include "toolkit/QorAvailability.h"
 #include "toolkit/QorSound.h"
-
-#if QOR_HAS_ANALYTICS
-#include "bridge/GoogleAnalytics.h"
-#endif
 
 #ifndef AD_ANALYTICS_TRACKING_ID
 #error "AD_ANALYTICS_TRACKING_ID is a build setting of the game library"
@@ -21,9 +17,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director.setDesignResolutionSize(768, 1024, engine::ResolutionPolicy::ExactFit);
     director.setDisplayStats(false);
     director.setAnimationInterval(1.0 / 60.0);
-#if QOR_HAS_ANALYTICS
     GoogleAnalytics::setTrackerWithTrackingId(AD_ANALYTICS_TRACKING_ID);
-#endif  // TODO: drop the condition once the analytics bridge is on main
 
     engine::UserDefault& defaults = engine::UserDefault::instance();
     defaults.setFloatForKey("Scale_Ratio", 1.0f);

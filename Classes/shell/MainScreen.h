@@ -1,7 +1,13 @@
 #pragma once
-// The main menu: play leads to patient selection.
+// The main menu: the title and two animals come down with a wobble of
+// liquid, the play button breathes, the sound button bounces up and wobbles
+// now and then. Play leads to patient selection, the sound button switches
+// all sound on or off, and the share button hands a picture of the menu to
+// the host.
+#include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
 #include "shell/SceneConstruction.h"
+#include "toolkit/QorArray.h"
 
 class QorImage;
 
@@ -16,12 +22,39 @@ public:
     void keyBackClicked() override;
 
     void func_play();
+    void func_sound();
+
+    // The file the share writes into the writable folder and names to the
+    // host.
+    static constexpr const char* kShareFile = "Image_Save.png";
+
+    QorImage* playPicture() const { return play_; }
+    QorImage* soundPicture() const { return sound_; }
+    QorImage* sharePicture() const { return share_; }
+    QorImage* titlePicture() const { return title_; }
+    QorImage* hippoPicture() const { return hippo_; }
+    QorImage* giraffePicture() const { return giraffe_; }
 
 private:
+    void createPictures();
+    void startSound();
     void storeLocation(const engine::TouchSet& touches);
+    // The share press (MainScreenShare.cpp).
+    void func_share();
+    // Draws the menu without its buttons into Image_Save.png; false when the
+    // picture could not be saved.
+    bool captureMenu();
 
     engine::Size winSize_{};
     QorImage* background_ = nullptr;
     QorImage* play_ = nullptr;
+    QorImage* title_ = nullptr;
+    QorImage* sound_ = nullptr;
+    QorImage* hippo_ = nullptr;
+    QorImage* giraffe_ = nullptr;
+    QorImage* share_ = nullptr;
+    // The animals' frame lists, held for the scene's lifetime.
+    engine::RefPtr<QorArray> hippoFrames_;
+    engine::RefPtr<QorArray> giraffeFrames_;
     engine::Vec2 location_{};
 };

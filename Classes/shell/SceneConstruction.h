@@ -27,6 +27,10 @@ engine::Scene* makeLayerScene(const char* name) {
 }
 
 // The class-level creators of one scene class.
-#define QOR_SCENE_CREATORS(ClassName)                                                  \
-    static engine::Scene* scene() { return makeLayerScene<ClassName>(#ClassName); }  \
-    static ClassName* create() { return createSceneLayer<ClassName>(); }
+#define QOR_SCENE_CREATORS(ClassName)                 \
+    static engine::Scene* scene() {                   \
+        return makeLayerScene<ClassName>(#ClassName); \
+    }                                                 \
+    static ClassName* create() {                      \
+        return createSceneLayer<ClassName>();         \
+    }

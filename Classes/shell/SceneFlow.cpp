@@ -23,7 +23,9 @@ void mainMenuPlay() {
     QorNavigation::presentView(LevelScreen::scene(), QorTransitionProgressInOut, kMoveDuration);
 }
 
-void patientChosen() { QorNavigation::presentView(HelloWorld::scene(), QorTransitionSlideInRight, kMoveDuration); }
+void patientChosen() {
+    QorNavigation::presentView(HelloWorld::scene(), QorTransitionSlideInRight, kMoveDuration);
+}
 
 void levelBackPicture() {
     QorNavigation::presentView(LevelScreen::scene(), QorTransitionFade, kMoveDuration);
@@ -38,17 +40,30 @@ void levelBackKey() {
 void phaseNext(int phase) {
     engine::Scene* next = nullptr;
     switch (phase) {
-    case 1: next = Tongue_View::scene(); break;
-    case 2: next = Toungue_Cleaner::scene(); break;
-    case 3: next = Toungue_Treatment::scene(); break;
-    case 4: next = Phase5::scene(); break;
-    case 5: next = Phase6::scene(); break;
-    default: return;  // the last phase has no way forward
+        case 1:
+            next = Tongue_View::scene();
+            break;
+        case 2:
+            next = Toungue_Cleaner::scene();
+            break;
+        case 3:
+            next = Toungue_Treatment::scene();
+            break;
+        case 4:
+            next = Phase5::scene();
+            break;
+        case 5:
+            next = Phase6::scene();
+            break;
+        default:
+            return;  // the last phase has no way forward
     }
     QorNavigation::presentView(next, QorTransitionSlideInRight, kMoveDuration);
 }
 
-void phaseMenu() { QorNavigation::presentView(LevelScreen::scene(), QorTransitionSlideInLeft, kMoveDuration); }
+void phaseMenu() {
+    QorNavigation::presentView(LevelScreen::scene(), QorTransitionSlideInLeft, kMoveDuration);
+}
 
 void phaseBackKey(int phase) {
     if (phase != 1) QorSound::stopAllEffects();

@@ -4,31 +4,37 @@
 #include <cmath>
 #include <string>
 
+#include "bridge/demoClass.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Scene.h"
 #include "shell/GameState.h"
 #include "toolkit/QorActions.h"
-#include "toolkit/QorAvailability.h"
-
-#if QOR_HAS_BRIDGE
-#include "bridge/demoClass.h"
-#endif
 
 namespace ScreenFitting {
 
-engine::Size window() { return engine::Director::instance().getWinSize(); }
-float refX(float X) { return window().width * X / 1024.0f; }
-float refY(float Y) { return window().height * Y / 768.0f; }
-engine::Vec2 refPoint(float X, float Y) { return {refX(X), refY(Y)}; }
+engine::Size window() {
+    return engine::Director::instance().getWinSize();
+}
+float refX(float X) {
+    return window().width * X / 1024.0f;
+}
+float refY(float Y) {
+    return window().height * Y / 768.0f;
+}
+engine::Vec2 refPoint(float X, float Y) {
+    return {refX(X), refY(Y)};
+}
 
 float pictureScale() {
     engine::Size w = window();
     return (w.width / 1024.0f + w.height / 768.0f) / 2.0f;
 }
 
-float pictureScale(double factor) { return static_cast<float>(factor * static_cast<double>(pictureScale())); }
+float pictureScale(double factor) {
+    return static_cast<float>(factor * static_cast<double>(pictureScale()));
+}
 
 std::optional<int> parseBannerValue(std::string_view text) {
     size_t i = 0;
@@ -55,11 +61,7 @@ void ScaleMyView(std::string_view text) {
         return;
     }
     ScalePixels = static_cast<float>(*n + 1);
-#if QOR_HAS_BRIDGE
     demoClass::ScaleMyView_Global();
-#else
-    applyBannerSqueeze();  // TODO: through demoClass::ScaleMyView_Global once the bridge is on main
-#endif
     engine::log("%d View Scale", *n);
 }
 
@@ -81,11 +83,7 @@ void applyBannerSqueeze() {
     }
     engine::log("Scale : %f", s);
     if (!scene || scene->getScaleY() == s) return;
-#if QOR_HAS_ACTIONS
     scene->runAction(QorScaleTo::applyScale(0.5f, 1.0f, s));
-#else
-    scene->setScale(1.0f, s);  // TODO: the 0.5 s scale-to once the engine's actions are on main
-#endif
     defaults.setFloatForKey("Scale_Ratio", s);
     defaults.flush();
     engine::log("Scale : %f", defaults.getFloatForKey("Scale_Ratio"));

@@ -29,8 +29,12 @@ void SplashActivity::storeLocation(const engine::TouchSet& touches) {
     if (engine::Touch* t = touches.anyObject()) location_ = convertToNodeSpace(t->getLocation());
 }
 
-void SplashActivity::touchesBegan(const engine::TouchSet& touches, engine::Event*) { storeLocation(touches); }
-void SplashActivity::touchesMoved(const engine::TouchSet& touches, engine::Event*) { storeLocation(touches); }
+void SplashActivity::touchesBegan(const engine::TouchSet& touches, engine::Event*) {
+    storeLocation(touches);
+}
+void SplashActivity::touchesMoved(const engine::TouchSet& touches, engine::Event*) {
+    storeLocation(touches);
+}
 
 void SplashActivity::touchesEnded(const engine::TouchSet& touches, engine::Event*) {
     storeLocation(touches);
@@ -38,4 +42,6 @@ void SplashActivity::touchesEnded(const engine::TouchSet& touches, engine::Event
     engine::log("ccp(POSX*%2.0f,POSY*%2.0f)", location_.x, location_.y);
 }
 
-void SplashActivity::keyBackClicked() { QOR_HOST(getInstance()); }
+void SplashActivity::keyBackClicked() {
+    QOR_HOST(getInstance());
+}

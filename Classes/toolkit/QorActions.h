@@ -181,6 +181,5 @@ struct QorCallFuncND {
     static engine::FiniteTimeAction* create(engine::Ref* target, engine::SEL_CallFuncND selector, void* data);
 };
 struct QorCallFuncO {
-    static engine::FiniteTimeAction* create(engine::Ref* target, engine::SEL_CallFuncO selector,
-                                            engine::Ref* object);
+    static engine::FiniteTimeAction* create(engine::Ref* target, engine::SEL_CallFuncO selector, engine::Ref* object);
 };

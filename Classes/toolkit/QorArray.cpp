@@ -1,6 +1,8 @@
 #include "toolkit/QorArray.h"
 
-QorArray* QorArray::create() { return engine::createAutoreleased<QorArray>(); }
+QorArray* QorArray::create() {
+    return engine::createAutoreleased<QorArray>();
+}
 
 void QorArray::setObject(engine::Ref* object) {
     if (object) objects_.emplace_back(object);

@@ -15,9 +15,9 @@ public:
     // A new array of the objects up to the terminating nullptr, which must
     // end the list: setObjects(a, b, nullptr). Null when the first object is
     // null.
+    static QorArray* setObjects(std::nullptr_t) { return nullptr; }
     template <class... Rest>
-    static QorArray* setObjects(engine::Ref* first, Rest... rest) {
-        static_assert(sizeof...(Rest) > 0, "setObjects: end the list with nullptr");
+    requires(sizeof...(Rest) > 0) static QorArray* setObjects(engine::Ref* first, Rest... rest) {
         static_assert(std::is_null_pointer_v<std::tuple_element_t<sizeof...(Rest) - 1, std::tuple<Rest...>>>,
                       "setObjects: end the list with nullptr");
         if (!first) return nullptr;

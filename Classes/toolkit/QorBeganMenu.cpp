@@ -22,13 +22,13 @@ void QorBeganMenu::touchMoved(engine::Touch* touch, engine::Event*) {
 void QorBeganMenu::touchEnded(engine::Touch*, engine::Event*) {
     if (!checkTracking("touchEnded", __LINE__)) return;
     unselectAndWait();
-    release();
+    dropSelection();
 }
 
 void QorBeganMenu::touchCancelled(engine::Touch*, engine::Event*) {
     if (!checkTracking("touchCancelled", __LINE__)) return;
     unselectAndWait();
-    release();
+    dropSelection();
 }
 
 void QorBeganMenu::registerWithTouchDispatcher() {

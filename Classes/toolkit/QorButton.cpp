@@ -5,7 +5,9 @@
 #include "engine/base/Ref.h"
 #include "toolkit/QorArray.h"
 
-QorButton* QorButton::create() { return engine::createAutoreleased<QorButton>(); }
+QorButton* QorButton::create() {
+    return engine::createAutoreleased<QorButton>();
+}
 
 QorButton* QorButton::btnAdd(engine::MenuItem* item, engine::Node* parent) {
     QorButton* menu = create();
@@ -30,7 +32,9 @@ QorButton* QorButton::btnAddWithArray(QorArray* items) {
     return menu;
 }
 
-void QorButton::applyAlpha(float a) { setOpacity(QorAlphaByte(a)); }
+void QorButton::applyAlpha(float a) {
+    setOpacity(QorAlphaByte(a));
+}
 
 uint8_t QorAlphaByte(float a) {
     if (!(a > 0)) return 0;  // negative values and NaN

@@ -10,8 +10,8 @@ QorButtonImage* QorButtonImage::make(const std::string& normal, const std::strin
                                                       disabledImage, target, selector);
 }
 
-QorButtonImage* QorButtonImage::imageAdd(const std::string& normal, const std::string& selected,
-                                         engine::Ref* target, engine::SEL_MenuHandler selector) {
+QorButtonImage* QorButtonImage::imageAdd(const std::string& normal, const std::string& selected, engine::Ref* target,
+                                         engine::SEL_MenuHandler selector) {
     return make(normal, selected, nullptr, target, selector);
 }
 
@@ -30,8 +30,14 @@ QorButtonImage* QorButtonImage::imageAdd(const std::string& normal, const std::s
     return make(normal, selected, &disabled, target, selector);
 }
 
-void QorButtonImage::changeNormalImage(const std::string& file) { setNormalImage(QorImage::imageAdd(file)); }
+void QorButtonImage::changeNormalImage(const std::string& file) {
+    setNormalImage(QorImage::imageAdd(file));
+}
 
-void QorButtonImage::changeSelectedImage(const std::string& file) { setSelectedImage(QorImage::imageAdd(file)); }
+void QorButtonImage::changeSelectedImage(const std::string& file) {
+    setSelectedImage(QorImage::imageAdd(file));
+}
 
-void QorButtonImage::applyColor(float r, float g, float b) { setColor({QorAlphaByte(r), QorAlphaByte(g), QorAlphaByte(b)}); }
+void QorButtonImage::applyColor(float r, float g, float b) {
+    setColor({QorAlphaByte(r), QorAlphaByte(g), QorAlphaByte(b)});
+}

@@ -14,9 +14,8 @@ public:
     static QorButtonImage* imageAdd(const std::string& normal, const std::string& selected);
     static QorButtonImage* imageAdd(const std::string& normal, const std::string& selected,
                                     const std::string& disabled);
-    static QorButtonImage* imageAdd(const std::string& normal, const std::string& selected,
-                                    const std::string& disabled, engine::Ref* target,
-                                    engine::SEL_MenuHandler selector);
+    static QorButtonImage* imageAdd(const std::string& normal, const std::string& selected, const std::string& disabled,
+                                    engine::Ref* target, engine::SEL_MenuHandler selector);
 
     void changeNormalImage(const std::string& file);
     void changeSelectedImage(const std::string& file);

@@ -1,11 +1,8 @@
 #include "toolkit/QorFrameAnimation.h"
 
-#include "toolkit/QorArray.h"
-#include "toolkit/QorAvailability.h"
-#include "toolkit/QorString.h"
-
-#if QOR_HAS_ACTIONS
 #include "engine/actions/Animation.h"
+#include "toolkit/QorArray.h"
+#include "toolkit/QorString.h"
 
 engine::ActionInterval* QorFrameAnimation::applyFrame(float delay, QorArray* names) {
     engine::Animation* animation = engine::Animation::create();
@@ -17,4 +14,3 @@ engine::ActionInterval* QorFrameAnimation::applyFrame(float delay, QorArray* nam
     }
     return engine::Animate::create(animation);
 }
-#endif

@@ -8,7 +8,9 @@ namespace {
 constexpr const char* kSource = "jni/../../Classes/QorImage";
 }
 
-QorImage* QorImage::createEmpty() { return engine::createAutoreleased<QorImage>(); }
+QorImage* QorImage::createEmpty() {
+    return engine::createAutoreleased<QorImage>();
+}
 
 QorImage* QorImage::imageAdd(const std::string& file) {
     QorImage* image = createEmpty();

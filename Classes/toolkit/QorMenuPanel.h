@@ -34,13 +34,13 @@ public:
     void touchEnded(engine::Touch*, engine::Event*) override {
         if (!this->checkTracking("touchEnded", __LINE__)) return;
         this->unselectAndWait();
-        this->release();
+        this->dropSelection();
     }
 
     void touchCancelled(engine::Touch*, engine::Event*) override {
         if (!this->checkTracking("touchCancelled", __LINE__)) return;
         this->unselectAndWait();
-        this->release();
+        this->dropSelection();
     }
 
     void registerWithTouchDispatcher() override {

@@ -7,14 +7,8 @@ constexpr const char* kSource = "jni/../../Classes/QorParticle";
 }
 
 QorParticle* QorParticle::particleAdd(engine::Node* parent, const std::string& plist, float x, float y) {
-#if QOR_HAS_PARTICLES
-    auto* p = new QorParticle();
-    p->initWithFile(plist);  // stays empty when the file cannot be read
-    p->autorelease();
-#else
-    (void)plist;
-    QorParticle* p = engine::createAutoreleased<QorParticle>();
-#endif
+    // An unreadable file gives an empty system, logged once by the engine.
+    QorParticle* p = engine::createAutoreleased<QorParticle>(plist);
     p->setPosition(x, y);
     if (parent) parent->addChild(p);
     return p;

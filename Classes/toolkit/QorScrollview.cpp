@@ -23,7 +23,7 @@ void QorScrollingMenu::touchEnded(engine::Touch* touch, engine::Event*) {
     engine::RefPtr<engine::MenuItem> item(selected_);
     if (!item) {
         state_ = State::Waiting;
-        release();
+        dropSelection();
         return;
     }
     item->unselected();
@@ -40,7 +40,7 @@ void QorScrollingMenu::touchEnded(engine::Touch* touch, engine::Event*) {
         fire(item.get());
     }
     state_ = State::Waiting;
-    release();
+    dropSelection();
 }
 
 bool QorScrollingMenu_MyRequire::touchBegan(engine::Touch* touch, engine::Event*) {
@@ -56,5 +56,5 @@ void QorScrollingMenu_MyRequire::touchEnded(engine::Touch* touch, engine::Event*
     if (!checkTracking("touchEnded", __LINE__)) return;
     recordLift(touch);
     unselectAndWait();
-    release();
+    dropSelection();
 }

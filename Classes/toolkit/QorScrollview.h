@@ -49,7 +49,7 @@ public:
     void touchCancelled(engine::Touch*, engine::Event*) override {
         if (!this->checkTracking("touchCancelled", __LINE__)) return;
         this->unselectAndWait();
-        this->release();
+        this->dropSelection();
     }
 
 protected:

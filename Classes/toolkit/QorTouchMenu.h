@@ -18,6 +18,7 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
+#include "toolkit/QorArray.h"
 #include "toolkit/QorAssert.h"
 #include "toolkit/QorButton.h"
 
@@ -57,6 +58,18 @@ public:
         return menu;
     }
 
+    // From a QorArray of items (the QorButton menus); objects that are not
+    // menu items are skipped.
+    static Derived* createWithArray(QorArray* items)
+        requires std::derived_from<Base, QorButton>
+    {
+        std::vector<engine::MenuItem*> list;
+        if (items)
+            for (unsigned i = 0; i < items->fetchObjectCount(); ++i)
+                if (auto* item = dynamic_cast<engine::MenuItem*>(items->fetchObject(i))) list.push_back(item);
+        return createWithArray(list);
+    }
+
     // Creates the menu from the items, places it at (x, y), adds it to the
     // parent with the default z-order and returns it.
     template <class... Rest>
@@ -70,9 +83,11 @@ public:
         return menu;
     }
 
+    // Leaving the stage ends a tracked touch (the engine menu unselects);
+    // the selection is given up only after that.
     void onExit() override {
-        held_.reset();
         Base::onExit();
+        dropSelection();
     }
 
 protected:
@@ -99,7 +114,7 @@ protected:
     }
 
     // Clears the selection once the touch is over (after the last fire).
-    void release() {
+    void dropSelection() {
         this->selected_ = nullptr;
         held_.reset();
     }

@@ -21,7 +21,7 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Layer.h"
 
-enum XTTouchDirection {
+enum XTTouchDirection : int {
     XTTouchDirectionRight = 0,  // towards larger x
     XTTouchDirectionLeft = 1,   // towards smaller x
     XTTouchDirectionDown = 2,   // towards smaller y

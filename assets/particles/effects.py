@@ -58,9 +58,9 @@ PARTICLES = {
 
     # A pimple popped by the laser: a small red and yellow burst.
     "Pimple.plist": emitter(
-        texture="particle_circle.png", max_particles=24, duration=0.1, rate=240,
-        life=0.5, life_var=0.15, angle=90, angle_var=180, speed=120, speed_var=40,
-        gravity=(0, -280), start_size=11, start_size_var=4, end_size=3,
+        texture="particle_circle.png", max_particles=30, duration=0.12, rate=260,
+        life=0.55, life_var=0.15, angle=90, angle_var=180, speed=130, speed_var=40,
+        gravity=(0, -280), start_size=15, start_size_var=5, end_size=4,
         start_colour=(1.0, 0.35, 0.35, 1.0), start_colour_var=(0.0, 0.3, 0.1, 0.0),
         end_colour=(1.0, 0.85, 0.3, 0.0)),
 

@@ -80,9 +80,9 @@ def elephant_body(mouth=0.0):
                            transform=rotate(12 * flip, x, 82)))
     out.append(ellipse(100, 84, 56, 56, fill=ELEPHANT))
     out.append(highlight(80, 50, 18, 9, -25, 0.4))
-    # tusks and mouth either side of the trunk
-    out.append(path("M78,124 Q70,140 80,146 Q84,136 86,126 Z", fill="#fffaf0"))
-    out.append(path("M122,124 Q130,140 120,146 Q116,136 114,126 Z", fill="#fffaf0"))
+    # a smile peeking out either side of the trunk
+    out.append(path("M68,122 Q78,134 88,130", fill="none", stroke=INK, sw=4))
+    out.append(path("M132,122 Q122,134 112,130", fill="none", stroke=INK, sw=4))
     if mouth > 0:
         out.append(_open_mouth(100, 128, 40, 16 * mouth, teeth=False))
     out.append(cheek(62, 104, 11))

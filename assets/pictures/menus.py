@@ -2,8 +2,8 @@
 
 import math
 
-from svgkit import (INK, Svg, circle, darken, ellipse, glossy_button, group, highlight, lighten,
-                    path, polygon, rect, rotate, sparkle, star, text, smooth_closed)
+from svgkit import (INK, Svg, circle, darken, ellipse, glossy_button, group, highlight, path,
+                    polygon, rect, sparkle, star, text)
 import animals
 
 SKY_TOP = "#6fd0ff"
@@ -128,10 +128,12 @@ def title():
                     'text-anchor="middle" stroke="%s" stroke-width="%d" stroke-linejoin="round" '
                     'paint-order="stroke" letter-spacing="2">%s</text>' % (y, size, stroke, sw, "".join(spans)))
         return [run("#ffffff", 18, False), run("#3a2a70", 6, True)]
-    s.add(ellipse(190, 128, 184, 112, fill="#ffffff", stroke=None, opacity=0.55))
-    s.add(word(104, "ANIMAL", 86))
-    s.add(word(206, "DENTIST", 80))
-    s.add(_tooth(335, 40, 30), sparkle(40, 36, 18, "#ffe066"), sparkle(352, 196, 14, "#ffffff"))
+    s.add(ellipse(190, 128, 172, 106, fill="#ffffff", stroke=None, opacity=0.55))
+    # The giraffe stands close to the right of the title on the menu: the
+    # words keep clear of the picture's right edge so it does not hide them.
+    s.add(word(104, "ANIMAL", 74))
+    s.add(word(200, "DENTIST", 68))
+    s.add(_tooth(318, 44, 24), sparkle(52, 40, 16, "#ffe066"), sparkle(330, 190, 12, "#ffffff"))
     return s.render()
 
 
@@ -242,12 +244,14 @@ def level_tools():
         s.add(circle(i, 12, 6, fill="#ffffff", stroke=None), circle(i, SEL_H - 12, 6, fill="#ffffff", stroke=None))
     for j in range(12, SEL_H, 44):
         s.add(circle(12, j, 6, fill="#ffffff", stroke=None), circle(SEL_W - 12, j, 6, fill="#ffffff", stroke=None))
-    # tools between the cushions, kept clear of the holes
+    # the dentist's tools, crossed, in the free band above the animals
+    s.add(group(_toothbrush(0, 0), transform="translate(330 150) rotate(-50) scale(0.8)"))
+    s.add(group(_mirror(0, 0), transform="translate(390 150) rotate(50) scale(0.8)"))
+    s.add(_tooth(200, 110, 30), star(480, 90, 18, fill="#ffd84a"), star(110, 170, 14, fill="#ff7aa8"))
     mid = _sel_xy(512, 334)
-    s.add(group(_toothbrush(0, 0), transform="translate(%.1f %.1f) rotate(-35)" % (mid[0] - 40, mid[1] + 10)))
-    s.add(group(_mirror(0, 0), transform="translate(%.1f %.1f) rotate(30)" % (mid[0] + 46, mid[1] + 6)))
-    s.add(star(mid[0], mid[1] - 120, 22, fill="#ffd84a"), star(mid[0], mid[1] + 150, 18, fill="#ff7aa8"))
-    s.add(_tooth(mid[0], mid[1] + 330, 34), _tooth(mid[0], 70, 28))
+    s.add(star(mid[0], mid[1], 20, fill="#ffd84a"))
+    s.add(_tooth(mid[0], 930, 26), star(mid[0] - 120, 930, 12, fill="#7fd4ff"),
+          star(mid[0] + 120, 930, 12, fill="#ff7aa8"))
     # cut the holes where the animals stand, so nothing covers them
     cid = s.uid("mask")
     s.defs.append('<mask id="%s"><rect width="%d" height="%d" fill="#ffffff"/><g fill="#000000">%s</g></mask>'

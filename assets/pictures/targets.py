@@ -3,8 +3,8 @@ forks, pimples, the wound, dust and bugs; and the bandage tray."""
 
 import math
 
-from svgkit import (INK, Svg, blob, blob_points, circle, darken, ellipse, eye, group, heart_path,
-                    highlight, lighten, line, path, rect, rotate, smooth_closed, sparkle, star, cheek)
+from svgkit import (INK, Svg, blob, blob_points, circle, darken, eye, group, heart_path,
+                    highlight, lighten, line, path, rect, smooth_closed, sparkle, star)
 import toolart as t
 
 
@@ -113,11 +113,13 @@ BANDAGE_DESIGNS = {
 def bandage_design(n):
     def make():
         colour, pattern = BANDAGE_DESIGNS[n]
-        s = Svg(88, 42)
+        # 84 px wide: the tray's wells are 90 points apart
+        s = Svg(84, 42)
         svg, _ = t.bandage(colour)
-        s.add(group(svg, transform="translate(44 21)"))
-        clip = s.clip(rect(4, 4, 80, 34, 17, fill="#000", stroke=None))
+        s.add(group(svg, transform="translate(42 21)"))
+        clip = s.clip(rect(2, 4, 80, 34, 17, fill="#000", stroke=None))
         deco = []
+        # decorations are laid out for an 88 px plaster; shift them onto this one
         if pattern == "hearts":
             for x in (14, 74):
                 deco.append(path(heart_path(x, 21, 6), fill="#ff4d7a", stroke=None))
@@ -152,9 +154,9 @@ def bandage_design(n):
                 for y in (12, 28):
                     deco.append(circle(x + (5 if y == 28 else 0), y, 2.5, fill="#ffffff", stroke=None))
         if deco:
-            s.add(group(*deco, clip_path=clip))
+            s.add(group(group(*deco, transform="translate(-2 0)"), clip_path=clip))
             # keep the pad in the middle plain
-            s.add(rect(30, 9, 28, 24, 6, fill=lighten(colour, 0.5), stroke=darken(colour, 0.2), sw=2))
+            s.add(rect(28, 9, 28, 24, 6, fill=lighten(colour, 0.5), stroke=darken(colour, 0.2), sw=2))
         return s.render()
     return make
 
@@ -199,7 +201,13 @@ def tray():
             x = (0.75 * X - 384) / k + 235
             y = (512 - 1.3333333 * row_y) / k + 220
             s.add(rect(x - 40, y - 34, 80, 68, 18, fill="#e8f8ff", stroke="#7fc6ea", sw=4))
+    # a friendly plaster in the middle, between the two rows
+    svg, _ = t.bandage("#ffd6a5")
+    s.add(group(svg, transform="translate(235 214) scale(1.6) rotate(-8)"))
+    for x, y in ((150, 214), (322, 214)):
+        s.add(path(heart_path(x, y, 16), fill="#ff7aa8", stroke="#ffffff", sw=4))
     s.add(star(40, 400, 14, fill="#ffe066"), star(430, 400, 14, fill="#ffe066"))
+    s.add(sparkle(80, 214, 12, "#ffffff"), sparkle(392, 214, 12, "#ffffff"))
     return s.render()
 
 
@@ -274,4 +282,3 @@ for g, (colour, frames, spikes) in GERMS.items():
 for g, colour in ((1, "#f2e45c"), (2, "#ff7a6b"), (3, "#5fd27a")):
     PICTURES["Germs%d.png" % g] = germ_picture(96, colour, g, 8)
 
-_ = (cheek, ellipse, rotate)

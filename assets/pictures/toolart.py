@@ -8,7 +8,7 @@ into each)."""
 import math
 
 from svgkit import (INK, circle, darken, ellipse, group, highlight, lighten, line, path,
-                    polygon, rect, rotate, sparkle, star)
+                    rect, rotate, sparkle)
 
 RED = "#ff4d5e"
 BLUE = "#4cb7ff"
@@ -40,8 +40,20 @@ def injury_spray():
     return "".join(out), (-44, -90, 48, 84)
 
 
-def shower():
-    """A shower head facing left with its hose curling down and right."""
+def shower(hose=True):
+    """A shower head facing left with its hose curling down and right; without
+    the long hose (for buttons) it keeps a short handle."""
+    if not hose:
+        out = [path("M40,10 C80,24 92,60 96,100", fill="none", stroke=darken(METAL, 0.35), sw=30),
+               path("M40,10 C80,24 92,60 96,100", fill="none", stroke=METAL, sw=20),
+               path("M30,-10 L70,-4 L70,26 L30,32 Z", fill=METAL),
+               ellipse(6, 10, 26, 44, fill="#9fd9ff", stroke="#5aa9d6", sw=6),
+               ellipse(-2, 10, 12, 32, fill="#d8f2ff", stroke=None)]
+        for y in (-18, -4, 10, 24, 38):
+            out.append(circle(-12, y, 3, fill="#3b8fc8", stroke=None))
+        for y in (-20, 10, 40):
+            out.append(line(-54, y + 6, -34, y, stroke="#4cb7ff", sw=6))
+        return "".join(out), (-60, -40, 114, 104)
     hose = "M40,10 C120,40 120,140 200,160 C260,175 300,220 330,300"
     out = [path(hose, fill="none", stroke=darken(METAL, 0.35), sw=26),
            path(hose, fill="none", stroke=METAL, sw=16),
@@ -104,13 +116,11 @@ def syringe(push=0.0):
         out.append(rect(-16, level + 2, 32, barrel_bottom - level - 6, 6, fill="#7be495", stroke=None))
     for y in (-20, 0, 20, 40):
         out.append(line(-22, y, -8, y, stroke="#8fb6d3", sw=3))
-    plunger_y = barrel_bottom - 2 + (1 - push) * 0 - push * 0
     top = level
     out += [rect(-6, top, 12, barrel_bottom + 40 - top, 4, fill="#b9c3cf"),
             rect(-26, barrel_bottom + 34, 52, 12, 6, fill="#ff7aa8"),
             rect(-34, barrel_bottom - 6, 68, 10, 5, fill="#8fb6d3"),
             highlight(-12, -10, 4, 20, 0, 0.7)]
-    del plunger_y
     return "".join(out), (-36, -98, 36, 110)
 
 
@@ -173,10 +183,11 @@ def laser_wand(length=600):
            rect(-14, -L / 2 + 160, 12, L * 0.5, 6, fill="#ffffff", stroke=None, opacity=0.35),
            path("M-20,%.1f L-10,%.1f L10,%.1f L20,%.1f Z" % (-L / 2 + 44, -L / 2 + 8, -L / 2 + 8, -L / 2 + 44),
                 fill=METAL),
+           circle(0, -L / 2 + 6, 22, fill="#ff4d5e", stroke=None, opacity=0.35),
            circle(0, -L / 2 + 6, 12, fill="#ff4d5e", stroke="#b3264f", sw=4),
            circle(0, -L / 2 + 6, 5, fill="#ffd0d6", stroke=None),
            circle(0, L / 2 - 60, 14, fill="#ff4d5e", stroke="#b3264f", sw=4)]
-    return "".join(out), (-24, -L / 2 - 8, 24, L / 2 + 4)
+    return "".join(out), (-24, -L / 2 - 18, 24, L / 2 + 4)
 
 
 def thermometer(level=0.0):
@@ -285,5 +296,3 @@ def tool_fit(drawing, box_x, box_y, box_w, box_h, rot=0.0, pad=0.0):
     ty = box_y + box_h / 2 - cy * scale
     return group(svg, transform="translate(%.2f %.2f) scale(%.4f) rotate(%.2f)" % (tx, ty, scale, rot))
 
-
-_ = (polygon, star)

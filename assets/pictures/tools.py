@@ -6,8 +6,8 @@ to the finger (the finger is at the picture's centre unless the scene offsets
 it): the working end sits where the scene puts the tool's probe or particles.
 """
 
-from svgkit import (INK, Svg, circle, darken, ellipse, glossy_button, group, highlight, lighten,
-                    line, path, rect, sparkle)
+from svgkit import (INK, Svg, circle, darken, ellipse, glossy_button, group, highlight, line,
+                    path, rect, sparkle)
 import toolart as t
 
 TILE = "#fffaf0"
@@ -175,7 +175,7 @@ PICTURES = {
     "injury_spray_btn.png": button(t.injury_spray), "injury_spray_icon.png": icon(t.injury_spray),
     "injury_spray.png": tool(t.injury_spray, 140, 210),
     "Spray_White.png": spray_mist,
-    "water_btn.png": button(t.shower), "water_icon.png": icon(t.shower),
+    "water_btn.png": button(lambda: t.shower(False)), "water_icon.png": icon(lambda: t.shower(False)),
     "water.png": tool(t.shower, 440, 400),
     "waterdryer_btn.png": button(lambda: t.hair_dryer(False)),
     "waterdryer_icon.png": icon(lambda: t.hair_dryer(False)),
@@ -236,4 +236,3 @@ PICTURES["Right_btn.png"] = right_button
 
 # The probes are phase 1's as well; whoever draws them there wins.
 FALLBACK_PICTURES = {"pixel.png": probe, "pixel2.png": probe, "pixel3.png": probe}
-_ = (lighten,)

@@ -4,8 +4,7 @@ pictures and the alert."""
 import math
 
 from svgkit import (INK, Svg, blob, circle, darken, ellipse, glossy_button, group, heart_path,
-                    highlight, lighten, line, path, polygon, rect, rotate, smooth_closed, sparkle,
-                    star, blob_points)
+                    highlight, lighten, line, path, polygon, rect, smooth_closed, sparkle, star)
 import toolart as t
 
 FULL_W, FULL_H = 738, 984        # covers the 768 x 1024 window at scale k
@@ -229,9 +228,9 @@ def potion(n, w, h, open_):
         body.append(ellipse(90, 270, 60, 8, fill="#000000", stroke=None, opacity=0.15))
         body.append(rect(66, 40, 48, 80, 14, fill="#eafaff", stroke="#8fb6d3", sw=6))
         body.append(circle(90, 186, 78, fill="#eafaff", stroke="#8fb6d3", sw=6))
-        liquid = path("M22,186 A68,68 0 0 0 158,186 Q124,168 90,180 Q56,192 22,186 Z", fill=c, stroke=None)
-        body.append(liquid)
-        body.append(rect(74, 60, 32, 70, 10, fill=c, stroke=None, opacity=0.0))
+        # filled to two thirds, with a gently waving surface
+        body.append(path("M21,150 A69,69 0 1 0 159,150 Q124,138 90,146 Q56,154 21,150 Z", fill=c, stroke=None))
+        body.append(path("M21,150 Q56,154 90,146 Q124,138 159,150", fill="none", stroke=lighten(c, 0.4), sw=6))
         for x, y, rr in ((64, 214, 9), (110, 226, 6), (96, 200, 5)):
             body.append(circle(x, y, rr, fill="#ffffff", stroke=None, opacity=0.5))
         body.append(highlight(52, 150, 12, 30, 20, 0.6))
@@ -292,8 +291,6 @@ def liquid(frame):
     def make():
         s = Svg(170, 160)
         f = (frame + 1) / 14.0
-        pts = [(141, 23), (120, 30), (90, 56), (62, 96), (40, 150)]
-        n = max(2, int(round(1 + f * (len(pts) - 1) * 1.0)))
         # sample along the curve up to the reached length
         cur = []
         for i in range(21):
@@ -302,7 +299,7 @@ def liquid(frame):
             y = (1 - u) ** 3 * 23 + 3 * (1 - u) ** 2 * u * 20 + 3 * (1 - u) * u ** 2 * 70 + u ** 3 * 150
             cur.append((x, y))
         d = "M" + " L".join("%.1f,%.1f" % p for p in cur)
-        s.add(path(d, fill="none", stroke="#ffffff", sw=16, opacity=0.95))
+        s.add(path(d, fill="none", stroke="#ffffff", sw=20, opacity=0.95))
         s.add(path(d, fill="none", stroke="#ffffff", sw=24, opacity=0.35))
         end = cur[-1]
         s.add(circle(end[0], end[1], 10, fill="#ffffff", stroke=None))
@@ -310,7 +307,6 @@ def liquid(frame):
             for i in range(frame - 9):
                 a = math.pi * (1.1 + 0.25 * i)
                 s.add(circle(40 + 22 * math.cos(a) + 10, 146 + 12 * math.sin(a), 5, fill="#ffffff", stroke=None))
-        del n, pts
         return s.render()
     return make
 
@@ -463,4 +459,3 @@ for i in range(1, 10):
     PICTURES["food%d.png" % i] = food(i, 110)
     PICTURES["food%dbig.png" % i] = food(i, 150)
 
-_ = (blob_points, rotate)

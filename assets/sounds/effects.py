@@ -5,7 +5,7 @@ they repeat without a click. Levels are evened out by the generator, so the
 recipes only shape the sound.
 """
 
-from soxkit import Sound, synth, fx, mix, fade, loop_clean, silence
+from soxkit import RATE, Sound, synth, fx, mix, fade, loop_clean, silence
 
 
 # --- buttons -----------------------------------------------------------------
@@ -141,9 +141,10 @@ def ice_particle():
 
 
 def spray():
-    # A steady aerosol hiss (loops).
+    # A steady aerosol hiss (loops). Raw AAC cannot say how long it is, so the
+    # loop is a whole number of 1024-sample AAC frames: no padding at its end.
     return loop_clean(synth(2.1, ("whitenoise",), effects=[
-        "highpass", "2500", "lowpass", "11000", "tremolo", "2", "10"]), 2.0)
+        "highpass", "2500", "lowpass", "11000", "tremolo", "2", "10"]), 86 * 1024 / RATE)
 
 
 def shower():

@@ -57,8 +57,9 @@ def _note(kind, name, n):
         return k.silence(dur)[:4 * n].ljust(4 * n, b"\0")
     if kind == "lead":
         f = k.note_freq(name)
+        # A soft plucked tone; the low-pass keeps it round rather than twangy.
         return k.synth(length, ("pluck", "%.3f" % f), ("sine", "%.3f" % (f * 2)), effects=[
-            "fade", "q", "0.005", length, "%.3f" % min(dur * 0.8, 0.3)])
+            "lowpass", "4500", "fade", "q", "0.005", length, "%.3f" % min(dur * 0.8, 0.3)])
     if kind == "bass":
         f = k.note_freq(name)
         return k.synth(length, ("triangle", "%.3f" % f), ("sine", "%.3f" % f), effects=[

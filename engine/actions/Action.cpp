@@ -3,6 +3,26 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+class PlainAction : public Action {
+public:
+    bool init() { return true; }
+    PlainAction* clone() const override { return createAutoreleased<PlainAction>(); }
+};
+
+class PlainInterval : public ActionInterval {
+public:
+    bool init(float d) { return initWithDuration(d); }
+    PlainInterval* clone() const override { return createAutoreleased<PlainInterval>(duration_); }
+    PlainInterval* reverse() const override { return clone(); }
+};
+
+}  // namespace
+
+Action* Action::create() { return createAutoreleased<PlainAction>(); }
+
+ActionInterval* ActionInterval::create(float duration) { return createAutoreleased<PlainInterval>(duration); }
 
 void Action::startWithTarget(Node* target) {
     originalTarget_ = target;

@@ -25,6 +25,8 @@ inline constexpr double kActionTimeEpsilon = 1e-6;
 
 class Action : public Ref {
 public:
+    // A plain action that does nothing and is done on its first step.
+    static Action* create();
     virtual void startWithTarget(Node* target);
     virtual void stop();
     virtual bool isDone() const { return true; }
@@ -63,6 +65,8 @@ protected:
 
 class ActionInterval : public FiniteTimeAction {
 public:
+    // A plain interval that only lasts its duration.
+    static ActionInterval* create(float duration);
     bool initWithDuration(float d);
     void startWithTarget(Node* target) override;
     bool isDone() const override;

@@ -21,6 +21,8 @@ constexpr int kMaxErrorsInRow = 64;
 constexpr float kQuietLevel = 1.0f / 256.0f;
 // ... and shorter than this (AAC priming is 1024 to 2112 source frames).
 constexpr double kMaxTrimSeconds = 0.05;
+// Passes over a looping file within one read(); real loops need one or two.
+constexpr int kMaxPassesPerRead = 32;
 }  // namespace
 
 // Converts decoded frames of any layout, format and rate to stereo float
@@ -104,6 +106,7 @@ std::string Decoder::description() const {
 
 size_t Decoder::read(float* out, size_t maxFrames) {
     size_t written = 0;
+    passesThisRead_ = 0;
     while (written < maxFrames) {
         if (pendingPos_ < pending_.size()) {
             size_t n = std::min(maxFrames - written, (pending_.size() - pendingPos_) / 2);
@@ -221,23 +224,31 @@ bool Decoder::produce() {
         }
         if (rc == AVERROR_EOF) {
             // The quiet end is padding, unless the whole sound is quiet.
+            std::vector<float> held;
+            held.swap(quietTail_);
             const bool allQuiet = emittedThisPass_ == 0;
-            if (looping_ && framesThisPass_ > 0) {
+            const bool gaveSound = !allQuiet || !held.empty();
+            if (looping_ && gaveSound && passesThisRead_ < kMaxPassesPerRead) {
                 // Back to the start with a fresh demuxer; the resampler
                 // keeps its state so the join has no gap.
+                ++passesThisRead_;
                 framesThisPass_ = emittedThisPass_ = 0;
                 leadBudget_ = trimPadding_ ? static_cast<size_t>(kMaxTrimSeconds * outRate_) : 0;
-                if (allQuiet) pending_.swap(quietTail_);
-                quietTail_.clear();
                 input_ = FfmpegInput::open(bytes_, &error_);
-                if (!pending_.empty()) return true;
+                if (allQuiet) {
+                    pending_.swap(held);
+                    return true;
+                }
                 continue;
             }
+            // A pass of a few frames (a broken file, mostly) would have us
+            // reopen the file thousands of times for one buffer.
+            if (looping_ && gaveSound) error_ = "too short to loop";
             finished_ = true;
             flushResampler();
-            if (allQuiet) pending_.insert(pending_.begin(), quietTail_.begin(), quietTail_.end());
+            if (allQuiet) pending_.insert(pending_.begin(), held.begin(), held.end());
+            else trimQuiet();
             quietTail_.clear();
-            if (!allQuiet) trimQuiet(), quietTail_.clear();
             return !pending_.empty();
         }
         // A decoder error that is not about one packet.

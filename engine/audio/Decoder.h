@@ -80,6 +80,7 @@ private:
     size_t leadBudget_ = 0;        // leading quiet frames that may still be dropped
     std::vector<float> quietTail_; // quiet frames held back: the end, or a pause?
     int errorsInRow_ = 0;
+    int passesThisRead_ = 0;
     bool finished_ = false;
     std::string error_;
 };

@@ -16,8 +16,12 @@ SceneCapture::~SceneCapture() {
 }
 
 bool SceneCapture::ready() {
-    if (texture_) return true;
     auto& d = Director::instance();
+    if (texture_) {
+        // After a lost context the texture is made again (empty).
+        if (texture_->generation() != d.renderer().contextGeneration()) texture_->reload();
+        return true;
+    }
     if (d.renderer().isNull()) return false;
     area_ = d.getWinSize();
     Size f = d.getFrameSize();

@@ -25,7 +25,13 @@ FileUtils& FileUtils::instance() {
     return f;
 }
 
-void FileUtils::setResourceRoot(std::string dir) { resourceRoot_ = withSlash(std::move(dir)); }
+void FileUtils::setResourceRoot(std::string dir) {
+    // Absolute, so that a later change of the working directory (or a
+    // loader on another thread) still finds the files.
+    std::error_code ec;
+    fs::path abs = fs::absolute(dir.empty() ? fs::path(".") : fs::path(dir), ec);
+    resourceRoot_ = withSlash(ec ? std::move(dir) : abs.lexically_normal().string());
+}
 
 void FileUtils::setWritablePath(std::string dir) {
     writablePath_ = withSlash(std::move(dir));

@@ -49,4 +49,19 @@ struct Vertex3 {
     Color4B color;
 };
 
+// The area that drawing has touched, in the target's design points; grows
+// with every vertex while a renderer tracks into it.
+struct DrawnBounds {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    bool whole = false;  // something was drawn whose extent is not known
+    void reset() { *this = DrawnBounds{}; }
+    bool empty() const { return !whole && x1 < x0; }
+    void add(float x, float y) {
+        x0 = x < x0 ? x : x0;
+        y0 = y < y0 ? y : y0;
+        x1 = x > x1 ? x : x1;
+        y1 = y > y1 ? y : y1;
+    }
+};
+
 }  // namespace engine

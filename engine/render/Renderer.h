@@ -69,7 +69,8 @@ public:
     // The target is going away: drop the framebuffer the renderer made for it.
     virtual void releaseRenderTarget(RenderTarget* target) {}
 
-    // Reads the window (or the bound target) back, RGBA8, top row first.
+    // Reads the window (or the bound target) back, RGBA8, top row first;
+    // (x, y) is the bottom-left corner of the area in the target's pixels.
     virtual bool readPixels(int x, int y, int width, int height, uint8_t* rgbaOut) = 0;
 
     // Whether frames must be drawn at all. The headless runner draws only
@@ -86,12 +87,23 @@ public:
     // to be uploaded again.
     uint32_t contextGeneration() const { return generation_; }
 
+    // While set, every vertex drawn widens `bounds` (grid captures use it to
+    // clear and redraw only what was touched). A renderer that does not
+    // track marks the bounds whole. nullptr stops tracking.
+    void setBoundsTracker(DrawnBounds* bounds) {
+        tracker_ = bounds;
+        if (bounds && !tracksBounds()) bounds->whole = true;
+    }
+    DrawnBounds* boundsTracker() const { return tracker_; }
+    virtual bool tracksBounds() const { return false; }
+
     const RendererStats& stats() const { return stats_; }
     void resetStats() { stats_ = {}; }
 
 protected:
     RendererStats stats_;
     uint32_t generation_ = 0;
+    DrawnBounds* tracker_ = nullptr;
     // Unique across renderers, so a texture of a closed window's renderer
     // never looks current to the next one.
     static uint32_t newGeneration() {

@@ -13,26 +13,35 @@
 namespace engine {
 namespace {
 
-// Open fonts by path and pixel size, for the life of the process.
+// Open fonts by path and pixel size, kept for the life of the process and
+// closed at its end.
+struct FontCache {
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+    std::set<std::string> failed;
+    ~FontCache() {
+        for (auto& [key, font] : fonts) TTF_CloseFont(font);
+        if (TTF_WasInit()) TTF_Quit();
+    }
+};
+
 TTF_Font* openFont(const std::string& font, int px) {
-    static std::map<std::pair<std::string, int>, TTF_Font*> fonts;
-    static std::set<std::string> failed;
+    static FontCache cache;
     if (!TTF_WasInit() && TTF_Init() != 0) {
-        if (failed.insert("").second) log("Label: no TrueType support: %s", std::string(TTF_GetError()));
+        if (cache.failed.insert("").second) log("Label: no TrueType support: %s", std::string(TTF_GetError()));
         return nullptr;
     }
     std::string path = FileUtils::instance().fullPathForFilename(font);
     if (!FileUtils::exists(path)) path = font;
     auto key = std::make_pair(path, px);
-    if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-    if (failed.count(path)) return nullptr;
+    if (auto it = cache.fonts.find(key); it != cache.fonts.end()) return it->second;
+    if (cache.failed.count(path)) return nullptr;
     TTF_Font* f = TTF_OpenFont(path.c_str(), px);
     if (!f) {
-        failed.insert(path);
+        cache.failed.insert(path);
         log("Label: cannot open font \"%s\": %s", font, std::string(TTF_GetError()));
         return nullptr;
     }
-    fonts.emplace(key, f);
+    cache.fonts.emplace(key, f);
     return f;
 }
 

@@ -73,8 +73,9 @@ void RenderTexture::visit(Renderer& r, const AffineTransform& parentToWorld) {
 }
 
 std::optional<Image> RenderTexture::newImage() const {
+    // With the null renderer this is a transparent picture of the right size.
     Renderer& r = Director::instance().renderer();
-    if (r.isNull() || !texture_) return std::nullopt;
+    if (!texture_) return std::nullopt;
     Image img;
     img.width = width_;
     img.height = height_;

@@ -48,8 +48,8 @@ public:
     Sprite* getSprite() const { return sprite_.get(); }
     Texture2D* getTexture() const { return texture_.get(); }
 
-    // The content, upright, straight alpha; nothing with the null renderer
-    // or when the pixels cannot be read.
+    // The content, upright, straight alpha (all transparent with the null
+    // renderer); nothing when the pixels cannot be read.
     std::optional<Image> newImage() const;
     // Writes the content as a PNG named `name` into the writable folder,
     // atomically. False (and a log line) when it cannot be written.

@@ -2,6 +2,7 @@
 // A headless GL window for the rendering tests: SDL's offscreen driver with
 // Mesa's software rasteriser. Tests skip (with the reason) when no GL ES 2
 // context can be made on the machine.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,12 +14,27 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 
 namespace engine::test {
+
+// Leak checking around Mesa: the GL driver keeps a few process-wide caches
+// that it never frees, and SDL unloads the driver when video shuts down, so
+// LeakSanitizer would report them from an unknown module. Kept loaded,
+// the driver's caches stay reachable and are not reported.
+inline void keepGlDriverLoaded() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    for (const char* lib : {"libEGL_mesa.so.0", "libglapi.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",
+                            "/usr/lib/x86_64-linux-gnu/dri/kms_swrast_dri.so"})
+        dlopen(lib, RTLD_NOW | RTLD_NODELETE | RTLD_GLOBAL);
+}
 
 class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        keepGlDriverLoaded();
         Director::instance().reset();
         TextureCache::instance().removeAllTextures();
         window_ = std::make_unique<SdlWindow>();
@@ -81,3 +97,4 @@ inline ::testing::AssertionResult near(Color4B got, Color4B want, int tolerance)
 }
 
 }  // namespace engine::test
+

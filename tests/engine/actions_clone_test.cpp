@@ -90,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                                               Place::create(Vec2{1, 2}), nullptr);
                   }},
         CloneCase{"DebrisSpawn", [] {
-                      return Spawn::create(FadeIn::create(0.2f), JumpTo::create(1.5f, Vec2{412, -200}, 180, 1), nullptr);
+                      return Spawn::create(FadeIn::create(0.2f), JumpTo::create(1.5f, Vec2{412, -200}, 180, 1),
+                                           nullptr);
                   }},
         CloneCase{"Repeat", [] { return Repeat::create(MoveBy::create(0.2f, Vec2{5, 0}), 3); }},
         CloneCase{"RepeatForever", [] {

@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CurveCase{"backInOutEarly", ease::backInOut, 0.25f, -0.0996818f},
                       CurveCase{"elasticIn", [](float t) { return ease::elasticIn(t, 0.3f); }, 0.5f, -0.015625f},
                       CurveCase{"elasticOut", [](float t) { return ease::elasticOut(t, 0.3f); }, 0.5f, 1.015625f},
-                      CurveCase{"elasticInOut", [](float t) { return ease::elasticInOut(t, 0.45f); }, 0.75f, 0.9880306f},
+                      CurveCase{"elasticInOut", [](float t) { return ease::elasticInOut(t, 0.45f); }, 0.75f,
+                                0.9880306f},
                       CurveCase{"bounceOut", ease::bounceOut, 0.5f, 0.765625f},
                       CurveCase{"bounceOutFirstLanding", ease::bounceOut, 1.0f / 2.75f, 1.0f},
                       CurveCase{"bounceIn", ease::bounceIn, 0.5f, 0.234375f},
@@ -77,23 +78,22 @@ TEST_P(Wrapper, ShapesTheMoveAndLandsExactly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Wrappers, Wrapper,
-    ::testing::Values(WrapperCase{"EaseIn", [](ActionInterval* a) { return EaseIn::create(a, 2); }, 25.0f},
-                      WrapperCase{"EaseOut", [](ActionInterval* a) { return EaseOut::create(a, 2); }, 70.71068f},
-                      WrapperCase{"EaseInOut", [](ActionInterval* a) { return EaseInOut::create(a, 2); }, 50.0f},
-                      WrapperCase{"EaseBackIn", [](ActionInterval* a) { return EaseBackIn::create(a); }, -8.76975f},
-                      WrapperCase{"EaseBackOut", [](ActionInterval* a) { return EaseBackOut::create(a); }, 108.76975f},
-                      WrapperCase{"EaseBackInOut", [](ActionInterval* a) { return EaseBackInOut::create(a); }, 50.0f},
-                      // the plain elastic and bounce wrappers pass time through
-                      WrapperCase{"EaseElastic", [](ActionInterval* a) { return EaseElastic::create(a); }, 50.0f},
-                      WrapperCase{"EaseElasticIn", [](ActionInterval* a) { return EaseElasticIn::create(a); }, -1.5625f},
-                      WrapperCase{"EaseElasticOut", [](ActionInterval* a) { return EaseElasticOut::create(a); }, 101.5625f},
-                      WrapperCase{"EaseElasticInOut",
-                                  [](ActionInterval* a) { return EaseElasticInOut::create(a); }, 50.0f},
-                      WrapperCase{"EaseBounce", [](ActionInterval* a) { return EaseBounce::create(a); }, 50.0f},
-                      WrapperCase{"EaseBounceIn", [](ActionInterval* a) { return EaseBounceIn::create(a); }, 23.4375f},
-                      WrapperCase{"EaseBounceOut", [](ActionInterval* a) { return EaseBounceOut::create(a); }, 76.5625f},
-                      WrapperCase{"EaseBounceInOut",
-                                  [](ActionInterval* a) { return EaseBounceInOut::create(a); }, 50.0f}),
+    ::testing::Values(
+        WrapperCase{"EaseIn", [](ActionInterval* a) { return EaseIn::create(a, 2); }, 25.0f},
+        WrapperCase{"EaseOut", [](ActionInterval* a) { return EaseOut::create(a, 2); }, 70.71068f},
+        WrapperCase{"EaseInOut", [](ActionInterval* a) { return EaseInOut::create(a, 2); }, 50.0f},
+        WrapperCase{"EaseBackIn", [](ActionInterval* a) { return EaseBackIn::create(a); }, -8.76975f},
+        WrapperCase{"EaseBackOut", [](ActionInterval* a) { return EaseBackOut::create(a); }, 108.76975f},
+        WrapperCase{"EaseBackInOut", [](ActionInterval* a) { return EaseBackInOut::create(a); }, 50.0f},
+        // the plain elastic and bounce wrappers pass time through
+        WrapperCase{"EaseElastic", [](ActionInterval* a) { return EaseElastic::create(a); }, 50.0f},
+        WrapperCase{"EaseElasticIn", [](ActionInterval* a) { return EaseElasticIn::create(a); }, -1.5625f},
+        WrapperCase{"EaseElasticOut", [](ActionInterval* a) { return EaseElasticOut::create(a); }, 101.5625f},
+        WrapperCase{"EaseElasticInOut", [](ActionInterval* a) { return EaseElasticInOut::create(a); }, 50.0f},
+        WrapperCase{"EaseBounce", [](ActionInterval* a) { return EaseBounce::create(a); }, 50.0f},
+        WrapperCase{"EaseBounceIn", [](ActionInterval* a) { return EaseBounceIn::create(a); }, 23.4375f},
+        WrapperCase{"EaseBounceOut", [](ActionInterval* a) { return EaseBounceOut::create(a); }, 76.5625f},
+        WrapperCase{"EaseBounceInOut", [](ActionInterval* a) { return EaseBounceInOut::create(a); }, 50.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Ease, ElasticPeriods) {
@@ -107,10 +107,9 @@ TEST_F(Ease, ElasticPeriods) {
 }
 
 TEST_F(Ease, WrappedSequenceReachesEveryPartAndFiresItsCallsOnce) {
-    node_->runAction(EaseIn::create(
-        Sequence::create(MoveTo::create(0.5f, Vec2{50, 0}), mark("middle"), MoveTo::create(0.5f, Vec2{50, 50}), mark("end"),
-                         nullptr),
-        2.0f));
+    node_->runAction(EaseIn::create(Sequence::create(MoveTo::create(0.5f, Vec2{50, 0}), mark("middle"),
+                                                     MoveTo::create(0.5f, Vec2{50, 50}), mark("end"), nullptr),
+                                    2.0f));
     frames(30);
     // Progress 0.25 of the eased time: half of the first move.
     EXPECT_NEAR(node_->getPositionX(), 25.0f, 1e-3);
@@ -125,8 +124,8 @@ TEST_F(Ease, WrappedSequenceReachesEveryPartAndFiresItsCallsOnce) {
 TEST_F(Ease, BackOutOverASequenceOvershootsOnlyTheLastPart) {
     // As the entry effects use it: a delay, then an eased move back home.
     node_->setPosition(-668, 200);
-    node_->runAction(Sequence::create(DelayTime::create(1.0f),
-                                      EaseBackOut::create(MoveTo::create(0.5f, Vec2{100, 200})), nullptr));
+    node_->runAction(
+        Sequence::create(DelayTime::create(1.0f), EaseBackOut::create(MoveTo::create(0.5f, Vec2{100, 200})), nullptr));
     frames(60);
     EXPECT_EQ(node_->getPositionX(), -668.0f);
     float furthest = -1000;
@@ -141,7 +140,8 @@ TEST_F(Ease, BackOutOverASequenceOvershootsOnlyTheLastPart) {
 TEST_F(Ease, EasedRepeatAndSpawnLandExactly) {
     node_->runAction(EaseInOut::create(Repeat::create(MoveBy::create(0.25f, Vec2{10, 0}), 4), 2));
     RefPtr<Node> other = addNode();
-    other->runAction(EaseBounceOut::create(Spawn::create(MoveTo::create(1.0f, Vec2{0, 90}), FadeOut::create(0.5f), nullptr)));
+    other->runAction(
+        EaseBounceOut::create(Spawn::create(MoveTo::create(1.0f, Vec2{0, 90}), FadeOut::create(0.5f), nullptr)));
     frames(60);
     EXPECT_FLOAT_EQ(node_->getPositionX(), 40.0f);
     EXPECT_EQ(other->getPosition(), (Vec2{0, 90}));

@@ -11,7 +11,10 @@ using Instant = ActionsTest;
 class Receiver : public Ref {
 public:
     void plain() { ++calls; }
-    void withNode(Node* n) { lastNode = n; ++calls; }
+    void withNode(Node* n) {
+        lastNode = n;
+        ++calls;
+    }
     void withData(Node* n, void* d) {
         lastNode = n;
         lastData = d;
@@ -75,8 +78,8 @@ TEST_F(Instant, CallFunctionFormsReceiveWhatTheyAsk) {
 
     // Inside a sequence inside a spawn, the node is still the one running it.
     node_->runAction(Spawn::create(
-        Sequence::create(DelayTime::create(0.05f), CallFuncND::create(r.get(), callfuncND_selector(Receiver::withData), &data),
-                         nullptr),
+        Sequence::create(DelayTime::create(0.05f),
+                         CallFuncND::create(r.get(), callfuncND_selector(Receiver::withData), &data), nullptr),
         DelayTime::create(0.1f), nullptr));
     r->lastNode = nullptr;
     frames(3);
@@ -126,10 +129,11 @@ TEST_F(Instant, CallbackRemovingItsNodeFromTheSceneIsSafe) {
     Node* watched = new Watched(&destroyed);
     scene_->addChild(watched);
     watched->release();  // the scene holds it alone
-    watched->runAction(Sequence::create(
-        MoveBy::create(0.05f, Vec2{3, 0}), CallFuncN::create([](Node* n) { n->removeFromParent(); }), mark("after"),
-        MoveBy::create(0.05f, Vec2{3, 0}), nullptr));
-    watched->runAction(Spawn::create(DelayTime::create(0.05f), RepeatForever::create(DelayTime::create(0.01f)), nullptr));
+    watched->runAction(Sequence::create(MoveBy::create(0.05f, Vec2{3, 0}),
+                                        CallFuncN::create([](Node* n) { n->removeFromParent(); }), mark("after"),
+                                        MoveBy::create(0.05f, Vec2{3, 0}), nullptr));
+    watched->runAction(
+        Spawn::create(DelayTime::create(0.05f), RepeatForever::create(DelayTime::create(0.01f)), nullptr));
     frames(3);
     // Removal with clean-up stopped everything: the call after it did not run.
     EXPECT_TRUE(record_.empty());

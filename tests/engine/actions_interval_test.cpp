@@ -132,8 +132,9 @@ TEST_F(Interval, ReversesUndoTheirAction) {
     node_->setPosition(10, 10);
     node_->setScale(2);
     // Moves set the position, so the move and the jump take turns.
-    auto* go = Spawn::create(Sequence::create(MoveBy::create(0.5f, Vec2{30, -20}), JumpBy::create(0.25f, Vec2{5, 5}, 10, 1), nullptr),
-                             ScaleBy::create(0.5f, 4), RotateBy::create(0.25f, 90), nullptr);
+    auto* path =
+        Sequence::create(MoveBy::create(0.5f, Vec2{30, -20}), JumpBy::create(0.25f, Vec2{5, 5}, 10, 1), nullptr);
+    auto* go = Spawn::create(path, ScaleBy::create(0.5f, 4), RotateBy::create(0.25f, 90), nullptr);
     auto* back = go->reverse();
     ASSERT_NE(back, nullptr);
     EXPECT_FLOAT_EQ(back->getDuration(), 0.75f);
@@ -145,7 +146,8 @@ TEST_F(Interval, ReversesUndoTheirAction) {
 }
 
 TEST_F(Interval, SequenceReverseRunsThePartsBackwards) {
-    auto* seq = Sequence::create(MoveBy::create(0.1f, Vec2{10, 0}), mark("call"), MoveBy::create(0.1f, Vec2{0, 10}), nullptr);
+    auto* seq =
+        Sequence::create(MoveBy::create(0.1f, Vec2{10, 0}), mark("call"), MoveBy::create(0.1f, Vec2{0, 10}), nullptr);
     // A call-function has no reverse, so neither has the sequence.
     EXPECT_EQ(seq->reverse(), nullptr);
     auto* moves = Sequence::create(MoveBy::create(0.1f, Vec2{10, 0}), MoveBy::create(0.2f, Vec2{0, 10}), nullptr);

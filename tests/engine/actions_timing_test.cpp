@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Delays, DelayedCall,
 
 TEST_F(Timing, SequenceOfMovesLandsOnEachTargetAtItsBoundary) {
     const Vec2 a{100.3f, 50.7f}, b{-20.1f, 300.9f}, c{0.37f, 0.11f};
-    node_->runAction(Sequence::create(MoveTo::create(0.5f, a), MoveTo::create(0.25f, b), MoveTo::create(0.2f, c), nullptr));
+    node_->runAction(
+        Sequence::create(MoveTo::create(0.5f, a), MoveTo::create(0.25f, b), MoveTo::create(0.2f, c), nullptr));
     frames(30);
     EXPECT_EQ(node_->getPosition(), a);
     frames(1);  // the next move has started from a and advanced one frame
@@ -85,7 +86,7 @@ TEST_F(Timing, RepeatForeverKeepsItsPhaseAndNeverEnds) {
         Sequence::create(MoveTo::create(0.5f, a), mark("half"), MoveTo::create(0.5f, b), nullptr)));
     frames(60 + 15);
     const Vec2 quarter = node_->getPosition();  // a quarter into the second round
-    frames(6000 - 75);  // 100 rounds of 1 s
+    frames(6000 - 75);                          // 100 rounds of 1 s
     EXPECT_EQ(record_.size(), 100u);
     EXPECT_EQ(node_->getPosition(), b);
     frames(15);
@@ -123,8 +124,8 @@ TEST_F(Timing, RepeatOfInstantsAndRepeatOfNothing) {
 }
 
 TEST_F(Timing, SpawnEndsWithItsLongestPart) {
-    auto* spawn = Spawn::create(MoveTo::create(0.5f, Vec2{30, 0}), FadeOut::create(0.25f), ScaleTo::create(1.0f, 2.0f),
-                                nullptr);
+    auto* spawn =
+        Spawn::create(MoveTo::create(0.5f, Vec2{30, 0}), FadeOut::create(0.25f), ScaleTo::create(1.0f, 2.0f), nullptr);
     EXPECT_FLOAT_EQ(spawn->getDuration(), 1.0f);
     node_->runAction(spawn);
     frames(15);
@@ -161,6 +162,38 @@ TEST_F(Timing, NestedCompositesKeepExactBoundaries) {
     EXPECT_FLOAT_EQ(node_->getPositionX(), 6.0f);
 }
 
+TEST_F(Timing, CompositesAreBuiltFromListsAndNullTerminatedArguments) {
+    auto* a = MoveBy::create(0.1f, Vec2{1, 0});
+    auto* b = MoveBy::create(0.2f, Vec2{0, 1});
+    struct Built {
+        FiniteTimeAction* action;
+        size_t parts;
+        float duration;
+    };
+    const Built built[] = {
+        {Sequence::create(a, b, nullptr), 2, 0.3f},
+        {Sequence::create(a, nullptr, b, nullptr), 1, 0.1f},                         // the list ends at the first null
+        {Sequence::create(std::vector<FiniteTimeAction*>{a, nullptr, b}), 2, 0.3f},  // nulls skipped
+        {Sequence::create({a, b, a}), 3, 0.4f},
+        {Sequence::createWithTwoActions(b, a), 2, 0.3f},
+        {Sequence::create(std::vector<FiniteTimeAction*>{}), 0, 0.0f},
+        {Spawn::create(a, b, nullptr), 2, 0.2f},
+        {Spawn::create(std::vector<FiniteTimeAction*>{b, nullptr, a}), 2, 0.2f},
+        {Spawn::createWithTwoActions(a, DelayTime::create(0.5f)), 2, 0.5f},
+    };
+    for (const Built& x : built) {
+        ASSERT_NE(x.action, nullptr);
+        EXPECT_FLOAT_EQ(x.action->getDuration(), x.duration);
+        size_t parts = 0;
+        if (auto* s = dynamic_cast<Sequence*>(x.action)) parts = s->size();
+        if (auto* s = dynamic_cast<Spawn*>(x.action)) parts = s->size();
+        EXPECT_EQ(parts, x.parts);
+    }
+    EXPECT_EQ(framesUntilDone(node_.get(), Sequence::create(std::vector<FiniteTimeAction*>{})), 1);
+    EXPECT_EQ(framesUntilDone(node_.get(), ActionInterval::create(0.25f)), 15);
+    EXPECT_EQ(framesUntilDone(node_.get(), Action::create()), 1);
+}
+
 TEST_F(Timing, SpeedScalesTime) {
     EXPECT_EQ(framesUntilDone(node_.get(), Speed::create(MoveBy::create(1.0f, Vec2{60, 0}), 2.0f)), 30);
     EXPECT_EQ(node_->getPositionX(), 60.0f);
@@ -186,11 +219,11 @@ TEST_F(Timing, ActionsRunFromACallbackStartOnTheNextFrame) {
     // `later` is stepped after `node_` in the same frame; an action it is
     // given by node_'s callback must still wait for the next frame.
     RefPtr<Node> later = addNode();
-    later->runAction(RepeatForever::create(DelayTime::create(1.0f)));
     node_->runAction(CallFunc::create([&] {
         later->runAction(MoveBy::create(1.0f, Vec2{60, 0}));
         node_->runAction(MoveBy::create(1.0f, Vec2{0, 60}));
     }));
+    later->runAction(RepeatForever::create(DelayTime::create(1.0f)));
     frames(1);
     EXPECT_EQ(later->getPositionX(), 0.0f);
     EXPECT_EQ(node_->getPositionY(), 0.0f);
@@ -215,8 +248,8 @@ TEST_F(Timing, StoppingHalfWayLeavesTheNodeWhereItIs) {
 
 TEST_F(Timing, ToActionsTakeTheStateWhenTheyStartAndByActionsAreRelative) {
     node_->setPosition(10, 10);
-    node_->runAction(Sequence::create(DelayTime::create(0.1f), MoveTo::create(0.1f, Vec2{0, 0}), MoveBy::create(0.1f, Vec2{5, 5}),
-                                      nullptr));
+    node_->runAction(Sequence::create(DelayTime::create(0.1f), MoveTo::create(0.1f, Vec2{0, 0}),
+                                      MoveBy::create(0.1f, Vec2{5, 5}), nullptr));
     frames(3);
     node_->setPosition(100, 100);  // during the delay: the move starts from here
     frames(6);

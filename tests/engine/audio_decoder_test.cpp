@@ -189,3 +189,34 @@ TEST(AudioDecoder, CutsOverlongEffects) {
 }
 
 }  // namespace
+
+namespace {
+
+// Looping files that give (almost) nothing per pass must end, not reopen
+// the file forever: a near-silent AAC shorter than its padding, and a WAV
+// of ten frames.
+TEST(AudioDecoder, LoopsOfAlmostNothingEnd) {
+    AUDIO_REQUIRE_FFMPEG();
+    const fs::path hush = fixtureDir() / "hush.acc";
+    ASSERT_TRUE(makeEncodedTone(hush, "-c:a aac -f adts", 0.02, 44100, 0.0));
+    const fs::path tiny = fixtureDir() / "tiny.wav";
+    writeToneWav(tiny, 10.0 / 48000, 440, 0.5);
+    for (const auto& p : {hush, tiny}) {
+        auto decoder = Decoder::open(bytesOf(p), 48000);
+        ASSERT_TRUE(decoder) << p;
+        decoder->setLooping(true);
+        std::vector<float> buf(4096 * 2);
+        size_t total = 0;
+        int reads = 0;
+        while (reads < 100) {
+            ++reads;
+            size_t n = decoder->read(buf.data(), 4096);
+            total += n;
+            if (n == 0) break;
+        }
+        EXPECT_LT(reads, 100) << p << " never ended";
+        EXPECT_LE(total, 4096u) << p;
+    }
+}
+
+}  // namespace

@@ -186,8 +186,11 @@ TEST(AudioSdlOutput, PlaysThroughTheDummyDevice) {
     ASSERT_STREQ(audio.output().name(), "sdl");
     EXPECT_LE(audio.output().bufferFrames(), 1024);
     unsigned id = audio.playEffect("blip.wav");
+    // The device runs on its own thread: on a busy machine the 50 ms blip
+    // may already be over when its state is read.
+    SoundState started = audio.effectState(id);
+    EXPECT_TRUE(started == SoundState::Playing || started == SoundState::Ended) << toString(started);
     audio.playBackgroundMusic("bgm.wav");
-    EXPECT_EQ(audio.effectState(id), SoundState::Playing);
     for (int i = 0; i < 300 && (audio.effectState(id) != SoundState::Ended || audio.isBackgroundMusicPlaying()); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(audio.effectState(id), SoundState::Ended);

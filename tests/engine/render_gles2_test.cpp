@@ -118,6 +118,29 @@ TEST_F(RenderTest, RenderTextureSavedAsPngReadsBackAsDrawn) {
     std::filesystem::remove_all(dir);
 }
 
+// Each target has its own scissors: a render texture filled while the
+// window is clipped (a capture inside a wipe) is filled whole.
+TEST_F(RenderTest, WindowScissorDoesNotClipRenderTextures) {
+    RenderTexture* rt = RenderTexture::create(64, 64);
+    renderer().pushScissor({0, 0, 10, 10});
+    rt->beginWithClear(1, 0, 0, 1);
+    renderer().pushScissor({0, 0, 32, 64});  // the texture's own clip
+    Sprite* s = Sprite::createWithTexture(solidTexture("g", {0, 255, 0, 255}, 64, 64));
+    s->setPosition(32, 32);
+    rt->drawNode(s);
+    renderer().popScissor();
+    rt->end();
+    renderer().popScissor();
+    auto img = rt->newImage();
+    ASSERT_TRUE(img);
+    auto at = [&](int x, int y) {
+        const uint8_t* p = &img->rgba[(static_cast<size_t>(y) * 64 + static_cast<size_t>(x)) * 4];
+        return Color4B{p[0], p[1], p[2], p[3]};
+    };
+    EXPECT_TRUE(near(at(16, 40), {0, 255, 0, 255}, 0));  // inside the texture's clip
+    EXPECT_TRUE(near(at(50, 40), {255, 0, 0, 255}, 0));  // cleared, outside it
+}
+
 TEST_F(RenderTest, RenderTextureSpriteShowsUpright) {
     RenderTexture* rt = RenderTexture::create(768, 1024);
     Sprite* top = Sprite::createWithTexture(solidTexture("top", {255, 255, 0, 255}, 768, 100));

@@ -1,5 +1,8 @@
 // Grid effects: the node is drawn deformed while the effect runs and as
 // itself again once it ends; with the null renderer they do nothing.
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Repeat.h"
+#include "engine/actions/Sequence.h"
 #include "engine/actions/grid/GridEffects.h"
 #include "engine/actions/grid/TileEffects.h"
 #include "engine/render/NullRenderer.h"
@@ -54,6 +57,61 @@ TEST_F(RenderTest, LiquidDeformsWhileRunningAndLeavesNoGridBehind) {
     EXPECT_EQ(renderer().stats().drawCalls, 3);  // background, capture of the title, mesh
 
     for (int i = 0; i < 60; ++i) Director::instance().mainLoop(1.0 / 60.0);
+    EXPECT_EQ(title->getGridEffect(), nullptr);
+    EXPECT_EQ(frame(renderer()), before);
+}
+
+// Only the touched cells are drawn and cleared: a node that moves under an
+// effect leaves no copy behind where it was.
+TEST_F(RenderTest, MovingNodeUnderAnEffectLeavesNoGhost) {
+    Scene* scene = Scene::create();
+    scene->addChild(ColorLayer::create({0, 0, 80, 255}));
+    Sprite* s = Sprite::createWithTexture(stripes());
+    s->setPosition(150, 150);
+    s->setScale(3);
+    scene->addChild(s);
+    show(scene);
+    s->runAction(Liquid::create(10.0f, {20, 10}, 5, 5));
+    Director::instance().mainLoop(1.0 / 60.0);
+    Director::instance().drawScene();
+    EXPECT_FALSE(near(windowPixel(150, 150), {0, 0, 80, 255}, 0));
+    EXPECT_FALSE(near(windowPixel(70, 150), {0, 0, 80, 255}, 0));
+    // 40 points to the right: x 54..246 becomes 94..286. The cell at x 77..115
+    // is drawn again; its left part must show the background now.
+    s->setPosition(190, 150);
+    Director::instance().mainLoop(1.0 / 60.0);
+    Director::instance().drawScene();
+    EXPECT_TRUE(near(windowPixel(85, 150), {0, 0, 80, 255}, 0));
+    EXPECT_TRUE(near(windowPixel(60, 150), {0, 0, 80, 255}, 0));
+    EXPECT_FALSE(near(windowPixel(200, 150), {0, 0, 80, 255}, 0));
+}
+
+// The main menu's loop: a second of Liquid, three seconds of rest, again.
+TEST_F(RenderTest, RepeatedLiquidWithRestsDrawsNormallyWhileResting) {
+    Scene* scene = Scene::create();
+    Sprite* title = Sprite::createWithTexture(stripes());
+    title->setPosition(384, 512);
+    title->setScale(6);
+    scene->addChild(title);
+    show(scene);
+    auto before = frame(renderer());
+    title->runAction(RepeatForever::create(Sequence::create(
+        {static_cast<FiniteTimeAction*>(Liquid::create(1.0f, {20, 10}, 5, 5)), DelayTime::create(3.0f)})));
+    auto seconds = [](double s) {
+        for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) Director::instance().mainLoop(1.0 / 60.0);
+    };
+    seconds(0.3);
+    EXPECT_NE(title->getGridEffect(), nullptr);
+    EXPECT_NE(frame(renderer()), before);
+    seconds(1.0);  // 1.3 s: resting
+    EXPECT_EQ(title->getGridEffect(), nullptr);
+    renderer().resetStats();
+    EXPECT_EQ(frame(renderer()), before);
+    EXPECT_EQ(renderer().stats().drawCalls, 1);  // no capture while resting
+    seconds(3.0);  // 4.3 s: the second round
+    EXPECT_NE(title->getGridEffect(), nullptr);
+    EXPECT_NE(frame(renderer()), before);
+    seconds(3.0);  // 7.3 s: resting again
     EXPECT_EQ(title->getGridEffect(), nullptr);
     EXPECT_EQ(frame(renderer()), before);
 }

@@ -50,6 +50,7 @@ TEST(LabelNoFont, AMissingFontGivesAnEmptyLabelAndOneLogLine) {
     EXPECT_EQ(a->getContentSize().width, 0);
     EXPECT_EQ(b->getTexture(), nullptr);
     EXPECT_EQ(logs.count("no-such-font.ttf"), 1);
+    AutoreleasePool::instance().drain();
 }
 
 TEST(ProgressTimerBar, ShownPartFollowsMidpointAndRate) {
@@ -77,6 +78,7 @@ TEST(ProgressTimerBar, ShownPartFollowsMidpointAndRate) {
         EXPECT_NEAR(r.size.width, c.want.size.width, 1e-5) << c.percent;
         EXPECT_NEAR(r.size.height, c.want.size.height, 1e-5) << c.percent;
     }
+    AutoreleasePool::instance().drain();
 }
 
 TEST_F(RenderTest, RadialProgressRevealsClockwiseFromTwelve) {

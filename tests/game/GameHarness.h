@@ -3,24 +3,26 @@
 // injects touches in reference units (X 0..1024 left to right, Y 0..768
 // bottom to top), presses back, sends the app to the background and back,
 // and records the log and the user defaults. Every game test builds on it.
-#include <gtest/gtest.h>
-
 #include <cxxabi.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <ostream>
-#include <typeinfo>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/null/NullOutput.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionScene.h"
 #include "engine/input/Touch.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/HostCalls.h"
 #include "engine/platform/Image.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/render/NullRenderer.h"
@@ -29,11 +31,7 @@
 #include "engine/scene/SpriteFrame.h"
 #include "shell/AppDelegate.h"
 #include "shell/GameState.h"
-#include "toolkit/QorAvailability.h"
 #include "toolkit/QorNavigation.h"
-
-#include "engine/audio/AudioEngine.h"
-#include "engine/audio/null/NullOutput.h"
 
 namespace gametest {
 
@@ -89,6 +87,8 @@ public:
         files.setWritablePath(dataDir_ + "/data");
         engine::UserDefault::instance().load(files.writablePath() + "UserDefault.xml");
         engine::SpriteFrameCache::instance().removeSpriteFrames();
+        engine::HostCalls::recorder().clear();
+        engine::HostCalls::recorder().clearMissing();
         QorNavigation::setObserver([this](engine::Scene* scene, int transition, float duration) {
             presented_.push_back({layerName(scene), transition, duration});
         });
@@ -125,8 +125,40 @@ public:
         ASSERT_TRUE(image.savePng(engine::FileUtils::instance().fullPathForFilename(name), true));
     }
 
+    // The host methods called since the test began, in order.
+    std::vector<std::string> hostCalls() const { return engine::HostCalls::recorder().methodNames(); }
+    void clearHostCalls() { engine::HostCalls::recorder().clear(); }
+
     // The presentations since the test began (or the last clear).
     std::vector<Presentation>& presented() { return presented_; }
+
+    // The same for a sound: without the built assets a quiet one-second
+    // tone (16-bit PCM WAV) stands in.
+    void needSound(const std::string& name) {
+        if (builtResources_) return;
+        const uint32_t rate = 22050, samples = rate;
+        std::vector<uint8_t> wav;
+        auto put = [&wav](uint32_t v, int bytes) {
+            for (int i = 0; i < bytes; ++i) wav.push_back(static_cast<uint8_t>(v >> (8 * i)));
+        };
+        auto tag = [&wav](const char* t) { wav.insert(wav.end(), t, t + 4); };
+        tag("RIFF");
+        put(36 + samples * 2, 4);
+        tag("WAVE");
+        tag("fmt ");
+        put(16, 4);
+        put(1, 2);  // PCM
+        put(1, 2);  // mono
+        put(rate, 4);
+        put(rate * 2, 4);
+        put(2, 2);
+        put(16, 2);
+        tag("data");
+        put(samples * 2, 4);
+        for (uint32_t i = 0; i < samples; ++i)
+            put(static_cast<uint16_t>(static_cast<int16_t>(1000 * std::sin(i * 0.1))), 2);
+        ASSERT_TRUE(engine::FileUtils::writeFileAtomically(engine::FileUtils::instance().fullPathForFilename(name), wav));
+    }
 
     engine::Director& director() { return engine::Director::instance(); }
     engine::UserDefault& defaults() { return engine::UserDefault::instance(); }
@@ -164,8 +196,10 @@ public:
         sendView(engine::TouchPhase::Ended, view);
     }
     void sendView(engine::TouchPhase phase, engine::Vec2 view) {
-        if (phase == engine::TouchPhase::Began) touch_.start(0, view);
-        else touch_.setTouchInfo(0, view);
+        if (phase == engine::TouchPhase::Began)
+            touch_.start(0, view);
+        else
+            touch_.setTouchInfo(0, view);
         engine::TouchSet set;
         set.add(&touch_);
         director().touchDispatcher().dispatch(phase, set);

@@ -24,8 +24,8 @@ class FlowTest : public GameHarness {
 public:
     void SetUp() override {
         GameHarness::SetUp();
-        for (const char* name : {"play_portrait.png", "play.png", "hippo.png", "elephant.png", "frog.png",
-                                 "jiraf.png", "back.png", "setting_next.png", "setting_menu.png"})
+        for (const char* name : {"play_portrait.png", "play.png", "hippo.png", "elephant.png", "frog.png", "jiraf.png",
+                                 "back.png", "setting_next.png", "setting_menu.png"})
             needPicture(name, 120, 100);
     }
 
@@ -188,19 +188,27 @@ const std::vector<Move>& moves() {
          },
          {"HelloWorld", QorTransitionSlideInRight, 1.0f}},
         {"phase 1 next", PresentedMoves::pressNext<HelloWorld>(), {"Tongue_View", QorTransitionSlideInRight, 1.0f}},
-        {"phase 2 next", PresentedMoves::pressNext<Tongue_View>(), {"Toungue_Cleaner", QorTransitionSlideInRight, 1.0f}},
-        {"phase 3 next", PresentedMoves::pressNext<Toungue_Cleaner>(), {"Toungue_Treatment", QorTransitionSlideInRight, 1.0f}},
+        {"phase 2 next",
+         PresentedMoves::pressNext<Tongue_View>(),
+         {"Toungue_Cleaner", QorTransitionSlideInRight, 1.0f}},
+        {"phase 3 next",
+         PresentedMoves::pressNext<Toungue_Cleaner>(),
+         {"Toungue_Treatment", QorTransitionSlideInRight, 1.0f}},
         {"phase 4 next", PresentedMoves::pressNext<Toungue_Treatment>(), {"Phase5", QorTransitionSlideInRight, 1.0f}},
         {"phase 5 next", PresentedMoves::pressNext<Phase5>(), {"Phase6", QorTransitionSlideInRight, 1.0f}},
         {"phase 2 menu", PresentedMoves::pressMenu<Tongue_View>(), {"LevelScreen", QorTransitionSlideInLeft, 1.0f}},
         {"phase 3 menu", PresentedMoves::pressMenu<Toungue_Cleaner>(), {"LevelScreen", QorTransitionSlideInLeft, 1.0f}},
-        {"phase 4 menu", PresentedMoves::pressMenu<Toungue_Treatment>(), {"LevelScreen", QorTransitionSlideInLeft, 1.0f}},
+        {"phase 4 menu",
+         PresentedMoves::pressMenu<Toungue_Treatment>(),
+         {"LevelScreen", QorTransitionSlideInLeft, 1.0f}},
         {"phase 6 menu", PresentedMoves::pressMenu<Phase6>(), {"LevelScreen", QorTransitionSlideInLeft, 1.0f}},
     };
     return all;
 }
 
-TEST_P(PresentedMoves, LastExactlyOneSecond) { run(moves()[static_cast<size_t>(GetParam())]); }
+TEST_P(PresentedMoves, LastExactlyOneSecond) {
+    run(moves()[static_cast<size_t>(GetParam())]);
+}
 
 INSTANTIATE_TEST_SUITE_P(SceneFlow, PresentedMoves, ::testing::Range(0, 11));
 
@@ -255,6 +263,7 @@ const std::vector<BackCase>& backCases() {
 TEST_P(BackKeys, ReplaceTheSceneAtOnce) {
     const BackCase& c = backCases()[static_cast<size_t>(GetParam())];
     c.start(*this);
+    needSound("Click.ogg");
     unsigned effect = engine::AudioEngine::shared().playEffect("Click.ogg", true);
     ASSERT_EQ(engine::AudioEngine::shared().effectState(effect), engine::SoundState::Playing);
     back();

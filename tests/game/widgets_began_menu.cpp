@@ -116,6 +116,11 @@ TEST_F(MenuTest, CreatorsHoldTheItemsUpToTheNull) {
                   ->getChildrenCount(),
               2u);
 
+    QorArray* array = QorArray::setObjects(makeItem(rec.get(), 7), engine::Node::create(), makeItem(rec.get(), 8), nullptr);
+    QorBeganMenu* fromArray = QorBeganMenu::createWithArray(array);
+    ASSERT_EQ(fromArray->getChildrenCount(), 2u) << "the plain node is no item";
+    EXPECT_EQ(fromArray->getChildren()[1]->getTag(), 8);
+
     auto* parent = engine::Node::create();
     QorMoveMenu* added = QorMoveMenu::btnAdd(parent, 10, 20, makeItem(rec.get(), 6), nullptr);
     EXPECT_EQ(added->getParent(), parent);
@@ -284,5 +289,43 @@ std::vector<InvalidCase> invalidCases() {
 INSTANTIATE_TEST_SUITE_P(AllKinds, MenuInvalidState, ::testing::ValuesIn(invalidCases()), [](const auto& info) {
     return std::string(info.param.kind.name) + "_" + handlerName(info.param.handler);
 });
+
+}  // namespace
+
+namespace {
+
+// The item's callback takes its own item out of the menu (a tool used up).
+class Remover : public engine::Ref {
+public:
+    void onItem(engine::Ref* sender) { static_cast<engine::Node*>(sender)->removeFromParent(); }
+};
+
+TEST_F(MenuTest, AnItemRemovedByItsOwnCallbackIsReleasedSafely) {
+    auto remover = engine::RefPtr<Remover>::adopt(new Remover());
+    engine::MenuItem* item = engine::MenuItem::create(remover.get(), menu_selector(Remover::onItem));
+    item->setContentSize({80, 80});
+    engine::RefPtr<QorBeganMenu> menu(QorBeganMenu::btnAdd(stage.scene, 384, 512, item, nullptr));
+    stage.run(1.0 / 60);  // the pool lets go of the item: the menu held it alone
+    finger.down(384, 512);
+    EXPECT_EQ(menu->getChildrenCount(), 0u);
+    finger.move(390, 512);
+    finger.up(390, 512);  // unselects the removed item, which is still alive
+    EXPECT_EQ(menu->getState(), engine::Menu::State::Waiting);
+    EXPECT_EQ(menu->getSelectedItem(), nullptr);
+}
+
+TEST_F(MenuTest, LeavingTheStageMidTouchEndsIt) {
+    engine::MenuItem* item = makeItem(rec.get(), 1);
+    engine::RefPtr<QorMenuPanel> menu(QorMenuPanel::create(item, nullptr));
+    stage.scene->addChild(menu.get());
+    stage.run(1.0 / 60);
+    finger.down(384, 512);
+    EXPECT_TRUE(item->isSelected());
+    menu->removeFromParent();
+    EXPECT_FALSE(item->isSelected());
+    EXPECT_EQ(menu->getState(), engine::Menu::State::Waiting);
+    finger.up(384, 512);
+    EXPECT_TRUE(rec->fired.empty());
+}
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/desktop/SdlWindow.h"
 #include "tests/engine/RenderFixture.h"
 #include "tests/game/widgets_stage.h"
@@ -30,6 +31,7 @@ size_t coloursSeen(engine::test::RenderTest& t, engine::Renderer& r) {
 
 TEST_F(WidgetDemoShots, EveryDemoDrawsItsWidget) {
     const char* dir = std::getenv("AD_WIDGET_SHOTS");
+    engine::FileUtils::instance().setResourceRoot(AD_BINARY_DIR "/Resources");
     for (const WidgetDemos::Demo& demo : WidgetDemos::all()) {
         SCOPED_TRACE(demo.name);
         engine::Director::instance().reset();

@@ -30,14 +30,19 @@ TEST_P(WidgetDemoRuns, BuildsAndAnswers) {
     stage.run(0.05);
     f.up(c.x, c.y);
     stage.run(0.5);
-    EXPECT_TRUE(stage.log.contains(c.logLine)) << c.logLine;
+    if (*c.logLine) {
+        EXPECT_TRUE(stage.log.contains(c.logLine)) << c.logLine;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Demos, WidgetDemoRuns,
                          ::testing::Values(DemoTouch{"gestures", 300, 400, "gesture demo: tap 300 400"},
                                            DemoTouch{"menus", 384, 819, "menu demo: began button"},
                                            DemoTouch{"menus", 384, 205, "menu demo: lift button 1"},
-                                           DemoTouch{"mask", 384, 512, "mask demo: stroke ended"}),
+                                           DemoTouch{"mask", 384, 512, "mask demo: stroke ended"},
+                                           DemoTouch{"scroll", 350, 768, "scroll demo: tile 3"},
+                                           DemoTouch{"alert", 280, 374, "alert demo: yes"},
+                                           DemoTouch{"progress", 384, 512, ""}),
                          [](const auto& info) { return std::string(info.param.demo) + std::to_string(info.index); });
 
 TEST(WidgetDemos, UnknownNameGivesNothing) { EXPECT_EQ(WidgetDemos::byName("no such demo"), nullptr); }

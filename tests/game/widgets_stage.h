@@ -9,6 +9,7 @@
 #include "engine/base/Ref.h"
 #include "engine/director/Director.h"
 #include "engine/input/Touch.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Scene.h"
 
@@ -18,6 +19,7 @@ class Stage {
 public:
     Stage() {
         engine::Log::setStderrEnabled(false);
+        engine::FileUtils::instance().setResourceRoot(AD_BINARY_DIR "/Resources");
         auto& d = engine::Director::instance();
         d.reset();
         d.setDesignResolutionSize(768, 1024, engine::ResolutionPolicy::ExactFit);

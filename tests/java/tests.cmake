@@ -69,21 +69,19 @@ foreach(pair "app:shell/AppDelegate.h" "splash:shell/SplashActivity.h" "menu:she
     list(APPEND AD_GAME_FEATURES ${feature})
   endif()
 endforeach()
-# The main menu's share arrives after the menu itself.
-if(EXISTS ${CMAKE_SOURCE_DIR}/Classes/shell/MainScreen.cpp)
-  file(STRINGS ${CMAKE_SOURCE_DIR}/Classes/shell/MainScreen.cpp AD_SHARE_LINES REGEX "Open_Share_Sheet")
-  if(AD_SHARE_LINES)
-    list(APPEND AD_GAME_FEATURES share)
-  endif()
-endif()
 string(REPLACE ";" "," AD_GAME_FEATURES "${AD_GAME_FEATURES}")
 string(REPLACE "/" "." AD_JAVA_NATIVE_INTERFACE_DOTTED "${AD_JAVA_NATIVE_INTERFACE}")
 
 if(TARGET animaldentist)
+  # The GL context the host's surface view would make current.
+  add_library(adtestgl SHARED ${CMAKE_CURRENT_LIST_DIR}/testgl/TestSurface.cpp)
+  target_include_directories(adtestgl PRIVATE ${JNI_INCLUDE_DIRS})
+  target_link_libraries(adtestgl PRIVATE PkgConfig::GLES)
   set(AD_JVM_DATA ${CMAKE_BINARY_DIR}/jvm-data)
   file(MAKE_DIRECTORY ${AD_JVM_DATA})
   add_test(NAME jvm_host_test
-    COMMAND ${Java_JAVA_EXECUTABLE} -cp ${AD_JAVA_HOST_CLASSES}:${AD_JAVA_TEST_CLASSES} hosttest.HostTest
+    COMMAND ${Java_JAVA_EXECUTABLE} -Dad.testgl=$<TARGET_FILE:adtestgl>
+            -cp ${AD_JAVA_HOST_CLASSES}:${AD_JAVA_TEST_CLASSES} hosttest.HostTest
             $<TARGET_FILE:animaldentist> ${CMAKE_BINARY_DIR}/Resources ${AD_JVM_DATA}
             "${AD_JAVA_HOST_CLASSES}:${AD_JAVA_ANALYTICS_CLASSES}:${AD_JAVA_TEST_CLASSES}"
             "${AD_JAVA_HOST_CLASSES}:${AD_JAVA_TEST_CLASSES}"

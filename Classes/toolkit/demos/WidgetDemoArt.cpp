@@ -17,8 +17,9 @@ float roundedDistance(float x, float y, float w, float h, float r) {
     return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
 }
 
-engine::Texture2D* roundedTexture(int w, int h, int r) {
-    std::string key = engine::format("widget-demo-rounded-%dx%d-%d", w, h, r);
+engine::Texture2D* roundedTexture(int w, int h, int r, engine::Color3B tint = {255, 255, 255}) {
+    std::string key = engine::format("widget-demo-rounded-%dx%d-%d-%02x%02x%02x.png", w, h, r, int(tint.r),
+                                     int(tint.g), int(tint.b));
     auto& cache = engine::TextureCache::instance();
     if (engine::Texture2D* t = cache.textureForKey(key)) return t;
     engine::Image img;
@@ -34,8 +35,9 @@ engine::Texture2D* roundedTexture(int w, int h, int r) {
             // A darker rim and a light top half give a friendly, toy-like look.
             float shade = d > -rim ? 0.72f : (y < h * 0.45f ? 1.0f : 0.9f);
             uint8_t* p = &img.rgba[(static_cast<size_t>(y) * w + x) * 4];
-            uint8_t v = static_cast<uint8_t>(255 * shade);
-            p[0] = p[1] = p[2] = v;
+            p[0] = static_cast<uint8_t>(tint.r * shade);
+            p[1] = static_cast<uint8_t>(tint.g * shade);
+            p[2] = static_cast<uint8_t>(tint.b * shade);
             p[3] = static_cast<uint8_t>(255 * alpha);
         }
     return cache.addImage(img, key);
@@ -50,6 +52,13 @@ engine::Sprite* roundedRect(float width, float height, float radius, engine::Col
     engine::Sprite* s = tex ? engine::Sprite::createWithTexture(tex) : engine::Sprite::create();
     s->setColor(color);
     return s;
+}
+
+std::string roundedPictureName(int width, int height, int radius, engine::Color3B color) {
+    engine::Texture2D* tex = roundedTexture(width, height, radius, color);
+    return tex ? engine::format("widget-demo-rounded-%dx%d-%d-%02x%02x%02x.png", width, height, radius,
+                                int(color.r), int(color.g), int(color.b))
+               : std::string();
 }
 
 engine::Sprite* disc(float diameter, engine::Color3B color) { return roundedRect(diameter, diameter, diameter / 2, color); }

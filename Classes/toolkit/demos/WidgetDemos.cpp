@@ -7,6 +7,9 @@ const std::vector<Demo>& all() {
         {"gestures", &gestures},
         {"menus", &menus},
         {"mask", &maskNode},
+        {"scroll", &scroll},
+        {"alert", &alert},
+        {"progress", &progress},
     };
     return demos;
 }

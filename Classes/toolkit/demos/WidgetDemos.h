@@ -13,6 +13,9 @@ namespace WidgetDemos {
 engine::Scene* gestures();  // XTLayer
 engine::Scene* menus();     // QorBeganMenu, QorMenuPanel, QorScrollingMenu
 engine::Scene* maskNode();  // MaskNode
+engine::Scene* scroll();    // QorScroll
+engine::Scene* alert();     // AlertView
+engine::Scene* progress();  // QorProgressTimerMulti, QorProgressBar
 
 struct Demo {
     const char* name;

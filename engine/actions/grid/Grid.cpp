@@ -1,6 +1,7 @@
 #include "engine/actions/grid/Grid.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -34,8 +35,6 @@ bool Grid::init(GridSize size, bool tiled) {
     area_ = d.getWinSize();
     Size frame = d.getFrameSize();
     pixels_ = {std::max(1, static_cast<int>(frame.width)), std::max(1, static_cast<int>(frame.height))};
-    texture_ = RefPtr<Texture2D>::adopt(new Texture2D());
-    if (!texture_->initEmpty(pixels_.x, pixels_.y)) return false;
 
     Size st = step();
     auto corner = [&](float x, float y) {
@@ -64,6 +63,7 @@ bool Grid::init(GridSize size, bool tiled) {
                                                  static_cast<uint16_t>(base + 2)});
             }
     }
+    drawIndices_.reserve(indices_.size());
     original_.reserve(vertices_.size());
     for (auto& v : vertices_) original_.push_back({v.x, v.y, v.z});
     return true;
@@ -121,16 +121,61 @@ void Grid::reset() {
 }
 
 void Grid::beginCapture(Renderer& r, const Node&) {
+    // The texture is made on the first capture: runs that never draw (the
+    // headless game between screenshots) never pay for it.
+    if (!texture_) {
+        texture_ = RefPtr<Texture2D>::adopt(new Texture2D());
+        texture_->initEmpty(pixels_.x, pixels_.y);
+        cleared_ = false;
+    }
+    // After a lost context the capture texture is made again (empty).
+    if (texture_->generation() != r.contextGeneration()) {
+        texture_->reload();
+        cleared_ = false;
+    }
     previous_ = r.boundRenderTarget();
     r.bindRenderTarget(this);
-    r.clear(Color4F{0, 0, 0, 0});
+    if (!cleared_) {
+        r.clear(Color4F{0, 0, 0, 0});
+        cleared_ = true;
+    }
+    outerTracker_ = r.boundsTracker();
+    bounds_.reset();
+    r.setBoundsTracker(&bounds_);
 }
 
 void Grid::endCaptureAndDraw(Renderer& r, const Node&, const AffineTransform&) {
+    r.setBoundsTracker(outerTracker_);
+    outerTracker_ = nullptr;
+    r.bindRenderTarget(previous_);
+    if (bounds_.empty()) {
+        previous_ = nullptr;
+        return;
+    }
+    // The cells under what was drawn; the rest of the texture is clear.
+    Size st = step();
+    int i0 = 0, j0 = 0, i1 = size_.x - 1, j1 = size_.y - 1;
+    if (!bounds_.whole) {
+        i0 = std::clamp(static_cast<int>(std::floor(bounds_.x0 / st.width)), 0, size_.x - 1);
+        i1 = std::clamp(static_cast<int>(std::floor(bounds_.x1 / st.width)), 0, size_.x - 1);
+        j0 = std::clamp(static_cast<int>(std::floor(bounds_.y0 / st.height)), 0, size_.y - 1);
+        j1 = std::clamp(static_cast<int>(std::floor(bounds_.y1 / st.height)), 0, size_.y - 1);
+    }
+    drawIndices_.clear();
+    for (int j = j0; j <= j1; ++j) {
+        auto from = indices_.begin() + static_cast<long>((j * size_.x + i0) * 6);
+        drawIndices_.insert(drawIndices_.end(), from, from + static_cast<long>((i1 - i0 + 1) * 6));
+    }
+    // What was drawn over the transparent clear is premultiplied.
+    r.drawMesh(texture_.get(), {blend::kOne, blend::kOneMinusSrcAlpha}, vertices_, drawIndices_, true);
+    // Clear what this capture touched, ready for the next one.
+    r.bindRenderTarget(this);
+    r.pushScissor(Rect{static_cast<float>(i0) * st.width, static_cast<float>(j0) * st.height,
+                       static_cast<float>(i1 - i0 + 1) * st.width, static_cast<float>(j1 - j0 + 1) * st.height});
+    r.clear(Color4F{0, 0, 0, 0});
+    r.popScissor();
     r.bindRenderTarget(previous_);
     previous_ = nullptr;
-    // What was drawn over the transparent clear is premultiplied.
-    r.drawMesh(texture_.get(), {blend::kOne, blend::kOneMinusSrcAlpha}, vertices_, indices_, true);
 }
 
 }  // namespace engine

@@ -6,8 +6,10 @@
 // that tiles can move apart.
 //
 // The capture is redone on every frame in which the node is drawn; a grid
-// exists only while its effect runs, so an idle node costs nothing. With
-// the null renderer no grid is made at all and the node draws as usual.
+// exists only while its effect runs, so an idle node costs nothing. Only
+// the cells that the node's drawing touched are drawn and cleared again,
+// so a small node under an effect costs little more than itself. With the
+// null renderer no grid is made at all and the node draws as usual.
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -70,7 +72,11 @@ private:
     RefPtr<Texture2D> texture_;
     std::vector<Vertex3> vertices_;
     std::vector<Vec3> original_;
-    std::vector<uint16_t> indices_;
+    std::vector<uint16_t> indices_;       // every cell, row by row
+    std::vector<uint16_t> drawIndices_;   // the touched cells; reserved once
+    DrawnBounds bounds_;
+    DrawnBounds* outerTracker_ = nullptr;
+    bool cleared_ = false;  // the texture is transparent outside captures
     RenderTarget* previous_ = nullptr;
 };
 

@@ -4,6 +4,10 @@
 
 #include <memory>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#endif
+
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Image.h"
@@ -18,8 +22,25 @@ int fingerId(SDL_FingerID f) { return 1 + static_cast<int>(static_cast<uint64_t>
 
 }  // namespace
 
+namespace {
+// Mesa unloads its software driver when the last GL context goes, taking
+// the only references to its internal allocations with it; LeakSanitizer
+// then reports those as leaks of an unknown module. Sanitizer builds keep
+// the driver resident so that its memory stays reachable.
+void keepGlDriverResident() {
+#if defined(__SANITIZE_ADDRESS__)
+    static bool done = false;
+    if (done) return;
+    done = true;
+    for (const char* lib : {"swrast_dri.so", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+        if (dlopen(lib, RTLD_LAZY | RTLD_NODELETE)) break;
+#endif
+}
+}  // namespace
+
 bool SdlWindow::open(int width, int height, bool headless, std::string* error) {
     close();
+    keepGlDriverResident();
     headless_ = headless;
     if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -35,7 +56,9 @@ bool SdlWindow::open(int width, int height, bool headless, std::string* error) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    // No alpha in the window itself: erasing blends (the mask brush) must not
+    // make a composited window see-through. Render textures keep alpha.
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (headless) flags |= SDL_WINDOW_HIDDEN;
     window_ = SDL_CreateWindow("Animal Dentist", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
@@ -74,18 +97,23 @@ bool SdlWindow::recreateContext(std::string* error) {
         return false;
     }
     SDL_GL_MakeCurrent(window_, context_);
-    if (renderer_) renderer_->contextLost();
+    if (renderer()) renderer_->contextLost();
     updateFrameSize();
     return true;
 }
 
+GLES2Renderer* SdlWindow::renderer() const {
+    if (!renderer_ || !Director::exists()) return nullptr;
+    return static_cast<Renderer*>(renderer_) == &Director::instance().renderer() ? renderer_ : nullptr;
+}
+
 void SdlWindow::close() {
-    if (renderer_) {
+    if (renderer()) {
         // The renderer's GL objects die with the context; a null renderer
         // takes over so that textures released later do not call into GL.
-        renderer_ = nullptr;
         Director::instance().setRenderer(nullptr);
     }
+    renderer_ = nullptr;
     if (context_) SDL_GL_DeleteContext(context_);
     context_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);

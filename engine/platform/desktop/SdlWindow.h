@@ -54,7 +54,8 @@ public:
     // come back when "event_come_to_foreground" is posted.
     bool recreateContext(std::string* error = nullptr);
 
-    GLES2Renderer* renderer() const { return renderer_; }
+    // The window's renderer while the director still uses it, else nullptr.
+    GLES2Renderer* renderer() const;
     Size drawableSize() const;
     SDL_Window* handle() const { return window_; }
 

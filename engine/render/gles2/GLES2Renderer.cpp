@@ -63,8 +63,6 @@ void GLES2Renderer::createObjects() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint16_t)), idx.data(),
                  GL_STATIC_DRAW);
-    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(Quad)) * kMaxBatchQuads, nullptr, GL_STREAM_DRAW);
     const uint8_t white[4] = {255, 255, 255, 255};
     white_ = createTexture(1, 1, white);
     glEnableVertexAttribArray(gles2::kAttribPosition);
@@ -88,7 +86,8 @@ void GLES2Renderer::contextLost() {
     for (RenderTarget* t : targets_) t->framebuffer = 0;
     targets_.clear();
     target_ = nullptr;
-    scissors_.clear();
+    windowScissors_.clear();
+    targetScissors_.clear();
     createObjects();
     applyTarget();
 }
@@ -164,6 +163,9 @@ void GLES2Renderer::drawQuads(Texture2D* texture, BlendFunc blend, std::span<con
     batchTexName_ = name;
     batchBlend_ = blend;
     stats_.quads += static_cast<int>(quads.size());
+    if (tracker_)
+        for (const Quad& q : quads)
+            for (const Vertex* v : {&q.bl, &q.br, &q.tl, &q.tr}) tracker_->add(v->x, v->y);
     while (!quads.empty()) {
         size_t room = batch_.size() - batchCount_;
         size_t n = std::min(room, quads.size());
@@ -180,7 +182,9 @@ void GLES2Renderer::flush() {
     if (batchTexName_) bindTexture(batchTexName_);
     setBlend(batchBlend_);
     glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(batchCount_ * sizeof(Quad)), batch_.data());
+    // A fresh store for every batch (orphaning): the driver need not wait
+    // for the previous batch, still being drawn from the old one.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batchCount_ * sizeof(Quad)), batch_.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo_);
     setAttribs(sizeof(Vertex), 2, nullptr);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batchCount_ * 6), GL_UNSIGNED_SHORT, nullptr);
@@ -192,6 +196,14 @@ void GLES2Renderer::drawMesh(Texture2D* texture, BlendFunc blend, std::span<cons
                              std::span<const uint16_t> indices, bool perspective) {
     flush();
     if (vertices.empty() || indices.empty() || !ok_) return;
+    if (tracker_) {
+        for (const Vertex3& v : vertices) {
+            // Depth moves points on screen under the perspective; their
+            // place is not worked out here.
+            if (perspective && v.z != 0) tracker_->whole = true;
+            tracker_->add(v.x, v.y);
+        }
+    }
     useProgram(ProgramKind::Mesh, perspective);
     bindTexture(texture && texture->handle() ? texture->handle() : white_);
     setBlend(blend);
@@ -210,117 +222,42 @@ void GLES2Renderer::setColorMask(bool r, bool g, bool b, bool a) {
     glColorMask(r, g, b, a);
 }
 
+std::vector<Rect>& GLES2Renderer::scissors() { return target_ ? targetScissors_[target_] : windowScissors_; }
+
 void GLES2Renderer::pushScissor(const Rect& rect) {
     flush();
     Rect r = rect;
-    if (!scissors_.empty()) {
-        const Rect& o = scissors_.back();
+    auto& stack = scissors();
+    if (!stack.empty()) {
+        const Rect& o = stack.back();
         float x0 = std::max(o.minX(), r.minX()), y0 = std::max(o.minY(), r.minY());
         float x1 = std::min(o.maxX(), r.maxX()), y1 = std::min(o.maxY(), r.maxY());
         r = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
     }
-    scissors_.push_back(r);
+    stack.push_back(r);
     applyScissor();
 }
 
 void GLES2Renderer::popScissor() {
     flush();
-    if (!scissors_.empty()) scissors_.pop_back();
+    auto& stack = scissors();
+    if (!stack.empty()) stack.pop_back();
     applyScissor();
 }
 
 void GLES2Renderer::applyScissor() {
-    if (scissors_.empty()) {
+    auto& stack = scissors();
+    if (stack.empty()) {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
     Size px = targetPixels(), pts = targetPoints();
     float sx = px.width / pts.width, sy = px.height / pts.height;
-    const Rect& r = scissors_.back();
+    const Rect& r = stack.back();
     auto x0 = static_cast<GLint>(std::floor(r.minX() * sx + 0.5f)), y0 = static_cast<GLint>(std::floor(r.minY() * sy + 0.5f));
     auto x1 = static_cast<GLint>(std::floor(r.maxX() * sx + 0.5f)), y1 = static_cast<GLint>(std::floor(r.maxY() * sy + 0.5f));
     glEnable(GL_SCISSOR_TEST);
     glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
-}
-
-uint32_t GLES2Renderer::createTexture(int w, int h, const uint8_t* rgba) {
-    flush();
-    GLuint tex = 0;
-    glGenTextures(1, &tex);
-    glBindTexture(GL_TEXTURE_2D, tex);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    currentTexture_ = tex;
-    return tex;
-}
-
-void GLES2Renderer::updateTexture(uint32_t handle, int w, int h, const uint8_t* rgba) {
-    if (!handle || !rgba) return;
-    flush();
-    bindTexture(handle);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-}
-
-void GLES2Renderer::deleteTexture(uint32_t handle) {
-    if (!handle) return;
-    if (handle == batchTexName_) flush();
-    if (handle == currentTexture_) currentTexture_ = 0;
-    GLuint t = handle;
-    glDeleteTextures(1, &t);
-}
-
-void GLES2Renderer::setTextureFilter(uint32_t handle, bool linear) {
-    if (!handle) return;
-    flush();
-    bindTexture(handle);
-    GLint f = linear ? GL_LINEAR : GL_NEAREST;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
-}
-
-void GLES2Renderer::bindRenderTarget(RenderTarget* t) {
-    flush();
-    if (t && !t->framebuffer) {
-        GLuint fbo = 0;
-        glGenFramebuffers(1, &fbo);
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t->textureHandle(), 0);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-            log("GLES2: render target of %d x %d pixels is not usable", t->pixelWidth(), t->pixelHeight());
-            glDeleteFramebuffers(1, &fbo);
-            fbo = 0;
-        }
-        t->framebuffer = fbo;
-        if (fbo) targets_.insert(t);
-    }
-    if (t && !t->framebuffer) t = nullptr;  // draw to the window rather than nowhere
-    glBindFramebuffer(GL_FRAMEBUFFER, t ? t->framebuffer : 0);
-    target_ = t;
-    applyTarget();
-}
-
-void GLES2Renderer::releaseRenderTarget(RenderTarget* t) {
-    if (!t) return;
-    if (target_ == t) bindRenderTarget(nullptr);
-    if (targets_.erase(t) && t->framebuffer) glDeleteFramebuffers(1, &t->framebuffer);
-    t->framebuffer = 0;
-}
-
-bool GLES2Renderer::readPixels(int x, int y, int w, int h, uint8_t* out) {
-    if (w <= 0 || h <= 0 || !out) return false;
-    flush();
-    glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, out);
-    if (glGetError() != GL_NO_ERROR) return false;
-    // GL gives the bottom row first; callers want the top row first.
-    const size_t row = static_cast<size_t>(w) * 4;
-    for (int i = 0; i < h / 2; ++i) {
-        uint8_t* a = out + static_cast<size_t>(i) * row;
-        std::swap_ranges(a, a + row, out + static_cast<size_t>(h - 1 - i) * row);
-    }
-    return true;
 }
 
 }  // namespace engine

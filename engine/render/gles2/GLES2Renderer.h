@@ -13,6 +13,7 @@
 // Needs a current GL ES 2 context for its whole life.
 #include <GLES2/gl2.h>
 
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -62,6 +63,7 @@ public:
     bool wantsFrames() const override { return everyFrame_; }
 
     void contextLost() override;
+    bool tracksBounds() const override { return true; }
 
 private:
     void createObjects();
@@ -97,7 +99,11 @@ private:
     Mat4 ortho_, perspective_;
     RenderTarget* target_ = nullptr;
     std::unordered_set<RenderTarget*> targets_;  // those with a framebuffer
-    std::vector<Rect> scissors_;                 // design points, intersected
+    // Scissors in design points, intersected; each target has its own, so a
+    // capture made inside a clipped draw is not clipped itself.
+    std::vector<Rect>& scissors();
+    std::vector<Rect> windowScissors_;
+    std::unordered_map<RenderTarget*, std::vector<Rect>> targetScissors_;
 };
 
 }  // namespace engine

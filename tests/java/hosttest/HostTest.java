@@ -58,7 +58,7 @@ public final class HostTest {
         deleteTree(data);
         Path java = Path.of(System.getProperty("java.home"), "bin", "java");
         List<String> cmd = new ArrayList<>(List.of(java.toString(), "-Xcheck:jni", "-Djava.awt.headless=true",
-            "-Dad.nativeInterface=" + nativeInterface, "-cp", cp, "hosttest.Scenario", name, lib, resources,
+            "-Dad.nativeInterface=" + nativeInterface, "-Dad.testgl=" + System.getProperty("ad.testgl", ""), "-cp", cp, "hosttest.Scenario", name, lib, resources,
             data.toString(), features));
         ProcessBuilder pb = new ProcessBuilder(cmd).redirectErrorStream(true);
         pb.environment().put("SDL_VIDEODRIVER", "offscreen");

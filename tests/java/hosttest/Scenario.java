@@ -19,7 +19,7 @@ import org.engine.lib.EngineNative;
  *
  * Arguments: NAME LIBRARY RESOURCES DATA FEATURES, where FEATURES is a
  * comma-separated list of what the game has on this build (app, splash,
- * menu, share, level, phase1, squeeze).
+ * menu, level, phase1, squeeze).
  */
 public final class Scenario {
     static final int WIDTH = 1080, HEIGHT = 1440;  // surface pixels: not the design size
@@ -27,6 +27,7 @@ public final class Scenario {
     static final int KEY_BACK = 4;
 
     static Set<String> features;
+    static boolean gl = false;
     static Path data;
     static int failures = 0;
 
@@ -66,6 +67,7 @@ public final class Scenario {
         EngineNative.nativeInit(0, 0);
         checkCalls("nothing happens before a real surface", HostRecord.take(), List.of());
 
+        gl = TestSurface.tryMakeCurrent(WIDTH, HEIGHT);
         EngineNative.nativeInit(WIDTH, HEIGHT);
         frames(2);
         List<String> start = HostRecord.take();
@@ -91,14 +93,18 @@ public final class Scenario {
             frames(1);
             checkCalls("main menu back key", HostRecord.take(), List.of("getInstance"));
 
-            if (has("share")) {
-                tapReference(100, 200);  // share
-                frames(2);
-                List<String> share = HostRecord.take();
+            tapReference(100, 200);  // share
+            frames(2);
+            List<String> share = HostRecord.take();
+            if (gl) {
                 expect(share.size() == 2 && share.get(0).equals("SaveImageAndroidJNI Image_Save.png"),
                        "the share passes the bare file name: " + share);
-                expect(share.size() == 2 && share.get(1).startsWith("shareFile png "),
+                expect(share.size() == 2 && share.get(1).equals("shareFile png 768x1024"),
                        "the picture is a valid PNG when the share call arrives: " + share);
+            } else {
+                // Nothing drawn, nothing saved: the host is not asked to share.
+                System.out.println("NOTE: no GL context, the share's picture cannot be made");
+                checkCalls("share without a picture", share, List.of());
             }
             AndroidJNICall("saveShareCallback");
             frames(40);
@@ -147,6 +153,7 @@ public final class Scenario {
         // The GL context is lost and the surface comes back.
         EngineNative.nativeOnPause();
         EngineNative.nativeOnResume();
+        if (gl) gl = TestSurface.tryMakeCurrent(WIDTH, HEIGHT);  // a new context: the old names are gone
         EngineNative.nativeInit(WIDTH, HEIGHT);
         frames(30);
         checkCalls("a second surface rebuilds no scene", HostRecord.take(), List.of());

@@ -1,0 +1,111 @@
+// Building the main menu and patient selection: the whole initialisation of
+// a fresh scene (pictures, animations, particles, music start), with the
+// textures already in the cache (warm: every visit after the first) and
+// with an empty cache (cold: the first visit, every picture decoded and
+// uploaded). Draws with GL on headless Mesa when it can, else with the null
+// renderer (then "cold" measures decoding only); the label says which.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/null/NullOutput.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/desktop/SdlWindow.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/SpriteFrame.h"
+#include "shell/GameState.h"
+#include "shell/LevelScreen.h"
+#include "shell/MainScreen.h"
+
+namespace {
+
+struct Stage {
+    std::unique_ptr<engine::SdlWindow> window;
+    bool gl = false;
+
+    Stage() {
+        engine::Log::setStderrEnabled(false);
+        auto& files = engine::FileUtils::instance();
+        files.setResourceRoot(std::string(AD_BINARY_DIR) + "/Resources/");
+        files.setWritablePath((std::filesystem::temp_directory_path() / "ad-bench-screens").string());
+        engine::Director::instance().reset();
+        window = std::make_unique<engine::SdlWindow>();
+        gl = window->open(768, 1024, true, nullptr);
+        if (!gl) {
+            window.reset();
+            engine::Director::instance().setRenderer(std::make_unique<engine::NullRenderer>());
+        }
+        engine::AudioEngine::resetShared(std::make_unique<engine::NullOutput>());
+        GameState::resetForNewProcess();
+    }
+};
+
+Stage& stage() {
+    static Stage s;
+    return s;
+}
+
+void forgetTextures() {
+    engine::SpriteFrameCache::instance().removeSpriteFrames();
+    engine::TextureCache::instance().removeAllTextures();
+}
+
+template <class Screen>
+void buildScene(benchmark::State& state, bool cold) {
+    Stage& s = stage();
+    state.SetLabel(s.gl ? "GL" : "null renderer");
+    {
+        // One build first, so that warm runs find every texture cached.
+        engine::RefPtr<engine::Scene> first = Screen::scene();
+        engine::AutoreleasePool::instance().drain();
+    }
+    for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            forgetTextures();
+            state.ResumeTiming();
+        }
+        engine::RefPtr<engine::Scene> scene = Screen::scene();
+        benchmark::DoNotOptimize(scene.get());
+        state.PauseTiming();
+        scene = nullptr;
+        engine::AutoreleasePool::instance().drain();
+        state.ResumeTiming();
+    }
+}
+
+void BM_MainScreenWarm(benchmark::State& state) {
+    buildScene<MainScreen>(state, false);
+}
+void BM_MainScreenCold(benchmark::State& state) {
+    buildScene<MainScreen>(state, true);
+}
+// With sound off the music is not started: the difference is the cost of
+// opening "Bg.ogg".
+void BM_MainScreenWarmSoundOff(benchmark::State& state) {
+    music = 0;
+    buildScene<MainScreen>(state, false);
+    music = 1;
+}
+void BM_LevelScreenWarm(benchmark::State& state) {
+    buildScene<LevelScreen>(state, false);
+}
+void BM_LevelScreenCold(benchmark::State& state) {
+    buildScene<LevelScreen>(state, true);
+}
+
+BENCHMARK(BM_MainScreenWarm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainScreenCold)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainScreenWarmSoundOff)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelScreenWarm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelScreenCold)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
