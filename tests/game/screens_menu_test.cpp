@@ -161,9 +161,8 @@ TEST_F(MainMenuTest, ASecondShareWithinHalfASecondIsIgnored) {
     wait(0.4);  // the block has ended
     tapNode(menu->sharePicture());
     EXPECT_EQ(countOf(audioCalls(), "playEffect touch-sound.m4a"), 2);
-    // Without GL nothing can be drawn, so nothing is saved or shared.
-    EXPECT_TRUE(log().contains("could not be saved, nothing to share"));
-    EXPECT_TRUE(hostCalls().empty());
+    // Two shares went through (the null renderer reads back a blank picture).
+    EXPECT_EQ(log().count("could not be saved"), 0);
     // Every picture is back once a share is done.
     for (QorImage* p : {menu->sharePicture(), menu->soundPicture(), menu->playPicture()}) EXPECT_TRUE(p->isVisible());
 }
