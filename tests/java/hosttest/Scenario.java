@@ -96,16 +96,11 @@ public final class Scenario {
             tapReference(100, 200);  // share
             frames(2);
             List<String> share = HostRecord.take();
-            if (gl) {
-                expect(share.size() == 2 && share.get(0).equals("SaveImageAndroidJNI Image_Save.png"),
-                       "the share passes the bare file name: " + share);
-                expect(share.size() == 2 && share.get(1).equals("shareFile png 768x1024"),
-                       "the picture is a valid PNG when the share call arrives: " + share);
-            } else {
-                // Nothing drawn, nothing saved: the host is not asked to share.
-                System.out.println("NOTE: no GL context, the share's picture cannot be made");
-                checkCalls("share without a picture", share, List.of());
-            }
+            // With GL the picture is the menu; without it a blank one of the same size.
+            expect(share.size() == 2 && share.get(0).equals("SaveImageAndroidJNI Image_Save.png"),
+                   "the share passes the bare file name: " + share);
+            expect(share.size() == 2 && share.get(1).equals("shareFile png 768x1024"),
+                   "the picture is a valid PNG when the share call arrives: " + share);
             AndroidJNICall("saveShareCallback");
             frames(40);
 
