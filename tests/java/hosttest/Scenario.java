@@ -19,7 +19,7 @@ import org.engine.lib.EngineNative;
  *
  * Arguments: NAME LIBRARY RESOURCES DATA FEATURES, where FEATURES is a
  * comma-separated list of what the game has on this build (app, splash,
- * menu, level, phase1, squeeze).
+ * menu, level, phase1, phases, squeeze).
  */
 public final class Scenario {
     static final int WIDTH = 1080, HEIGHT = 1440;  // surface pixels: not the design size
@@ -117,6 +117,16 @@ public final class Scenario {
         if (has("phase1")) {
             checkFirstLast("phase 1", HostRecord.take(), "mainScreenFalse", "hideMore");
             frames(70);
+        }
+        if (has("phases")) {
+            // Next through phases 2 to 6; the button's corner is at its position.
+            for (int phase = 2; phase <= 6; ++phase) {
+                if (phase == 6) tapReference(140, 564);  // phase 5 has its Next at the left
+                else tapReference(965, 404);
+                frames(1);
+                checkFirstLast("phase " + phase, HostRecord.take(), "mainScreenFalse", "hideMore");
+                frames(70);
+            }
         }
         HostRecord.take();
 
