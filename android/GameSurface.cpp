@@ -42,6 +42,14 @@ GameSurface& GameSurface::instance() {
 
 void GameSurface::setPaths(const std::string& resourceDir, const std::string& writableDir) {
     auto& files = engine::FileUtils::instance();
+    // Once the game runs, reloading the user defaults would drop what it
+    // has not flushed yet; the folders of an installed app do not move.
+    if (app_) {
+        const bool sameWritable = writableDir == files.writablePath() || writableDir + "/" == files.writablePath();
+        if (resourceDir != files.resourceRoot() || !sameWritable)
+            engine::log("Paths after the start ignored: %s, %s", resourceDir, writableDir);
+        return;
+    }
     if (!resourceDir.empty()) files.setResourceRoot(resourceDir);
     if (!writableDir.empty()) files.setWritablePath(writableDir);
     engine::UserDefault::instance().load(files.writablePath() + "UserDefault.xml");

@@ -25,6 +25,7 @@ class GameSurface {
 public:
     static GameSurface& instance();
 
+    // Before the first surface; ignored (with a log line) once the game runs.
     void setPaths(const std::string& resourceDir, const std::string& writableDir);
     void surfaceCreated(int widthPixels, int heightPixels);
     void drawFrame(double dt);

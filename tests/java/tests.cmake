@@ -61,7 +61,7 @@ endif()
 # are left out rather than failed.
 set(AD_GAME_FEATURES "")
 foreach(pair "app:shell/AppDelegate.h" "splash:shell/SplashActivity.h" "menu:shell/MainScreen.h"
-             "level:shell/LevelScreen.h" "phase1:phases/HelloWorld.h" "squeeze:shell/ScreenFitting.h")
+             "level:shell/LevelScreen.h" "phase1:phases/HelloWorld.h" "phases:phases/Phase6.h" "squeeze:shell/ScreenFitting.h")
   string(REPLACE ":" ";" pair "${pair}")
   list(GET pair 0 feature)
   list(GET pair 1 header)
@@ -69,13 +69,6 @@ foreach(pair "app:shell/AppDelegate.h" "splash:shell/SplashActivity.h" "menu:she
     list(APPEND AD_GAME_FEATURES ${feature})
   endif()
 endforeach()
-# The main menu's share arrives after the menu itself.
-if(EXISTS ${CMAKE_SOURCE_DIR}/Classes/shell/MainScreen.cpp)
-  file(STRINGS ${CMAKE_SOURCE_DIR}/Classes/shell/MainScreen.cpp AD_SHARE_LINES REGEX "Open_Share_Sheet")
-  if(AD_SHARE_LINES)
-    list(APPEND AD_GAME_FEATURES share)
-  endif()
-endif()
 string(REPLACE ";" "," AD_GAME_FEATURES "${AD_GAME_FEATURES}")
 string(REPLACE "/" "." AD_JAVA_NATIVE_INTERFACE_DOTTED "${AD_JAVA_NATIVE_INTERFACE}")
 

@@ -28,6 +28,8 @@ public final class HostTest {
 
         String game = run("game", cp, lib, resources, dataRoot, nativeInterface, features);
         need(game, "ScaleMyView \"90\": no running scene yet, ignored", "ScaleMyView before the start is ignored");
+        need(game, "GL surface of 0x0 pixels ignored", "a surface of no size");
+        need(game, "Paths after the start ignored", "new folders while the game runs");
         need(game, "MessageBox: AdColony ad Available: AdColony ad Available", "first rewarded-video box");
         need(game, "MessageBox: AdColony Video Compelte: AdColony Video Compelte", "second rewarded-video box");
         expect(count(game, "MessageBox: ") == 2, "exactly two message boxes, got " + count(game, "MessageBox: "));

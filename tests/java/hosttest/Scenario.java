@@ -19,7 +19,7 @@ import org.engine.lib.EngineNative;
  *
  * Arguments: NAME LIBRARY RESOURCES DATA FEATURES, where FEATURES is a
  * comma-separated list of what the game has on this build (app, splash,
- * menu, share, level, phase1, squeeze).
+ * menu, level, phase1, phases, squeeze).
  */
 public final class Scenario {
     static final int WIDTH = 1080, HEIGHT = 1440;  // surface pixels: not the design size
@@ -57,7 +57,16 @@ public final class Scenario {
         ScaleMyViewCall("90");
         checkCalls("nothing before the start", HostRecord.take(), List.of());
 
+        // Frames, keys and touches before the surface, and a surface of no size, do nothing.
+        frames(3);
+        EngineNative.nativeKeyDown(KEY_BACK);
+        EngineNative.nativeTouchesBegin(0, 10, 10);
+        EngineNative.nativeOnPause();
+        EngineNative.nativeOnResume();
         EngineNative.nativeSetPaths(resources, data.toString());
+        EngineNative.nativeInit(0, 0);
+        checkCalls("nothing happens before a real surface", HostRecord.take(), List.of());
+
         gl = TestSurface.tryMakeCurrent(WIDTH, HEIGHT);
         EngineNative.nativeInit(WIDTH, HEIGHT);
         frames(2);
@@ -87,16 +96,11 @@ public final class Scenario {
             tapReference(100, 200);  // share
             frames(2);
             List<String> share = HostRecord.take();
-            if (gl) {
-                expect(share.size() == 2 && share.get(0).equals("SaveImageAndroidJNI Image_Save.png"),
-                       "the share passes the bare file name: " + share);
-                expect(share.size() == 2 && share.get(1).equals("shareFile png 768x1024"),
-                       "the picture is a valid PNG when the share call arrives: " + share);
-            } else {
-                // Nothing drawn, nothing saved: the host is not asked to share.
-                System.out.println("NOTE: no GL context, the share's picture cannot be made");
-                checkCalls("share without a picture", share, List.of());
-            }
+            // With GL the picture is the menu; without it a blank one of the same size.
+            expect(share.size() == 2 && share.get(0).equals("SaveImageAndroidJNI Image_Save.png"),
+                   "the share passes the bare file name: " + share);
+            expect(share.size() == 2 && share.get(1).equals("shareFile png 768x1024"),
+                   "the picture is a valid PNG when the share call arrives: " + share);
             AndroidJNICall("saveShareCallback");
             frames(40);
 
@@ -113,6 +117,16 @@ public final class Scenario {
         if (has("phase1")) {
             checkFirstLast("phase 1", HostRecord.take(), "mainScreenFalse", "hideMore");
             frames(70);
+        }
+        if (has("phases")) {
+            // Next through phases 2 to 6; the button's corner is at its position.
+            for (int phase = 2; phase <= 6; ++phase) {
+                if (phase == 6) tapReference(140, 564);  // phase 5 has its Next at the left
+                else tapReference(965, 404);
+                frames(1);
+                checkFirstLast("phase " + phase, HostRecord.take(), "mainScreenFalse", "hideMore");
+                frames(70);
+            }
         }
         HostRecord.take();
 
@@ -139,9 +153,12 @@ public final class Scenario {
                "bad texts leave the squeeze alone: " + ratio + " -> " + userDefault("Scale_Ratio"));
         checkCalls("host callbacks make no host calls", HostRecord.take(), List.of());
 
+        // The activity comes back with other folders: the running game keeps its own.
+        EngineNative.nativeSetPaths(resources, data.resolve("elsewhere").toString());
         // The GL context is lost and the surface comes back.
         EngineNative.nativeOnPause();
         EngineNative.nativeOnResume();
+        if (gl) gl = TestSurface.tryMakeCurrent(WIDTH, HEIGHT);  // a new context: the old names are gone
         EngineNative.nativeInit(WIDTH, HEIGHT);
         frames(30);
         checkCalls("a second surface rebuilds no scene", HostRecord.take(), List.of());

@@ -23,14 +23,17 @@ public class EngineActivity extends Activity {
     protected void onCreate(Bundle state) {
         super.onCreate(state);
         current = this;
-        EngineNative.nativeSetPaths(getApplicationInfo().sourceDir, getFilesDir().getAbsolutePath() + "/");
+        final String apk = getApplicationInfo().sourceDir, files = getFilesDir().getAbsolutePath() + "/";
         surface = new GLSurfaceView(this);
         surface.setEGLContextClientVersion(2);
         surface.setPreserveEGLContextOnPause(true);
         surface.setRenderer(new GLSurfaceView.Renderer() {
             private long last = System.nanoTime();
             @Override public void onSurfaceCreated(GL10 gl, EGLConfig config) {
+                // On the GL thread, like every native call.
+                EngineNative.nativeSetPaths(apk, files);
                 EngineNative.nativeInit(surface.getWidth(), surface.getHeight());
+                last = System.nanoTime();
             }
             @Override public void onSurfaceChanged(GL10 gl, int w, int h) {}
             @Override public void onDrawFrame(GL10 gl) {
