@@ -120,7 +120,15 @@ void Scheduler::unscheduleAllForTarget(const Ref* target) {
 }
 
 void Scheduler::unscheduleAll() {
-    for (Target* t : targets_) unscheduleAllForTarget(t->target);
+    // Mark everything first: compacting per target would shrink targets_
+    // under the loop and skip every other target.
+    for (Target* t : targets_) {
+        for (Timer& timer : t->timers) timer.removed = true;
+        if (t->hasUpdate) t->updateRemoved = true;
+    }
+    updateOrderDirty_ = true;
+    dirty_ = true;
+    if (!updating_) compact();
 }
 
 void Scheduler::pauseTarget(const Ref* target) {
