@@ -63,6 +63,9 @@ public:
     void end();
     Scene* getRunningScene() const { return running_; }
     Scene* getNextScene() const { return next_; }
+    // The scene on top of the stack: the one that runs once pending
+    // changes and transitions are through.
+    Scene* getTopScene() const { return stack_.empty() ? nullptr : stack_.back(); }
     bool isEnded() const { return ended_; }
     size_t sceneStackSize() const { return stack_.size(); }
 

@@ -58,10 +58,14 @@ void TransitionScene::onExit() {
         out_->onExit();
         out_->cleanup();
     }
-    if (finished_) {
+    // The incoming scene carries on only if the director kept it: another
+    // scene change (a second transition started meanwhile, or a replace in
+    // the frame this one handed over) drops it.
+    if (finished_ && Director::instance().getTopScene() == in_.get()) {
         in_->onEnterTransitionDidFinish();
     } else if (in_->isRunning()) {
-        // Cut short by another scene change: the incoming scene never runs.
+        // Cut short: the incoming scene never runs and must leave the
+        // dispatchers before it dies.
         in_->onExitTransitionDidStart();
         in_->onExit();
         in_->cleanup();

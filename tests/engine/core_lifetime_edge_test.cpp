@@ -15,6 +15,36 @@ using enginetest::EngineTest;
 namespace {
 std::vector<std::string> g_events;
 
+// A touch-enabled layer that records what happens to it.
+class TracingLayer : public Layer {
+public:
+    static TracingLayer* create(std::string name) {
+        auto* l = createAutoreleased<TracingLayer>();
+        l->name = std::move(name);
+        l->setTouchEnabled(true);
+        return l;
+    }
+    ~TracingLayer() override { g_events.push_back(name + ":dead"); }
+    void onExit() override {
+        Layer::onExit();
+        g_events.push_back(name + ":exit");
+    }
+    void touchesBegan(const TouchSet&, Event*) override { g_events.push_back(name + ":touch"); }
+    std::string name;
+};
+
+Scene* sceneWithLayer(const std::string& name) {
+    Scene* s = Scene::create();
+    s->addChild(TracingLayer::create(name));
+    return s;
+}
+
+bool contains(const std::vector<std::string>& v, const std::string& x) {
+    for (auto& s : v)
+        if (s == x) return true;
+    return false;
+}
+
 class LifetimeTest : public EngineTest {
 protected:
     void SetUp() override {
@@ -55,4 +85,57 @@ TEST_F(LifetimeTest, UnscheduleAllClearsTheTimersOfEveryTarget) {
         EXPECT_EQ(scheduler.timerCount(t.get()), 0u);
         EXPECT_EQ(t->calls, 0);
     }
+}
+
+// A transition that is itself replaced by a second transition: the scene
+// the first one brought in never becomes the running scene, so it has to
+// be exited (its layers leave the touch dispatcher) before it dies.
+TEST_F(LifetimeTest, ASceneCutShortByASecondTransitionIsExitedBeforeItDies) {
+    runScene(sceneWithLayer("a"));
+    director().replaceScene(makeTransition(TransitionKind::SlideInRight, 1.0f, sceneWithLayer("b")));
+    step(10);
+    Scene* c = sceneWithLayer("c");
+    director().replaceScene(makeTransition(TransitionKind::SlideInLeft, 1.0f, c));
+    stepUntilRunning(c);
+    step();
+    EXPECT_TRUE(contains(g_events, "a:exit"));
+    EXPECT_TRUE(contains(g_events, "b:exit"));
+    EXPECT_TRUE(contains(g_events, "b:dead"));
+    g_events.clear();
+    touchAt(TouchPhase::Began, {100, 100});
+    EXPECT_EQ(g_events, (std::vector<std::string>{"c:touch"}));
+}
+
+// A replace in the very frame in which a transition hands over: the scene
+// that the transition brought in is dropped and must be exited.
+TEST_F(LifetimeTest, AReplaceInTheFrameATransitionEndsExitsItsIncomingScene) {
+    runScene(sceneWithLayer("a"));
+    Scene* b = sceneWithLayer("b");
+    Scene* c = sceneWithLayer("c");
+    RefPtr<Scene> keepC(c);  // until the watcher presents it
+    struct ReplaceOnHandOver : Node {
+        Scene* watched = nullptr;
+        Scene* replacement = nullptr;
+        void update(float) override {
+            auto& d = Director::instance();
+            if (replacement && d.getNextScene() == watched) {
+                d.replaceScene(replacement);
+                replacement = nullptr;
+            }
+        }
+    };
+    auto* watcher = createAutoreleased<ReplaceOnHandOver>();
+    watcher->watched = b;
+    watcher->replacement = c;
+    b->addChild(watcher);
+    director().replaceScene(makeTransition(TransitionKind::SlideInRight, 0.5f, b));
+    step();
+    watcher->scheduleUpdate();  // runs after the transition's own update
+    stepUntilRunning(c);
+    step();
+    EXPECT_TRUE(contains(g_events, "b:exit"));
+    EXPECT_TRUE(contains(g_events, "b:dead"));
+    g_events.clear();
+    touchAt(TouchPhase::Began, {100, 100});
+    EXPECT_EQ(g_events, (std::vector<std::string>{"c:touch"}));
 }
