@@ -41,6 +41,16 @@ void Menu::onExit() {
     Layer::onExit();
 }
 
+void Menu::removeChild(Node* child, bool cleanup) {
+    if (child && child == selected_) selected_ = nullptr;
+    Layer::removeChild(child, cleanup);
+}
+
+void Menu::removeAllChildren(bool cleanup) {
+    selected_ = nullptr;
+    Layer::removeAllChildren(cleanup);
+}
+
 bool Menu::canClaimTouches() const {
     if (!visible_ || !enabled_) return false;
     for (const Node* p = parent_; p; p = p->getParent())

@@ -29,6 +29,10 @@ public:
     void touchEnded(Touch* touch, Event* event) override;
     void touchCancelled(Touch* touch, Event* event) override;
     void onExit() override;
+    // An item that leaves while the finger is on it is forgotten, so the
+    // menu never calls it again (it may be freed at the frame's end).
+    void removeChild(Node* child, bool cleanup = true) override;
+    void removeAllChildren(bool cleanup = true) override;
 
     void setEnabled(bool e) { enabled_ = e; }
     bool isEnabled() const { return enabled_; }

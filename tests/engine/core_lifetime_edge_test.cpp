@@ -139,3 +139,30 @@ TEST_F(LifetimeTest, AReplaceInTheFrameATransitionEndsExitsItsIncomingScene) {
     touchAt(TouchPhase::Began, {100, 100});
     EXPECT_EQ(g_events, (std::vector<std::string>{"c:touch"}));
 }
+
+// An item that leaves its menu while a finger is on it: the menu must not
+// touch it again, nor activate it.
+TEST_F(LifetimeTest, AMenuForgetsAnItemRemovedWhileTheFingerIsOnIt) {
+    Scene* scene = runScene();
+    Counter target;
+    auto* item = MenuItem::create(&target, menu_selector(Counter::pressed));
+    item->setContentSize({40, 40});
+    Menu* menu = Menu::createWithItems({item});
+    scene->addChild(menu);
+    Vec2 centre{384, 512};
+    touchAt(TouchPhase::Began, centre);
+    ASSERT_EQ(menu->getSelectedItem(), item);
+    item->removeFromParent();
+    step();  // the frame's end frees the item
+    touchAt(TouchPhase::Moved, {390, 520});
+    touchAt(TouchPhase::Ended, {390, 520});
+    EXPECT_EQ(target.calls, 0);
+    EXPECT_EQ(menu->getSelectedItem(), nullptr);
+    // The menu takes the next touch again.
+    auto* other = MenuItem::create(&target, menu_selector(Counter::pressed));
+    other->setContentSize({40, 40});
+    menu->addChild(other);
+    touchAt(TouchPhase::Began, centre);
+    touchAt(TouchPhase::Ended, centre);
+    EXPECT_EQ(target.calls, 1);
+}
