@@ -73,6 +73,13 @@ void Node::detachChild(Node* child, size_t index, bool cleanup) {
         child->onExit();
     }
     if (cleanup) child->cleanup();
+    // The child's exit may have removed siblings (or the child itself):
+    // find it again rather than trust the index.
+    if (index >= children_.size() || children_[index] != child) {
+        auto it = std::find(children_.begin(), children_.end(), child);
+        if (it == children_.end()) return;  // already detached and released
+        index = static_cast<size_t>(it - children_.begin());
+    }
     child->parent_ = nullptr;
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
     child->release();

@@ -166,3 +166,34 @@ TEST_F(LifetimeTest, AMenuForgetsAnItemRemovedWhileTheFingerIsOnIt) {
     touchAt(TouchPhase::Ended, centre);
     EXPECT_EQ(target.calls, 1);
 }
+
+// A child whose exit removes a sibling from the same parent: the parent
+// must still take out exactly that child.
+TEST_F(LifetimeTest, RemovingAChildWhoseExitRemovesASiblingTakesOutTheRightNodes) {
+    struct RemovesSibling : Node {
+        Node* sibling = nullptr;
+        void onExit() override {
+            Node::onExit();
+            if (sibling) sibling->removeFromParent();
+        }
+    };
+    Scene* scene = runScene();
+    RefPtr<Node> before(Node::create()), leaving(createAutoreleased<RemovesSibling>()), after(Node::create());
+    AutoreleasePool::instance().drain();  // the test's references are the only ones
+    static_cast<RemovesSibling*>(leaving.get())->sibling = before.get();
+    for (Node* n : {before.get(), leaving.get(), after.get()}) scene->addChild(n);
+    scene->removeChild(leaving.get());
+    EXPECT_EQ(scene->getChildren(), (std::vector<Node*>{after.get()}));
+    EXPECT_EQ(leaving->getParent(), nullptr);
+    EXPECT_EQ(before->getParent(), nullptr);
+    EXPECT_EQ(after->getParent(), scene);
+    EXPECT_EQ(leaving->refCount(), 1);  // only the test holds it now
+    // The same through removeAllChildren.
+    static_cast<RemovesSibling*>(leaving.get())->sibling = after.get();
+    scene->addChild(after.get());
+    scene->addChild(leaving.get());
+    scene->removeAllChildren();
+    EXPECT_TRUE(scene->getChildren().empty());
+    EXPECT_EQ(after->refCount(), 1);
+    EXPECT_EQ(leaving->refCount(), 1);
+}
