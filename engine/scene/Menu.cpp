@@ -63,7 +63,11 @@ MenuItem* Menu::itemForTouch(Touch* touch) const {
     for (Node* c : children_) {
         auto* item = dynamic_cast<MenuItem*>(c);
         if (!item || !item->isVisible() || !item->isEnabled()) continue;
-        if (item->rect().containsPoint(item->convertToNodeSpace(world))) return item;
+        // Shrunk to nothing (scale 0 on it or an ancestor): it covers no
+        // point, and its space has no inverse to test the touch in.
+        AffineTransform toWorld = item->nodeToWorldTransform();
+        if (toWorld.a * toWorld.d - toWorld.b * toWorld.c == 0) continue;
+        if (item->rect().containsPoint(toWorld.inverted().apply(world))) return item;
     }
     return nullptr;
 }

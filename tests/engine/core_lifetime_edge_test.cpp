@@ -197,3 +197,23 @@ TEST_F(LifetimeTest, RemovingAChildWhoseExitRemovesASiblingTakesOutTheRightNodes
     EXPECT_EQ(after->refCount(), 1);
     EXPECT_EQ(leaving->refCount(), 1);
 }
+
+// An item (or its menu) shrunk to nothing, as at the start of a pop-in,
+// cannot be hit: its space has no inverse, and a touch must not be tested
+// against its rectangle untransformed.
+TEST_F(LifetimeTest, AnItemScaledToNothingIsNeverHit) {
+    Scene* scene = runScene();
+    Counter target;
+    for (bool shrinkMenu : {false, true}) {
+        auto* item = MenuItem::create(&target, menu_selector(Counter::pressed));
+        item->setContentSize({40, 40});
+        Menu* menu = Menu::createWithItems({item});
+        (shrinkMenu ? static_cast<Node*>(menu) : item)->setScale(0.0f);
+        scene->addChild(menu);
+        // World (10, 10) lies inside the item's own 40 x 40 rectangle.
+        touchAt(TouchPhase::Began, {10, 1014});
+        touchAt(TouchPhase::Ended, {10, 1014});
+        EXPECT_EQ(target.calls, 0) << (shrinkMenu ? "menu" : "item") << " at scale 0";
+        menu->removeFromParent();
+    }
+}
