@@ -217,3 +217,25 @@ TEST_F(LifetimeTest, AnItemScaledToNothingIsNeverHit) {
         menu->removeFromParent();
     }
 }
+
+// Two transitions presented in the same frame (the patient selection's
+// back picture does this): only the second runs; the first one's scene is
+// never entered, dies at the frame's end, and touches come back once the
+// second transition is over.
+TEST_F(LifetimeTest, TwoTransitionsInOneFrameRunOnlyTheSecond) {
+    runScene(sceneWithLayer("a"));
+    director().replaceScene(makeTransition(TransitionKind::Fade, 1.0f, sceneWithLayer("discarded")));
+    Scene* menu = sceneWithLayer("menu");
+    director().replaceScene(makeTransition(TransitionKind::ProgressInOut, 1.0f, menu));
+    step();
+    EXPECT_TRUE(contains(g_events, "discarded:dead"));
+    EXPECT_FALSE(contains(g_events, "discarded:exit"));  // never entered
+    EXPECT_FALSE(director().touchDispatcher().isDispatchEvents());
+    touchAt(TouchPhase::Began, {100, 100});
+    EXPECT_FALSE(contains(g_events, "menu:touch"));
+    stepUntilRunning(menu);
+    EXPECT_TRUE(contains(g_events, "a:exit"));
+    g_events.clear();
+    touchAt(TouchPhase::Began, {100, 100});
+    EXPECT_EQ(g_events, (std::vector<std::string>{"menu:touch"}));
+}
