@@ -97,6 +97,9 @@ Quad Sprite::makeWorldQuad(const AffineTransform& world) const {
 
 void Sprite::draw(Renderer& r, const AffineTransform& world) {
     if (!texture_ || contentSize_.width <= 0 || contentSize_.height <= 0) return;
+    // After a lost GL context the cache reloads what it holds; a texture
+    // that left the cache while this sprite still shows it comes back here.
+    if (texture_->generation() != r.contextGeneration()) texture_->reload();
     Quad q = makeWorldQuad(world);
     r.drawQuads(texture_.get(), blend_, {&q, 1});
 }

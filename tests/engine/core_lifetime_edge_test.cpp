@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "engine/director/NotificationCenter.h"
 #include "engine/director/Transitions.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
+#include "engine/scene/Sprite.h"
 
 using namespace engine;
 using enginetest::EngineTest;
@@ -238,4 +241,32 @@ TEST_F(LifetimeTest, TwoTransitionsInOneFrameRunOnlyTheSecond) {
     g_events.clear();
     touchAt(TouchPhase::Began, {100, 100});
     EXPECT_EQ(g_events, (std::vector<std::string>{"menu:touch"}));
+}
+
+// A picture whose texture is no longer in the cache (its key was given a
+// new picture, or the cache was emptied) still comes back after a lost GL
+// context: the sprite re-uploads it when it is next drawn.
+TEST_F(LifetimeTest, ASpriteReuploadsATextureTheCacheNoLongerHoldsAfterALostContext) {
+    struct LosingRenderer : NullRenderer {
+        void contextLost() override { generation_ = newGeneration(); }
+    };
+    director().setRenderer(std::make_unique<LosingRenderer>());
+    Renderer& r = director().renderer();
+    Image img;
+    img.width = img.height = 8;
+    img.rgba.assign(8 * 8 * 4, 90);
+    auto& cache = TextureCache::instance();
+    RefPtr<Texture2D> first(cache.addImage(img, "lifetime-test-key"));
+    RefPtr<Sprite> sprite(Sprite::createWithTexture(first.get()));
+    cache.addImage(img, "lifetime-test-key");  // the key now names another texture
+    uint32_t oldHandle = first->handle();
+    r.contextLost();
+    NotificationCenter::instance().post(kEventComeToForeground);
+    r.beginFrame({});
+    sprite->visit(r, AffineTransform::identity());
+    r.endFrame();
+    EXPECT_EQ(first->generation(), r.contextGeneration());
+    EXPECT_NE(first->handle(), oldHandle);
+    EXPECT_NE(first->handle(), 0u);
+    cache.removeTextureForKey("lifetime-test-key");
 }
