@@ -8,6 +8,7 @@
 #include "engine/director/Director.h"
 #include "engine/director/NotificationCenter.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/MainThread.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
@@ -66,6 +67,8 @@ void GameSurface::surfaceCreated(int w, int h) {
 }
 
 void GameSurface::firstSurface(int w, int h) {
+    // The GL thread is the game's thread from now on.
+    engine::MainThread::setCurrent();
     auto& director = engine::Director::instance();
     director.setFrameSize(pixels(w, h));
     installRenderer();
@@ -95,6 +98,7 @@ void GameSurface::drawFrame(double dt) {
     if (!app_) return;
     // A broken clock on the host side never runs time backwards.
     if (!std::isfinite(dt) || dt < 0) dt = 0;
+    engine::MainThread::drain();
     engine::Director::instance().mainLoop(dt);
 }
 

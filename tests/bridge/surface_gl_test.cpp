@@ -15,6 +15,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/HostCalls.h"
+#include "engine/platform/MainThread.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 
@@ -107,6 +108,7 @@ TEST(SurfaceOnGl, ASecondSurfaceKeepsTheSceneAndEveryTexture) {
     // The GL renderer goes while its context is still current.
     Director::instance().reset();
     Director::instance().setRenderer(nullptr);
+    engine::MainThread::clear();
     std::filesystem::remove_all(data);
     engine::Log::setStderrEnabled(true);
 }
