@@ -4,13 +4,13 @@
 
 #include "bridge/HostClasses.h"
 #include "bridge/demoClass.h"
-#include "shell/ScreenFitting.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/JniHelper.h"
 #include "engine/platform/MainThread.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/UserDefault.h"
+#include "shell/ScreenFitting.h"
 
 namespace {
 
@@ -42,9 +42,15 @@ void deliver(const char* name, F callback) {
 void jniScaleMyView(JNIEnv* env, jobject, jstring text) {
     deliver("ScaleMyView", [t = engine::JniHelper::toStdString(env, text)] { nativeScaleMyView(t); });
 }
-void jniIsAdColonyAdAvailable(JNIEnv*, jobject) { deliver("isAdColonyAdAvailable", nativeIsAdColonyAdAvailable); }
-void jniAdColonyVideoShown(JNIEnv*, jobject) { deliver("AdColonyVideoShown", nativeAdColonyVideoShown); }
-void jniSaveShareCallback(JNIEnv*, jobject) { deliver("saveShareCallback", nativeSaveShareCallback); }
+void jniIsAdColonyAdAvailable(JNIEnv*, jobject) {
+    deliver("isAdColonyAdAvailable", nativeIsAdColonyAdAvailable);
+}
+void jniAdColonyVideoShown(JNIEnv*, jobject) {
+    deliver("AdColonyVideoShown", nativeAdColonyVideoShown);
+}
+void jniSaveShareCallback(JNIEnv*, jobject) {
+    deliver("saveShareCallback", nativeSaveShareCallback);
+}
 
 }  // namespace
 
@@ -66,14 +72,21 @@ void nativeAdColonyVideoShown() {
     setAdColonyAvailable(false);
 }
 
-void nativeSaveShareCallback() { engine::log("Sharing Done"); }
+void nativeSaveShareCallback() {
+    engine::log("Sharing Done");
+}
 
 bool callAndroidJNINative(const std::string& name, const std::string& text) {
-    if (name == "ScaleMyView") nativeScaleMyView(text);
-    else if (name == "isAdColonyAdAvailable") nativeIsAdColonyAdAvailable();
-    else if (name == "AdColonyVideoShown") nativeAdColonyVideoShown();
-    else if (name == "saveShareCallback") nativeSaveShareCallback();
-    else return false;
+    if (name == "ScaleMyView")
+        nativeScaleMyView(text);
+    else if (name == "isAdColonyAdAvailable")
+        nativeIsAdColonyAdAvailable();
+    else if (name == "AdColonyVideoShown")
+        nativeAdColonyVideoShown();
+    else if (name == "saveShareCallback")
+        nativeSaveShareCallback();
+    else
+        return false;
     return true;
 }
 

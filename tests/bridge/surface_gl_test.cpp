@@ -1,10 +1,9 @@
 // The library's surface entry on real GL (Mesa through SDL's offscreen
 // driver): the first surface starts the game, a second one after a lost
 // context restores the GL state without touching the game.
-#include <SDL.h>
 #include <GLES2/gl2.h>
+#include <SDL.h>
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -93,8 +92,8 @@ TEST(SurfaceOnGl, ASecondSurfaceKeepsTheSceneAndEveryTexture) {
     EXPECT_EQ(engine::HostCalls::recorder().calls().size(), hostCalls) << "no scene build reached the host";
     EXPECT_EQ(engine::TextureCache::instance().count(), textures);
     EXPECT_EQ(glIsTexture(splash->handle()), GL_TRUE) << "the texture lives in the new context";
-    EXPECT_TRUE(log.contains(engine::format("GL surface re-created: %d textures reloaded, 0 failed",
-                                            static_cast<int>(textures))));
+    EXPECT_TRUE(log.contains(
+        engine::format("GL surface re-created: %d textures reloaded, 0 failed", static_cast<int>(textures))));
     // The splash is still: the frame after the new context is the frame before.
     const auto after = frame();
     ASSERT_EQ(after.size(), before.size());
