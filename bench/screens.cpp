@@ -17,6 +17,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/desktop/SdlWindow.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrame.h"
 #include "shell/GameState.h"
@@ -100,6 +101,28 @@ void BM_LevelScreenCold(benchmark::State& state) {
     buildScene<LevelScreen>(state, true);
 }
 
+// One frame of the main menu at rest (3.0 s into its visit) and during the
+// liquid wobble of the title and the animals (4.5 s, three grid captures a
+// frame). The clock stands still, so every frame draws the same moment.
+void BM_MainScreenFrame(benchmark::State& state) {
+    Stage& s = stage();
+    state.SetLabel(s.gl ? "GL" : "null renderer");
+    auto& d = engine::Director::instance();
+    d.startAnimation();
+    d.resume();
+    d.runWithScene(MainScreen::scene());
+    const double at = static_cast<double>(state.range(0)) / 10.0;
+    for (int i = 0; i < static_cast<int>(at * 60); ++i) d.mainLoop(1.0 / 60);
+    uint8_t pixel[4] = {};
+    for (auto _ : state) {
+        d.drawScene();
+        // Reading a pixel waits for the drawing to finish.
+        d.renderer().readPixels(0, 0, 1, 1, pixel);
+    }
+    d.reset();
+}
+
+BENCHMARK(BM_MainScreenFrame)->Arg(30)->Arg(45)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MainScreenWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MainScreenCold)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MainScreenWarmSoundOff)->Unit(benchmark::kMillisecond);

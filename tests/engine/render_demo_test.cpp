@@ -37,7 +37,13 @@ TEST_F(RenderTest, DemoSceneScreenshots) {
     for (Look l : {Look{TransitionKind::ProgressInOut, "demo_progress_in_out.png"},
                    Look{TransitionKind::FlipX, "demo_flip_x.png"}, Look{TransitionKind::PageTurn, "demo_page_turn.png"},
                    Look{TransitionKind::ProgressRadialCW, "demo_radial_cw.png"},
-                   Look{TransitionKind::FadeTilesTopRight, "demo_fade_tiles.png"}}) {
+                   Look{TransitionKind::FadeTilesTopRight, "demo_fade_tiles.png"},
+                   Look{TransitionKind::FlipAngular, "demo_flip_angular.png"},
+                   Look{TransitionKind::ZoomFlipY, "demo_zoom_flip_y.png"},
+                   Look{TransitionKind::RotoZoom, "demo_roto_zoom.png"}, Look{TransitionKind::JumpZoom, "demo_jump_zoom.png"},
+                   Look{TransitionKind::ShrinkGrow, "demo_shrink_grow.png"},
+                   Look{TransitionKind::SplitRows, "demo_split_rows.png"},
+                   Look{TransitionKind::CrossFade, "demo_cross_fade.png"}}) {
         Director::instance().reset();
         show(makeRenderDemoScene("/usr/share/fonts/truetype/andika/Andika-Regular.ttf"));
         Director::instance().mainLoop(1.0 / 60.0);

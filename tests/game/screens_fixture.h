@@ -7,6 +7,7 @@
 
 #include "GameHarness.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Format.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Sprite.h"
 #include "shell/ScreenFitting.h"
@@ -15,6 +16,37 @@ namespace screenstest {
 
 class ScreensTest : public gametest::GameHarness {
 public:
+    // Without the built assets, plain pictures of the real sizes stand in.
+    void SetUp() override {
+        GameHarness::SetUp();
+        struct Picture {
+            const char* name;
+            int w, h;
+        };
+        static const Picture pictures[] = {{"splash_velmora_portarit.png", 768, 1024},
+                                           {"play_portrait.png", 250, 110},
+                                           {"mainbg.png", 576, 768},
+                                           {"play.png", 240, 240},
+                                           {"zandoria.png", 380, 250},
+                                           {"sound-off.png", 110, 110},
+                                           {"sound-on.png", 110, 110},
+                                           {"setting_share.png", 100, 100},
+                                           {"background-ipad.png", 738, 984},
+                                           {"level_bg.png", 738, 984},
+                                           {"level_tools.png", 738, 984},
+                                           {"hippo.png", 320, 340},
+                                           {"elephant.png", 320, 340},
+                                           {"frog.png", 320, 340},
+                                           {"jiraf.png", 320, 340},
+                                           {"elephantnose.png", 320, 340},
+                                           {"back.png", 100, 100}};
+        for (const Picture& p : pictures) needPicture(p.name, p.w, p.h);
+        for (int n = 1; n <= 6; ++n) {
+            if (n <= 5) needPicture(engine::format("hippo%d.png", n), 230, 240);
+            needPicture(engine::format("giraffe%d.png", n), 230, 240);
+        }
+    }
+
     // Boots, then shows the scene of T without a transition; the log, the
     // host calls, the presentations and the audio record start empty.
     template <class T>
