@@ -1,13 +1,16 @@
 #include "bridge/AndroidJNI.h"
 
+#include <thread>
+
 #include "bridge/HostClasses.h"
 #include "bridge/demoClass.h"
-#include "shell/ScreenFitting.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/JniHelper.h"
+#include "engine/platform/MainThread.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/UserDefault.h"
+#include "shell/ScreenFitting.h"
 
 namespace {
 
@@ -23,13 +26,31 @@ void setAdColonyAvailable(bool available) {
     defaults.flush();
 }
 
+// A callback from another thread than the GL thread (an ad SDK's own
+// thread, the UI thread) would race with the frame: it runs at the start
+// of the next frame instead, and says so there.
+template <class F>
+void deliver(const char* name, F callback) {
+    engine::MainThread::run([name, callback, caller = std::this_thread::get_id()] {
+        if (caller != std::this_thread::get_id())
+            engine::log("AndroidJNI: %s arrived off the GL thread and ran on the next frame", name);
+        callback();
+    });
+}
+
 // JNI entry points; the class-or-object argument is not used.
 void jniScaleMyView(JNIEnv* env, jobject, jstring text) {
-    nativeScaleMyView(engine::JniHelper::toStdString(env, text));
+    deliver("ScaleMyView", [t = engine::JniHelper::toStdString(env, text)] { nativeScaleMyView(t); });
 }
-void jniIsAdColonyAdAvailable(JNIEnv*, jobject) { nativeIsAdColonyAdAvailable(); }
-void jniAdColonyVideoShown(JNIEnv*, jobject) { nativeAdColonyVideoShown(); }
-void jniSaveShareCallback(JNIEnv*, jobject) { nativeSaveShareCallback(); }
+void jniIsAdColonyAdAvailable(JNIEnv*, jobject) {
+    deliver("isAdColonyAdAvailable", nativeIsAdColonyAdAvailable);
+}
+void jniAdColonyVideoShown(JNIEnv*, jobject) {
+    deliver("AdColonyVideoShown", nativeAdColonyVideoShown);
+}
+void jniSaveShareCallback(JNIEnv*, jobject) {
+    deliver("saveShareCallback", nativeSaveShareCallback);
+}
 
 }  // namespace
 
@@ -51,14 +72,21 @@ void nativeAdColonyVideoShown() {
     setAdColonyAvailable(false);
 }
 
-void nativeSaveShareCallback() { engine::log("Sharing Done"); }
+void nativeSaveShareCallback() {
+    engine::log("Sharing Done");
+}
 
 bool callAndroidJNINative(const std::string& name, const std::string& text) {
-    if (name == "ScaleMyView") nativeScaleMyView(text);
-    else if (name == "isAdColonyAdAvailable") nativeIsAdColonyAdAvailable();
-    else if (name == "AdColonyVideoShown") nativeAdColonyVideoShown();
-    else if (name == "saveShareCallback") nativeSaveShareCallback();
-    else return false;
+    if (name == "ScaleMyView")
+        nativeScaleMyView(text);
+    else if (name == "isAdColonyAdAvailable")
+        nativeIsAdColonyAdAvailable();
+    else if (name == "AdColonyVideoShown")
+        nativeAdColonyVideoShown();
+    else if (name == "saveShareCallback")
+        nativeSaveShareCallback();
+    else
+        return false;
     return true;
 }
 
