@@ -14,12 +14,6 @@
 
 namespace {
 
-// Long texts from the host are cut in log lines.
-std::string shortened(const std::string& text) {
-    constexpr size_t kMax = 40;
-    return text.size() <= kMax ? text : text.substr(0, kMax) + "...";
-}
-
 void setAdColonyAvailable(bool available) {
     auto& defaults = engine::UserDefault::instance();
     defaults.setBoolForKey("isAdColonyAdAvailable", available);
@@ -56,7 +50,7 @@ void jniSaveShareCallback(JNIEnv*, jobject) {
 
 void nativeScaleMyView(const std::string& text) {
     if (!engine::Director::instance().getRunningScene()) {
-        engine::log("ScaleMyView \"%s\": no running scene yet, ignored", shortened(text));
+        engine::log("ScaleMyView \"%s\": no running scene yet, ignored", ScreenFitting::shortenedForLog(text));
         return;
     }
     ScaleMyView(text);
