@@ -351,10 +351,10 @@ void HelloWorld::xtTouchesEnded(const engine::TouchSet& touches, engine::Event*)
         releaseTool(Brackets);
         startLookAround(2.0f);
     }
-    if (!idle_) {
-        idle_ = 1;
-        faceLayer()->stopAllActions();
-        faceLayer()->applyPosition(0, 0);
-        startIdleBob(faceLayer());
-    }
+    // Every touch end, with or without a tool, brings the face back from
+    // wherever the finger led it and starts its bob afresh.
+    idle_ = 1;
+    faceLayer()->stopAllActions();
+    faceLayer()->applyPosition(0, 0);
+    startIdleBob(faceLayer());
 }

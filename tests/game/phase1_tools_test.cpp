@@ -144,3 +144,25 @@ TEST_F(Phase1Test, BackKeyGoesToPatientSelectionAndLeavesTheDrillPlaying) {
     EXPECT_EQ(presented(), (std::vector<gametest::Presentation>{{"LevelScreen", -1, 0.0f}}));
     EXPECT_EQ(audio().effectState(playing.back()), engine::SoundState::Playing);
 }
+
+TEST_F(Phase1Test, ATouchWithoutAToolBringsTheFaceBackAndRestartsItsBob) {
+    startOpen(1);
+    ASSERT_TRUE(hw->idle());
+    down(800, 600);
+    move(800, 600);
+    const engine::Vec2 rest = hw->faceRest();
+    const engine::Vec2 at = hw->touchPoint();
+    EXPECT_TRUE(near(hw->faceLayer()->getPosition(),
+                     {rest.x + 0.02f * (at.x - rest.x), rest.y + 0.02f * (at.y - rest.y)}))
+        << "the idle face leans towards the finger";
+    up(800, 600);
+    EXPECT_TRUE(hw->idle());
+    EXPECT_TRUE(near(hw->faceLayer()->getPosition(), {0, 0}));
+    EXPECT_EQ(hw->faceLayer()->numberOfRunningActions(), 1u) << "the bob, started afresh";
+    // A fresh bob: 1.5 s in, its first of two jumps is done and the face is
+    // back at (0, 0).
+    wait(0.75);
+    EXPECT_GT(hw->faceLayer()->getPositionY(), 1.0f);
+    wait(0.75);
+    EXPECT_TRUE(near(hw->faceLayer()->getPosition(), {0, 0}, 0.2f));
+}
