@@ -125,11 +125,12 @@ void HelloWorld::func_tissue_button(engine::Ref*) {
             break;
         case 4:
             closed->applyPosition(refX(664), refY(530));
-            closed->applyRotation(-1);
             break;
         default:
             break;
     }
+    // The tissue tilts the shut eye a little, whoever the patient.
+    closed->applyRotation(-1);
     stopBlink();
     shakeStarted_ = 0;
     sneeze_ = true;

@@ -166,3 +166,33 @@ TEST_F(Phase1Test, ATouchWithoutAToolBringsTheFaceBackAndRestartsItsBob) {
     wait(0.75);
     EXPECT_TRUE(near(hw->faceLayer()->getPosition(), {0, 0}, 0.2f));
 }
+
+namespace {
+struct TissueEyeCase {
+    int patient;
+    engine::Vec2 closedAt;  // points
+    bool hidesRightNormalAndLeftSquint;
+};
+class TissueEye : public Phase1Test, public ::testing::WithParamInterface<TissueEyeCase> {};
+}  // namespace
+
+TEST_P(TissueEye, PickingUpTheTissueShutsTheRightEye) {
+    const TissueEyeCase& c = GetParam();
+    startOpen(c.patient);
+    pickUp(Tissue);
+    QorImage* closed = hw->eye(figure::RightClosed);
+    EXPECT_TRUE(closed->isVisible());
+    EXPECT_TRUE(near(closed->getPosition(), c.closedAt));
+    EXPECT_FLOAT_EQ(closed->getRotation(), -1);
+    EXPECT_EQ(hw->eye(figure::RightNormal)->isVisible(), !c.hidesRightNormalAndLeftSquint);
+    EXPECT_FALSE(hw->eye(figure::LeftSquint)->isVisible());
+    EXPECT_EQ(recorded("playEffect tissue.ogg"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Phase1, TissueEye,
+    ::testing::Values(TissueEyeCase{1, {768.0f * 633 / 1024, 1024.0f * 550 / 768}, false},
+                      TissueEyeCase{2, {768.0f * 652 / 1024, 768.0f * 925 / 1024}, false},
+                      TissueEyeCase{3, {768.0f * 620 / 1024, 1024.0f * 550 / 768}, true},
+                      TissueEyeCase{4, {768.0f * 664 / 1024, 1024.0f * 530 / 768}, false}),
+    [](const auto& info) { return "Patient" + std::to_string(info.param.patient); });
