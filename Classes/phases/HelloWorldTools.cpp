@@ -301,7 +301,9 @@ void HelloWorld::fitBraces() {
 void HelloWorld::releaseTool(int t) {
     setTouchEnabled(false);
     QorImage* picture = tools_[t - 1];
-    picture->stopAllActions();
+    // The remover stops its two-frame loop; the drill keeps whirring on its
+    // way back (the next pick-up stops it).
+    if (t == Remover) picture->stopAllActions();
     const engine::Vec2 back = refPoint(tool(t).returnTo.X, tool(t).returnTo.Y);
     picture->runAction(QorMoveTo::applyMove(returnDelay(), back.x, back.y));
     if (QorImage* p = probe(t)) p->applyPosition(10000, 10000);

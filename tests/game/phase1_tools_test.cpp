@@ -196,3 +196,23 @@ INSTANTIATE_TEST_SUITE_P(
                       TissueEyeCase{3, {768.0f * 620 / 1024, 1024.0f * 550 / 768}, true},
                       TissueEyeCase{4, {768.0f * 664 / 1024, 1024.0f * 530 / 768}, false}),
     [](const auto& info) { return "Patient" + std::to_string(info.param.patient); });
+
+TEST_F(Phase1Test, TheDrillKeepsTurningOnItsWayBackAndTheRemoverDoesNot) {
+    startOpen(1);
+    engine::TextureCache& cache = engine::TextureCache::instance();
+    pickUp(Drill);
+    move(600, 200);
+    up(600, 200);  // 0.35 s back
+    QorImage* drill = hw->toolPicture(Drill);
+    EXPECT_EQ(drill->numberOfRunningActions(), 2u) << "its loop and the glide back";
+    engine::Texture2D* first = drill->getTexture();
+    wait(0.1);
+    EXPECT_NE(drill->getTexture(), first) << "the next frame of the loop";
+    EXPECT_TRUE(first == cache.addImage("drill1.png") || first == cache.addImage("drill2.png"));
+
+    wait(1.0);
+    pickUp(Remover);
+    move(600, 200);
+    up(600, 200);
+    EXPECT_EQ(hw->toolPicture(Remover)->numberOfRunningActions(), 1u) << "only the glide back";
+}
