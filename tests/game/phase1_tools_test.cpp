@@ -216,3 +216,70 @@ TEST_F(Phase1Test, TheDrillKeepsTurningOnItsWayBackAndTheRemoverDoesNot) {
     up(600, 200);
     EXPECT_EQ(hw->toolPicture(Remover)->numberOfRunningActions(), 1u) << "only the glide back";
 }
+
+namespace {
+struct TimerCase {
+    int tool;
+    bool lookWhileDragged, blinkWhileDragged;
+};
+class ToolTimers : public Phase1Test, public ::testing::WithParamInterface<TimerCase> {
+public:
+    bool looking() const {
+        return engine::Director::instance().scheduler().isScheduled(schedule_selector(FigureLayer::func_RandomExp), hw);
+    }
+    bool blinking() const {
+        return engine::Director::instance().scheduler().isScheduled(
+            schedule_selector(FigureLayer::func_char1_eye_blink_animation), hw);
+    }
+};
+}  // namespace
+
+TEST_P(ToolTimers, LookAroundAndBlinkStopWhileDraggedAndComeBackAtRelease) {
+    const TimerCase& c = GetParam();
+    startOpen(1);
+    ASSERT_TRUE(looking() && blinking());
+    pickUp(c.tool);
+    move(850, 450);  // clear of the teeth and the eyes
+    EXPECT_EQ(looking(), c.lookWhileDragged);
+    EXPECT_EQ(blinking(), c.blinkWhileDragged);
+    up(850, 450);
+    EXPECT_TRUE(looking());
+    EXPECT_TRUE(blinking());
+}
+
+INSTANTIATE_TEST_SUITE_P(Phase1, ToolTimers,
+                         ::testing::Values(TimerCase{Remover, false, false}, TimerCase{Tissue, false, false},
+                                           TimerCase{Brush, false, true}, TimerCase{Drill, false, false},
+                                           TimerCase{Brackets, false, true}),
+                         [](const auto& info) { return "Tool" + std::to_string(info.param.tool); });
+
+TEST_F(Phase1Test, BagAndToolsSitAtTheirZOrders) {
+    startOpen(1);
+    EXPECT_EQ(hw->bagMenu()->getZOrder(), 700);
+    EXPECT_EQ(hw->bagItem()->getZOrder(), 700);
+    EXPECT_EQ(hw->bagOpenItem()->getZOrder(), 700);
+    for (int t = 1; t <= kTools; ++t) EXPECT_EQ(hw->slotMenu(t)->getZOrder(), 701) << t;
+    EXPECT_EQ(hw->probe(Brush)->getZOrder(), hw->toolPicture(Brush)->getZOrder() + 3);
+    EXPECT_EQ(hw->probe(Brush)->getScaleX(), 1);
+    for (int t : {Remover, Brush, Drill}) EXPECT_FALSE(hw->probe(t)->isVisible()) << t;
+    pickUp(Brush);
+    EXPECT_EQ(hw->probe(Brush)->getZOrder(), 702);
+    EXPECT_TRUE(hw->probe(Brush)->isVisible());
+    move(850, 450);
+    EXPECT_FALSE(hw->probe(Brush)->isVisible()) << "hidden again before it is placed";
+}
+
+TEST_F(Phase1Test, TheBracketsRestoreSendsTheirIconAwayAgain) {
+    startOpen(1);
+    pickUp(Brackets);
+    QorImage* icon = hw->toolIcon(Brackets);
+    wait(0.5);
+    EXPECT_TRUE(near(icon->getPosition(), ScreenFitting::refPoint(900, 150)));
+    const engine::Vec2 tooth = fingerFor(hw->upperTooth(1), {0, 0});
+    move(tooth.x, tooth.y);  // fitted: the restore follows 0.1 s later
+    wait(0.1);
+    ASSERT_EQ(hw->slotInUse(Brackets), 0);
+    EXPECT_EQ(icon->numberOfRunningActions(), 1u);
+    wait(0.5);
+    EXPECT_TRUE(near(icon->getPosition(), ScreenFitting::refPoint(1200, 150)));
+}
