@@ -329,3 +329,61 @@ TEST_F(MenuTest, LeavingTheStageMidTouchEndsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Records, at each fire, the item's tag and whether it showed selected:
+// the order of "select"/"unselect" and "fire" within one event.
+class LookRecorder : public engine::Ref {
+public:
+    void onItem(engine::Ref* sender) {
+        auto* item = static_cast<engine::MenuItem*>(sender);
+        fired.push_back({item->getTag(), item->isSelected()});
+    }
+    std::vector<std::pair<int, bool>> fired;
+};
+
+struct OrderCase {
+    Kind kind;
+    std::vector<Vec2> path;  // down, moves, up
+    std::vector<std::pair<int, bool>> fired;
+};
+
+class MenuFireOrder : public MenuTest, public ::testing::WithParamInterface<OrderCase> {};
+
+TEST_P(MenuFireOrder, SelectsBeforeAndUnselectsBeforeFiring) {
+    const OrderCase& c = GetParam();
+    auto looks = engine::RefPtr<LookRecorder>::adopt(new LookRecorder());
+    auto item = [&](int tag, float x) {
+        engine::MenuItem* i = engine::MenuItem::create(looks.get(), menu_selector(LookRecorder::onItem));
+        i->setContentSize({100, 100});
+        i->setTag(tag);
+        i->setPosition(x, 0);
+        return i;
+    };
+    engine::Menu* menu = c.kind.make(item(1, -100));
+    menu->addChild(item(2, 100));
+    stage.scene->addChild(menu);
+    finger.down(c.path.front().x, c.path.front().y);
+    for (size_t i = 1; i + 1 < c.path.size(); ++i) finger.move(c.path[i].x, c.path[i].y);
+    finger.up(c.path.back().x, c.path.back().y);
+    EXPECT_EQ(looks->fired, c.fired);
+}
+
+// Item 1 at x 284, item 2 at x 484; a slide goes from 1 onto 2.
+const std::vector<Vec2> kTap{{284, 512}, {284, 512}};
+const std::vector<Vec2> kSlide{{284, 512}, {484, 512}, {484, 512}};
+
+INSTANTIATE_TEST_SUITE_P(
+    AllKinds, MenuFireOrder,
+    ::testing::Values(OrderCase{kKinds[0], kTap, {{1, true}}},
+                      OrderCase{kKinds[0], kSlide, {{1, true}}},
+                      OrderCase{kKinds[1], kSlide, {{1, false}, {2, true}}},
+                      OrderCase{kKinds[2], kSlide, {{1, false}, {2, true}}},
+                      OrderCase{kKinds[3], kTap, {{1, false}}},
+                      OrderCase{kKinds[4], kTap, {{1, true}}}),
+    [](const auto& info) {
+        return std::string(info.param.kind.name) + (info.param.path.size() == 2 ? "_Tap" : "_Slide");
+    });
+
+}  // namespace
