@@ -357,3 +357,29 @@ TEST_F(QorScrollTest, ColumnFlickNeedsTheLiftWithinTheFullItemWidth) {
 }
 
 }  // namespace
+
+namespace {
+
+// The scroll layer is served before every menu: an ordinary menu that
+// swallows the touch over the strip's band does not stop the drag.
+TEST_F(QorScrollTest, ServedBeforeASwallowingMenuAndGoneWhenOffTheStage) {
+    QorScroll* s = make(12, SlideDirectionHorizontal, {0, 300});
+    engine::MenuItem* cover = makeItem(rec.get(), 99, 768, 200);
+    auto* menu = engine::Menu::createWithItems({cover});
+    menu->setPosition(384, 300);
+    stage.scene->addChild(menu);
+    float x0 = stripX(s);
+    finger.down(400, 300);
+    finger.move(380, 300);
+    EXPECT_FLOAT_EQ(stripX(s), x0 - 20);
+    finger.up(380, 300);
+    EXPECT_EQ(rec->fired, std::vector<int>{99}) << "the menu still had the touch";
+
+    auto& dispatcher = engine::Director::instance().touchDispatcher();
+    EXPECT_TRUE(dispatcher.isRegistered(s));
+    engine::RefPtr<QorScroll> keep(s);
+    s->removeFromParent();
+    EXPECT_FALSE(dispatcher.isRegistered(s));
+}
+
+}  // namespace
