@@ -387,3 +387,34 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
+
+namespace {
+
+class MenuTouchOff : public MenuTest, public ::testing::WithParamInterface<Kind> {};
+
+// The lift of a touch cannot reach a menu whose touches were switched off
+// during it; the menu must not stay stuck tracking that touch.
+TEST_P(MenuTouchOff, SwitchingTouchesOffMidTouchEndsIt) {
+    engine::MenuItem* item = makeItem(rec.get(), 1);
+    engine::Menu* menu = GetParam().make(item);
+    stage.scene->addChild(menu);
+    finger.down(384, 512);
+    ASSERT_EQ(menu->getState(), engine::Menu::State::TrackingTouch);
+    menu->setTouchEnabled(false);
+    EXPECT_EQ(menu->getState(), engine::Menu::State::Waiting);
+    EXPECT_FALSE(item->isSelected());
+    EXPECT_EQ(menu->getSelectedItem(), nullptr);
+    finger.up(384, 512);
+    EXPECT_FALSE(stage.log.contains("invalid state")) << "the lift does not reach it";
+
+    menu->setTouchEnabled(true);
+    finger.down(384, 512);
+    EXPECT_EQ(menu->getState(), engine::Menu::State::TrackingTouch) << "claims again";
+    finger.up(384, 512);
+    EXPECT_EQ(menu->getState(), engine::Menu::State::Waiting);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllKinds, MenuTouchOff, ::testing::ValuesIn(kKinds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -383,3 +383,49 @@ TEST_F(QorScrollTest, ServedBeforeASwallowingMenuAndGoneWhenOffTheStage) {
 }
 
 }  // namespace
+
+namespace {
+
+// An item whose callback switches the strip's touches off (a choice made,
+// the strip locked until the scene is ready again).
+class Locker : public engine::Ref {
+public:
+    void onItem(engine::Ref*) {
+        ++calls;
+        scroll->touchOff(true);
+    }
+    QorScroll* scroll = nullptr;
+    int calls = 0;
+};
+
+TEST_F(QorScrollTest, TouchOffDuringATouchLeavesTheStripReadyForLater) {
+    for (bool fireOnDown : {true, false}) {
+        auto locker = engine::RefPtr<Locker>::adopt(new Locker());
+        engine::MenuItem* item = engine::MenuItem::create(locker.get(), menu_selector(Locker::onItem));
+        item->setContentSize({100, 100});
+        QorScroll* s = QorScroll::create({item}, 10, {0, 300}, SlideDirectionHorizontal, fireOnDown);
+        stage.scene->addChild(s);
+        locker->scroll = s;
+        engine::Vec2 p = item->convertToWorldSpace({50, 50});
+        finger.down(p.x, p.y);
+        finger.up(p.x, p.y);
+        ASSERT_EQ(locker->calls, 1);
+        if (!fireOnDown) {
+            // The scrolling strip fired at the lift: lock it mid-touch instead.
+            s->touchOff(false);
+            finger.down(p.x, p.y);
+            s->touchOff(true);
+            finger.up(p.x, p.y);
+        }
+        EXPECT_FALSE(item->isSelected()) << "switching touches off ends the touch";
+        EXPECT_EQ(s->fetchStrip()->getState(), engine::Menu::State::Waiting);
+        s->touchOff(false);
+        p = item->convertToWorldSpace({50, 50});
+        finger.down(p.x, p.y);
+        finger.up(p.x, p.y);
+        EXPECT_EQ(locker->calls, 2) << "the strip answers again (fire on touch-down: " << fireOnDown << ")";
+        s->removeFromParent();
+    }
+}
+
+}  // namespace
