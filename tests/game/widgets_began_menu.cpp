@@ -418,3 +418,50 @@ INSTANTIATE_TEST_SUITE_P(AllKinds, MenuTouchOff, ::testing::ValuesIn(kKinds),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// Item 1's callback switches its sliding menu's touches off: the slide
+// from 1 onto 2 ends there, and 2 neither fires nor stays selected.
+class SwitchOff : public engine::Ref {
+public:
+    void onItem(engine::Ref* sender) {
+        fired.push_back(static_cast<engine::Node*>(sender)->getTag());
+        if (fired.size() == 1) menu->setTouchEnabled(false);
+    }
+    engine::Menu* menu = nullptr;
+    std::vector<int> fired;
+};
+
+template <class M>
+void slideOffSwitchesOff(MenuTest& t, Finger& finger, engine::Scene* scene) {
+    auto off = engine::RefPtr<SwitchOff>::adopt(new SwitchOff());
+    auto item = [&](int tag, float x) {
+        engine::MenuItem* i = engine::MenuItem::create(off.get(), menu_selector(SwitchOff::onItem));
+        i->setContentSize({100, 100});
+        i->setTag(tag);
+        i->setPosition(x, 0);
+        return i;
+    };
+    engine::MenuItem* a = item(1, -100);
+    engine::MenuItem* b = item(2, 100);
+    M* menu = M::create(a, b, nullptr);
+    off->menu = menu;
+    scene->addChild(menu);
+    finger.down(284, 512);
+    finger.move(484, 512);
+    finger.up(484, 512);
+    EXPECT_EQ(off->fired, std::vector<int>{1});
+    EXPECT_FALSE(a->isSelected());
+    EXPECT_FALSE(b->isSelected());
+    EXPECT_EQ(menu->getState(), engine::Menu::State::Waiting);
+}
+
+TEST_F(MenuTest, QorMenuPanelSwitchedOffByTheItemItLeftFiresNoMore) {
+    slideOffSwitchesOff<QorMenuPanel>(*this, finger, stage.scene);
+}
+TEST_F(MenuTest, QorMoveMenuSwitchedOffByTheItemItLeftFiresNoMore) {
+    slideOffSwitchesOff<QorMoveMenu>(*this, finger, stage.scene);
+}
+
+}  // namespace
