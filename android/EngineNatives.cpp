@@ -11,11 +11,12 @@
 namespace android_glue {
 namespace {
 
-GameSurface& surface() { return GameSurface::instance(); }
+GameSurface& surface() {
+    return GameSurface::instance();
+}
 
 // Copies up to kMaxFingers pointers of one event; returns how many.
-int readPointers(JNIEnv* env, jintArray ids, jfloatArray xs, jfloatArray ys, int* outIds, float* outXs,
-                 float* outYs) {
+int readPointers(JNIEnv* env, jintArray ids, jfloatArray xs, jfloatArray ys, int* outIds, float* outXs, float* outYs) {
     if (!ids || !xs || !ys) return 0;
     jsize n = std::min({env->GetArrayLength(ids), env->GetArrayLength(xs), env->GetArrayLength(ys),
                         static_cast<jsize>(TouchTable::kMaxFingers)});
@@ -28,10 +29,18 @@ int readPointers(JNIEnv* env, jintArray ids, jfloatArray xs, jfloatArray ys, int
 void setPaths(JNIEnv* env, jclass, jstring resources, jstring writable) {
     surface().setPaths(engine::JniHelper::toStdString(env, resources), engine::JniHelper::toStdString(env, writable));
 }
-void init(JNIEnv*, jclass, jint w, jint h) { surface().surfaceCreated(w, h); }
-void render(JNIEnv*, jclass, jfloat dt) { surface().drawFrame(dt); }
-void touchesBegin(JNIEnv*, jclass, jint id, jfloat x, jfloat y) { surface().touchesBegin(id, x, y); }
-void touchesEnd(JNIEnv*, jclass, jint id, jfloat x, jfloat y) { surface().touchesEnd(id, x, y); }
+void init(JNIEnv*, jclass, jint w, jint h) {
+    surface().surfaceCreated(w, h);
+}
+void render(JNIEnv*, jclass, jfloat dt) {
+    surface().drawFrame(dt);
+}
+void touchesBegin(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
+    surface().touchesBegin(id, x, y);
+}
+void touchesEnd(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
+    surface().touchesEnd(id, x, y);
+}
 void touchesMove(JNIEnv* env, jclass, jintArray ids, jfloatArray xs, jfloatArray ys) {
     int i[TouchTable::kMaxFingers];
     float x[TouchTable::kMaxFingers], y[TouchTable::kMaxFingers];
@@ -44,9 +53,15 @@ void touchesCancel(JNIEnv* env, jclass, jintArray ids, jfloatArray xs, jfloatArr
     int n = readPointers(env, ids, xs, ys, i, x, y);
     surface().touchesCancel(i, x, y, n);
 }
-jboolean keyDown(JNIEnv*, jclass, jint code) { return surface().keyDown(code) ? JNI_TRUE : JNI_FALSE; }
-void onPause(JNIEnv*, jclass) { surface().pause(); }
-void onResume(JNIEnv*, jclass) { surface().resume(); }
+jboolean keyDown(JNIEnv*, jclass, jint code) {
+    return surface().keyDown(code) ? JNI_TRUE : JNI_FALSE;
+}
+void onPause(JNIEnv*, jclass) {
+    surface().pause();
+}
+void onResume(JNIEnv*, jclass) {
+    surface().resume();
+}
 
 template <class F>
 JNINativeMethod method(const char* name, const char* sig, F fn) {

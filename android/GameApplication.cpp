@@ -2,4 +2,6 @@
 #include "android/GameSurface.h"
 #include "shell/AppDelegate.h"
 
-std::unique_ptr<engine::Application> android_glue::makeApplication() { return std::make_unique<AppDelegate>(); }
+std::unique_ptr<engine::Application> android_glue::makeApplication() {
+    return std::make_unique<AppDelegate>();
+}

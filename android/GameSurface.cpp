@@ -8,16 +8,18 @@
 #include "engine/director/Director.h"
 #include "engine/director/NotificationCenter.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/MainThread.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/gles2/GLES2Renderer.h"
 
-
 namespace android_glue {
 namespace {
 
-engine::Size pixels(int w, int h) { return {static_cast<float>(w), static_cast<float>(h)}; }
+engine::Size pixels(int w, int h) {
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
 
 // Draws with GL when the host made a context current on this thread;
 // without one (the JVM tests) the director keeps its null renderer.
@@ -61,11 +63,15 @@ void GameSurface::surfaceCreated(int w, int h) {
         return;
     }
     ++creations_;
-    if (!app_) firstSurface(w, h);
-    else restoreSurface(w, h);
+    if (!app_)
+        firstSurface(w, h);
+    else
+        restoreSurface(w, h);
 }
 
 void GameSurface::firstSurface(int w, int h) {
+    // The GL thread is the game's thread from now on.
+    engine::MainThread::setCurrent();
     auto& director = engine::Director::instance();
     director.setFrameSize(pixels(w, h));
     installRenderer();
@@ -87,14 +93,14 @@ void GameSurface::restoreSurface(int w, int h) {
     }
     director.renderer().setViewport(director.getFrameSize(), director.getWinSize());
     const auto textures = engine::TextureCache::instance().count();
-    engine::log("GL surface re-created: %d textures reloaded, %d failed", static_cast<int>(textures) - failed,
-                failed);
+    engine::log("GL surface re-created: %d textures reloaded, %d failed", static_cast<int>(textures) - failed, failed);
 }
 
 void GameSurface::drawFrame(double dt) {
     if (!app_) return;
     // A broken clock on the host side never runs time backwards.
     if (!std::isfinite(dt) || dt < 0) dt = 0;
+    engine::MainThread::drain();
     engine::Director::instance().mainLoop(dt);
 }
 
@@ -117,9 +123,12 @@ void GameSurface::touchesCancel(const int* ids, const float* xs, const float* ys
 bool GameSurface::keyDown(int keyCode) {
     if (!app_) return false;
     auto& keys = engine::Director::instance().keypadDispatcher();
-    if (keyCode == kKeyBack) keys.dispatchBack();
-    else if (keyCode == kKeyMenu) keys.dispatchMenu();
-    else return false;
+    if (keyCode == kKeyBack)
+        keys.dispatchBack();
+    else if (keyCode == kKeyMenu)
+        keys.dispatchMenu();
+    else
+        return false;
     return true;
 }
 

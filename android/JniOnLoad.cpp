@@ -18,10 +18,14 @@ namespace {
 // Android has no useful standard error: every line goes to logcat.
 int androidPriority(engine::LogLevel l) {
     switch (l) {
-        case engine::LogLevel::Debug: return ANDROID_LOG_DEBUG;
-        case engine::LogLevel::Info: return ANDROID_LOG_INFO;
-        case engine::LogLevel::Warning: return ANDROID_LOG_WARN;
-        case engine::LogLevel::Error: return ANDROID_LOG_ERROR;
+        case engine::LogLevel::Debug:
+            return ANDROID_LOG_DEBUG;
+        case engine::LogLevel::Info:
+            return ANDROID_LOG_INFO;
+        case engine::LogLevel::Warning:
+            return ANDROID_LOG_WARN;
+        case engine::LogLevel::Error:
+            return ANDROID_LOG_ERROR;
     }
     return ANDROID_LOG_INFO;
 }

@@ -6,10 +6,14 @@
 
 namespace android_glue {
 namespace {
-bool finite(engine::Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool finite(engine::Vec2 p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
 }  // namespace
 
-engine::Vec2 TouchTable::toView(engine::Vec2 pixels) { return engine::Director::instance().pixelsToView(pixels); }
+engine::Vec2 TouchTable::toView(engine::Vec2 pixels) {
+    return engine::Director::instance().pixelsToView(pixels);
+}
 
 TouchTable::Finger* TouchTable::find(int id) {
     for (Finger& f : fingers_)

@@ -149,8 +149,8 @@ def main(argv):
             return 1
 
     # Textures that particle files embed or name must be rendered too.
-    for name, spec in particle_jobs.items():
-        for tex in particlegen.textures_needed(spec):
+    for name, config in particle_jobs.items():
+        for tex in particlegen.textures_needed(config):
             if tex not in picture_jobs:
                 if tex in pictures:
                     picture_jobs[tex] = pictures[tex]
@@ -187,16 +187,16 @@ def main(argv):
             print("assets: error: " + f, file=sys.stderr)
         return 1
 
-    for name, spec in particle_jobs.items():
+    for name, config in particle_jobs.items():
         try:
-            produced[name] = particlegen.build(name, spec, rendered)
+            produced[name] = particlegen.build(name, config, rendered)
         except Exception as exc:
             print("assets: error: particle file '%s': %s" % (name, exc), file=sys.stderr)
             return 1
 
     # Textures named (not embedded) by particle files ship as pictures.
-    for name, spec in particle_jobs.items():
-        for tex in particlegen.textures_shipped(spec):
+    for name, config in particle_jobs.items():
+        for tex in particlegen.textures_shipped(config):
             produced[tex] = rendered[tex]
 
     for name, origin in copies.items():

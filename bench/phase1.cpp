@@ -99,8 +99,12 @@ HelloWorld* busiestScene(int& debris) {
 
 void BM_BuildPhase1(benchmark::State& state) {
     prepareEngine(true);
+    TextureCache::instance().removeAllTextures();
     { RefPtr<Scene> warm(HelloWorld::scene()); }  // textures and frames loaded once
     AutoreleasePool::instance().drain();
+    // What the scene's pictures take on the GPU at 32 bits per pixel.
+    state.counters["texture_MB"] =
+        static_cast<double>(TextureCache::instance().totalBytes()) / (1024.0 * 1024.0);
     for (auto _ : state) {
         RefPtr<Scene> scene(HelloWorld::scene());
         benchmark::DoNotOptimize(scene.get());

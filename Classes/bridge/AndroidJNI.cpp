@@ -1,21 +1,18 @@
 #include "bridge/AndroidJNI.h"
 
+#include <thread>
+
 #include "bridge/HostClasses.h"
 #include "bridge/demoClass.h"
-#include "shell/ScreenFitting.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/JniHelper.h"
+#include "engine/platform/MainThread.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/UserDefault.h"
+#include "shell/ScreenFitting.h"
 
 namespace {
-
-// Long texts from the host are cut in log lines.
-std::string shortened(const std::string& text) {
-    constexpr size_t kMax = 40;
-    return text.size() <= kMax ? text : text.substr(0, kMax) + "...";
-}
 
 void setAdColonyAvailable(bool available) {
     auto& defaults = engine::UserDefault::instance();
@@ -23,19 +20,37 @@ void setAdColonyAvailable(bool available) {
     defaults.flush();
 }
 
+// A callback from another thread than the GL thread (an ad SDK's own
+// thread, the UI thread) would race with the frame: it runs at the start
+// of the next frame instead, and says so there.
+template <class F>
+void deliver(const char* name, F callback) {
+    engine::MainThread::run([name, callback, caller = std::this_thread::get_id()] {
+        if (caller != std::this_thread::get_id())
+            engine::log("AndroidJNI: %s arrived off the GL thread and ran on the next frame", name);
+        callback();
+    });
+}
+
 // JNI entry points; the class-or-object argument is not used.
 void jniScaleMyView(JNIEnv* env, jobject, jstring text) {
-    nativeScaleMyView(engine::JniHelper::toStdString(env, text));
+    deliver("ScaleMyView", [t = engine::JniHelper::toStdString(env, text)] { nativeScaleMyView(t); });
 }
-void jniIsAdColonyAdAvailable(JNIEnv*, jobject) { nativeIsAdColonyAdAvailable(); }
-void jniAdColonyVideoShown(JNIEnv*, jobject) { nativeAdColonyVideoShown(); }
-void jniSaveShareCallback(JNIEnv*, jobject) { nativeSaveShareCallback(); }
+void jniIsAdColonyAdAvailable(JNIEnv*, jobject) {
+    deliver("isAdColonyAdAvailable", nativeIsAdColonyAdAvailable);
+}
+void jniAdColonyVideoShown(JNIEnv*, jobject) {
+    deliver("AdColonyVideoShown", nativeAdColonyVideoShown);
+}
+void jniSaveShareCallback(JNIEnv*, jobject) {
+    deliver("saveShareCallback", nativeSaveShareCallback);
+}
 
 }  // namespace
 
 void nativeScaleMyView(const std::string& text) {
     if (!engine::Director::instance().getRunningScene()) {
-        engine::log("ScaleMyView \"%s\": no running scene yet, ignored", shortened(text));
+        engine::log("ScaleMyView \"%s\": no running scene yet, ignored", ScreenFitting::shortenedForLog(text));
         return;
     }
     ScaleMyView(text);
@@ -51,14 +66,21 @@ void nativeAdColonyVideoShown() {
     setAdColonyAvailable(false);
 }
 
-void nativeSaveShareCallback() { engine::log("Sharing Done"); }
+void nativeSaveShareCallback() {
+    engine::log("Sharing Done");
+}
 
 bool callAndroidJNINative(const std::string& name, const std::string& text) {
-    if (name == "ScaleMyView") nativeScaleMyView(text);
-    else if (name == "isAdColonyAdAvailable") nativeIsAdColonyAdAvailable();
-    else if (name == "AdColonyVideoShown") nativeAdColonyVideoShown();
-    else if (name == "saveShareCallback") nativeSaveShareCallback();
-    else return false;
+    if (name == "ScaleMyView")
+        nativeScaleMyView(text);
+    else if (name == "isAdColonyAdAvailable")
+        nativeIsAdColonyAdAvailable();
+    else if (name == "AdColonyVideoShown")
+        nativeAdColonyVideoShown();
+    else if (name == "saveShareCallback")
+        nativeSaveShareCallback();
+    else
+        return false;
     return true;
 }
 

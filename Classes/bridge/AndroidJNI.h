@@ -1,7 +1,9 @@
 #pragma once
 // The native methods of the host's native-interface class (AndroidJNI).
-// The host calls them on the engine's main-loop thread; on desktop the
-// script player calls the plain functions for `host NAME [TEXT]`.
+// The host calls them on the engine's main-loop thread; one that arrives on
+// another thread runs at the start of the next frame (engine::MainThread).
+// On desktop the script player calls the plain functions for
+// `host NAME [TEXT]`.
 #include <jni.h>
 
 #include <string>

@@ -23,7 +23,9 @@ void GoogleAnalytics::setTrackUncaughtExceptions(bool enabled) {
     callAnalytics("setTrackUncaughtExceptions", "(Z)V", {enabled});
 }
 
-void GoogleAnalytics::setDispatchInterval(int seconds) { callAnalytics("setDispatchInterval", "(I)V", {seconds}); }
+void GoogleAnalytics::setDispatchInterval(int seconds) {
+    callAnalytics("setDispatchInterval", "(I)V", {seconds});
+}
 
 void GoogleAnalytics::setTrackerWithTrackingId(const std::string& trackingId) {
     callAnalytics("setTrackerWithTrackingId", "(Ljava/lang/String;)V", {trackingId});

@@ -14,7 +14,6 @@ public:
     static void setDispatchInterval(int seconds);
     static void setTrackerWithTrackingId(const std::string& trackingId);
     static void sendScreen(const std::string& screenName);
-    static void sendEvent(const std::string& category, const std::string& action, const std::string& label,
-                          long value);
+    static void sendEvent(const std::string& category, const std::string& action, const std::string& label, long value);
     static void setCustomDimension(int index, const std::string& value);
 };

@@ -1,7 +1,7 @@
 #include "bridge/HostClasses.h"
 
-#if !defined(AD_JAVA_HOST_ACTIVITY) || !defined(AD_JAVA_ENGINE_ACTIVITY) || \
-    !defined(AD_JAVA_NATIVE_INTERFACE) || !defined(AD_JAVA_ANALYTICS) || !defined(AD_ANALYTICS_TRACKING_ID)
+#if !defined(AD_JAVA_HOST_ACTIVITY) || !defined(AD_JAVA_ENGINE_ACTIVITY) || !defined(AD_JAVA_NATIVE_INTERFACE) || \
+    !defined(AD_JAVA_ANALYTICS) || !defined(AD_ANALYTICS_TRACKING_ID)
 #error "the build passes the Java class paths and the tracking id"
 #endif
 

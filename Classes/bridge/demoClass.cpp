@@ -1,8 +1,8 @@
 #include "bridge/demoClass.h"
 
 #include "bridge/HostClasses.h"
-#include "shell/ScreenFitting.h"
 #include "engine/platform/HostCalls.h"
+#include "shell/ScreenFitting.h"
 
 using engine::HostCalls;
 
@@ -12,11 +12,17 @@ void callHostActivity(const char* method) {
 }
 }  // namespace
 
-void demoClass::getInstance() { callHostActivity("getInstance"); }
+void demoClass::getInstance() {
+    callHostActivity("getInstance");
+}
 
-void demoClass::QorPromotion_ShowMoreButton() { callHostActivity("showMore"); }
+void demoClass::QorPromotion_ShowMoreButton() {
+    callHostActivity("showMore");
+}
 
-void demoClass::QorPromotion_HideMoreButton() { callHostActivity("hideMore"); }
+void demoClass::QorPromotion_HideMoreButton() {
+    callHostActivity("hideMore");
+}
 
 void demoClass::QorPromotion_ShowHomeScreenPopup(bool mainScreen) {
     callHostActivity(mainScreen ? "mainScreenTrue" : "mainScreenFalse");
@@ -27,8 +33,10 @@ void demoClass::ShowFullScreenAd() {
 }
 
 void demoClass::Open_Share_Sheet() {
-    HostCalls::instance().callStaticVoid(host_classes::kNativeInterface, "SaveImageAndroidJNI",
-                                         "(Ljava/lang/String;)V", {"Image_Save.png"});
+    HostCalls::instance().callStaticVoid(host_classes::kNativeInterface, "SaveImageAndroidJNI", "(Ljava/lang/String;)V",
+                                         {"Image_Save.png"});
 }
 
-void demoClass::ScaleMyView_Global() { applyBannerSqueeze(); }
+void demoClass::ScaleMyView_Global() {
+    applyBannerSqueeze();
+}

@@ -140,13 +140,16 @@ void HelloWorld::buildDrop() {
 // Wait, grow, wobble; then again from the start. 9.4 s a turn.
 engine::Action* HelloWorld::growthCycle() {
     const float k = pictureScale();
-    const float u = window().width / 1024.0f, v = window().height / 768.0f;
+    const engine::Size w = window();
+    // W·f/1024 and H·f/768, formed in double precision like k·f.
+    auto across = [&](double f) { return static_cast<float>(w.width * f / 1024.0); };
+    auto up = [&](double f) { return static_cast<float>(w.height * f / 768.0); };
     return QorRepeatForever::applyRepeatForever(QorSequence::applySequence(
         QorDelayTime::applyDelayTime(6.0f), QorScaleTo::applyScale(2.0f, k),
         QorScaleTo::applyScale(0.2f, k, pictureScale(1.2)), QorScaleTo::applyScale(0.2f, k, k),
-        QorScaleTo::applyScale(0.2f, k, pictureScale(1.2)), QorScaleTo::applyScale(0.2f, u * 1.1f, v * 1.1f),
-        QorDelayTime::applyDelayTime(0.2f), QorScaleTo::applyScale(0.2f, u * 1.2f, v * 1.2f),
-        QorScaleTo::applyScale(0.2f, u, v), nullptr));
+        QorScaleTo::applyScale(0.2f, k, pictureScale(1.2)), QorScaleTo::applyScale(0.2f, across(1.1), up(1.1)),
+        QorDelayTime::applyDelayTime(0.2f), QorScaleTo::applyScale(0.2f, across(1.2), up(1.2)),
+        QorScaleTo::applyScale(0.2f, across(1), up(1)), nullptr));
 }
 
 void HelloWorld::startIdleBob(engine::Node* layer) {

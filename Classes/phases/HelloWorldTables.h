@@ -23,7 +23,7 @@ Ref2 dropPosition(int patient);
 Ref2 wipeSparkle(int patient);
 struct Bubble {
     Ref2 at;
-    float scale;
+    double scale;  // factor of k
 };
 Bubble bubble(int patient, int b);
 // The star bursts of a layer cleaned.

@@ -125,11 +125,12 @@ void HelloWorld::func_tissue_button(engine::Ref*) {
             break;
         case 4:
             closed->applyPosition(refX(664), refY(530));
-            closed->applyRotation(-1);
             break;
         default:
             break;
     }
+    // The tissue tilts the shut eye a little, whoever the patient.
+    closed->applyRotation(-1);
     stopBlink();
     shakeStarted_ = 0;
     sneeze_ = true;
@@ -300,7 +301,9 @@ void HelloWorld::fitBraces() {
 void HelloWorld::releaseTool(int t) {
     setTouchEnabled(false);
     QorImage* picture = tools_[t - 1];
-    picture->stopAllActions();
+    // The remover stops its two-frame loop; the drill keeps whirring on its
+    // way back (the next pick-up stops it).
+    if (t == Remover) picture->stopAllActions();
     const engine::Vec2 back = refPoint(tool(t).returnTo.X, tool(t).returnTo.Y);
     picture->runAction(QorMoveTo::applyMove(returnDelay(), back.x, back.y));
     if (QorImage* p = probe(t)) p->applyPosition(10000, 10000);
@@ -351,10 +354,10 @@ void HelloWorld::xtTouchesEnded(const engine::TouchSet& touches, engine::Event*)
         releaseTool(Brackets);
         startLookAround(2.0f);
     }
-    if (!idle_) {
-        idle_ = 1;
-        faceLayer()->stopAllActions();
-        faceLayer()->applyPosition(0, 0);
-        startIdleBob(faceLayer());
-    }
+    // Every touch end, with or without a tool, brings the face back from
+    // wherever the finger led it and starts its bob afresh.
+    idle_ = 1;
+    faceLayer()->stopAllActions();
+    faceLayer()->applyPosition(0, 0);
+    startIdleBob(faceLayer());
 }

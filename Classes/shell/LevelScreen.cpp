@@ -22,7 +22,9 @@ struct Placed {
 constexpr Placed kAnimals[4] = {
     {"hippo.png", 268, 474}, {"elephant.png", 753, 474}, {"frog.png", 278, 194}, {"jiraf.png", 733, 199}};
 constexpr int kOverAnimals = 50;
-constexpr float kAnimalFactor = 0.85;
+// A double, so that k·0.85 is formed from the exact factor in double
+// precision (as k·1.2 is) and only the product is rounded to a float.
+constexpr double kAnimalFactor = 0.85;
 
 QorImage* addAt(engine::Node* parent, const char* file, float X, float Y, float scale) {
     engine::Vec2 p = refPoint(X, Y);

@@ -52,12 +52,18 @@ std::optional<int> parseBannerValue(std::string_view text) {
     return static_cast<int>(value);
 }
 
+std::string shortenedForLog(std::string_view text) {
+    constexpr size_t kMax = 40;
+    return text.size() <= kMax ? std::string(text) : std::string(text.substr(0, kMax)) + "...";
+}
+
 }  // namespace ScreenFitting
 
 void ScaleMyView(std::string_view text) {
     std::optional<int> n = ScreenFitting::parseBannerValue(text);
     if (!n) {
-        engine::log("ScaleMyView: ignored \"%s\", not a banner value from 0 to 100", std::string(text));
+        engine::log("ScaleMyView: ignored \"%s\", not a banner value from 0 to 100",
+                    ScreenFitting::shortenedForLog(text));
         return;
     }
     ScalePixels = static_cast<float>(*n + 1);

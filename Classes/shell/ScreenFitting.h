@@ -10,6 +10,7 @@
 // its banner value; the running scene is squeezed vertically towards the
 // edge away from the banner.
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/base/Math.h"
@@ -29,6 +30,8 @@ float pictureScale(double factor);
 // the value lies outside 0..100 (a banner cannot need more than the whole
 // screen).
 std::optional<int> parseBannerValue(std::string_view text);
+// A host text cut to a length that fits a log line.
+std::string shortenedForLog(std::string_view text);
 
 }  // namespace ScreenFitting
 

@@ -23,6 +23,9 @@ public:
         if (old) {
             old->unselected();
             this->fire(old.get());
+            // Its callback may have ended the touch (touches switched off,
+            // menu taken off the stage): nothing more belongs to it.
+            if (this->state_ != engine::Menu::State::TrackingTouch) return;
         }
         this->setSelected(item);
         if (item) {

@@ -90,6 +90,17 @@ public:
         dropSelection();
     }
 
+    // Switching touches off unregisters the menu, so the end of a tracked
+    // touch would never arrive and the menu would refuse every later touch:
+    // end it here, as a cancel would.
+    void setTouchEnabled(bool enabled) override {
+        if (!enabled && this->state_ == engine::Menu::State::TrackingTouch) {
+            unselectAndWait();
+            dropSelection();
+        }
+        Base::setTouchEnabled(enabled);
+    }
+
 protected:
     // Touch-down: the engine menu's claim rules. On success the item under
     // the touch is selected (its selected look is not switched here).

@@ -33,22 +33,22 @@ REQUIRED = (
 )
 
 
-def textures_needed(spec):
-    return [spec[k] for k in ("texture", "embed") if spec.get(k)]
+def textures_needed(config):
+    return [config[k] for k in ("texture", "embed") if config.get(k)]
 
 
-def textures_shipped(spec):
-    return [spec["texture"]] if spec.get("texture") else []
+def textures_shipped(config):
+    return [config["texture"]] if config.get("texture") else []
 
 
-def build(name, spec, rendered):
+def build(name, config, rendered):
     """Returns the XML plist bytes for one particle file."""
-    data = {k: v for k, v in spec.items() if k not in ("texture", "embed")}
-    if spec.get("texture"):
-        data["textureFileName"] = spec["texture"]
-    elif spec.get("embed"):
-        png = rendered[spec["embed"]]
-        data["textureFileName"] = spec["embed"]
+    data = {k: v for k, v in config.items() if k not in ("texture", "embed")}
+    if config.get("texture"):
+        data["textureFileName"] = config["texture"]
+    elif config.get("embed"):
+        png = rendered[config["embed"]]
+        data["textureFileName"] = config["embed"]
         data["textureImageData"] = base64.b64encode(gzip.compress(png, 9, mtime=0)).decode("ascii")
     else:
         raise ValueError("no texture given (use 'texture' or 'embed')")
@@ -65,11 +65,11 @@ def build(name, spec, rendered):
 
 def placeholder(name):
     """A slow magenta fountain, obviously not the real effect."""
-    spec = {k: 0.0 for k in REQUIRED if k != "textureFileName"}
-    spec.update(maxParticles=30, duration=-1.0, emitterType=0, angle=90.0, angleVariance=30.0,
+    config = {k: 0.0 for k in REQUIRED if k != "textureFileName"}
+    config.update(maxParticles=30, duration=-1.0, emitterType=0, angle=90.0, angleVariance=30.0,
                 blendFuncSource=770, blendFuncDestination=771,
                 startColorRed=1.0, startColorBlue=1.0, startColorAlpha=1.0,
                 finishColorRed=1.0, finishColorBlue=1.0,
                 startParticleSize=24.0, finishParticleSize=8.0, particleLifespan=1.0,
                 emissionRate=30.0, speed=80.0, embed="placeholder_particle.png")
-    return spec
+    return config

@@ -30,10 +30,10 @@ def _modules(folder, warn):
             yield path, sys.modules[base]
             continue
         try:
-            spec = importlib.util.spec_from_file_location(base, path)
-            module = importlib.util.module_from_spec(spec)
+            config = importlib.util.spec_from_file_location(base, path)
+            module = importlib.util.module_from_spec(config)
             sys.modules[base] = module
-            spec.loader.exec_module(module)
+            config.loader.exec_module(module)
         except Exception:
             sys.modules.pop(base, None)
             warn("cannot load %s, skipped:\n%s" % (path, traceback.format_exc(limit=3)))

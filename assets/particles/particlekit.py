@@ -27,7 +27,7 @@ def emitter(*, texture=None, embed=None, kind=GRAVITY, max_particles=100, durati
             max_radius=100.0, max_radius_var=0.0, min_radius=0.0, min_radius_var=0.0,
             rotate_per_second=0.0, rotate_per_second_var=0.0, additive=False):
     """end_size -1 keeps the start size (Particle Designer's convention)."""
-    spec = {
+    config = {
         "maxParticles": int(max_particles), "duration": float(duration), "emitterType": int(kind),
         "angle": float(angle), "angleVariance": float(angle_var),
         "blendFuncSource": GL_SRC_ALPHA,
@@ -51,14 +51,14 @@ def emitter(*, texture=None, embed=None, kind=GRAVITY, max_particles=100, durati
         "rotatePerSecondVariance": float(rotate_per_second_var),
         "textureFileName": "",
     }
-    spec.update(_colour("startColor", start_colour))
-    spec.update(_colour("startColorVariance", start_colour_var))
-    spec.update(_colour("finishColor", end_colour))
-    spec.update(_colour("finishColorVariance", end_colour_var))
+    config.update(_colour("startColor", start_colour))
+    config.update(_colour("startColorVariance", start_colour_var))
+    config.update(_colour("finishColor", end_colour))
+    config.update(_colour("finishColorVariance", end_colour_var))
     if (texture is None) == (embed is None):
         raise ValueError("give exactly one of texture= and embed=")
     if texture:
-        spec["texture"] = texture
+        config["texture"] = texture
     else:
-        spec["embed"] = embed
-    return spec
+        config["embed"] = embed
+    return config

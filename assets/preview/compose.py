@@ -41,10 +41,10 @@ def load_pictures():
     pictures = {}
     for path in sorted(glob.glob(os.path.join(PICTURE_DIR, "*.py"))):
         name = os.path.splitext(os.path.basename(path))[0]
-        spec = importlib.util.spec_from_file_location(f"pictures_{name}", path)
-        module = importlib.util.module_from_spec(spec)
+        config = importlib.util.spec_from_file_location(f"pictures_{name}", path)
+        module = importlib.util.module_from_spec(config)
         try:
-            spec.loader.exec_module(module)
+            config.loader.exec_module(module)
         except Exception as exc:  # a colleague's module may not run here
             print(f"skipping {name}: {exc}", file=sys.stderr)
             continue

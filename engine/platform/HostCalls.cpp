@@ -8,20 +8,28 @@ namespace engine {
 
 char HostArg::jniType() const {
     switch (kind) {
-        case Kind::Bool: return 'Z';
-        case Kind::Int: return 'I';
-        case Kind::Long: return 'J';
-        case Kind::String: return 'L';
+        case Kind::Bool:
+            return 'Z';
+        case Kind::Int:
+            return 'I';
+        case Kind::Long:
+            return 'J';
+        case Kind::String:
+            return 'L';
     }
     return '?';
 }
 
 std::string HostArg::toString() const {
     switch (kind) {
-        case Kind::Bool: return b ? "true" : "false";
-        case Kind::Int: return std::to_string(i);
-        case Kind::Long: return std::to_string(j);
-        case Kind::String: return s;
+        case Kind::Bool:
+            return b ? "true" : "false";
+        case Kind::Int:
+            return std::to_string(i);
+        case Kind::Long:
+            return std::to_string(j);
+        case Kind::String:
+            return s;
     }
     return {};
 }
@@ -59,17 +67,17 @@ RecordingHostCalls& HostCalls::recorder() {
 }
 
 HostResult RecordingHostCalls::callStaticVoid(const std::string& c, const std::string& m, const std::string& s,
-                                        std::span<const HostArg> a) {
+                                              std::span<const HostArg> a) {
     return record(c, m, s, a);
 }
 
 HostResult RecordingHostCalls::callStaticObject(const std::string& c, const std::string& m, const std::string& s,
-                                          std::span<const HostArg> a) {
+                                                std::span<const HostArg> a) {
     return record(c, m, s, a);
 }
 
 HostResult RecordingHostCalls::record(const std::string& classPath, const std::string& method,
-                                const std::string& signature, std::span<const HostArg> args) {
+                                      const std::string& signature, std::span<const HostArg> args) {
     if (missing_.count({classPath, {}}) || missing_.count({classPath, method})) {
         log("JniHelper: static method %s.%s%s not found", classPath, method, signature);
         return HostResult::Missing;

@@ -51,17 +51,17 @@ public:
     virtual ~HostCalls() = default;
 
     virtual HostResult callStaticVoid(const std::string& classPath, const std::string& method,
-                                const std::string& signature, std::span<const HostArg> args) = 0;
+                                      const std::string& signature, std::span<const HostArg> args) = 0;
     // A static method returning an object; the object is not kept.
     virtual HostResult callStaticObject(const std::string& classPath, const std::string& method,
-                                  const std::string& signature, std::span<const HostArg> args) = 0;
+                                        const std::string& signature, std::span<const HostArg> args) = 0;
 
     HostResult callStaticVoid(const std::string& classPath, const std::string& method, const std::string& signature,
-                        std::initializer_list<HostArg> args = {}) {
+                              std::initializer_list<HostArg> args = {}) {
         return callStaticVoid(classPath, method, signature, std::span<const HostArg>(args.begin(), args.size()));
     }
     HostResult callStaticObject(const std::string& classPath, const std::string& method, const std::string& signature,
-                          std::initializer_list<HostArg> args = {}) {
+                                std::initializer_list<HostArg> args = {}) {
         return callStaticObject(classPath, method, signature, std::span<const HostArg>(args.begin(), args.size()));
     }
 
@@ -87,9 +87,9 @@ public:
     using HostCalls::callStaticVoid;
 
     HostResult callStaticVoid(const std::string& classPath, const std::string& method, const std::string& signature,
-                        std::span<const HostArg> args) override;
+                              std::span<const HostArg> args) override;
     HostResult callStaticObject(const std::string& classPath, const std::string& method, const std::string& signature,
-                          std::span<const HostArg> args) override;
+                                std::span<const HostArg> args) override;
 
     const std::vector<HostCall>& calls() const { return calls_; }
     // The method names, in the order they were called.
@@ -102,7 +102,7 @@ public:
 
 private:
     HostResult record(const std::string& classPath, const std::string& method, const std::string& signature,
-                std::span<const HostArg> args);
+                      std::span<const HostArg> args);
     std::vector<HostCall> calls_;
     std::set<std::pair<std::string, std::string>> missing_;
 };

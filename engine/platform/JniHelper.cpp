@@ -44,9 +44,13 @@ jclass loadWithRememberedLoader(JNIEnv* env, const char* classPath) {
 
 }  // namespace
 
-void JniHelper::setJavaVM(JavaVM* vm) { g_vm.store(vm); }
+void JniHelper::setJavaVM(JavaVM* vm) {
+    g_vm.store(vm);
+}
 
-JavaVM* JniHelper::getJavaVM() { return g_vm.load(); }
+JavaVM* JniHelper::getJavaVM() {
+    return g_vm.load();
+}
 
 JNIEnv* JniHelper::getEnv() {
     JavaVM* vm = g_vm.load();
@@ -142,8 +146,8 @@ std::string JniHelper::toStdString(JNIEnv* env, jstring s) {
         clearException(env, "JniHelper: read Java string");
         return {};
     }
-    std::string out = jni_text::utf16ToUtf8(std::u16string_view(reinterpret_cast<const char16_t*>(chars),
-                                                                static_cast<size_t>(n)));
+    std::string out =
+        jni_text::utf16ToUtf8(std::u16string_view(reinterpret_cast<const char16_t*>(chars), static_cast<size_t>(n)));
     env->ReleaseStringChars(s, chars);
     return out;
 }
@@ -158,8 +162,10 @@ bool JniHelper::clearException(JNIEnv* env, std::string_view context) {
         jmethodID toString = env->GetMethodID(throwable, "toString", "()Ljava/lang/String;");
         if (toString) {
             auto text = static_cast<jstring>(env->CallObjectMethod(ex, toString));
-            if (env->ExceptionCheck()) env->ExceptionClear();
-            else if (text) what = toStdString(env, text);
+            if (env->ExceptionCheck())
+                env->ExceptionClear();
+            else if (text)
+                what = toStdString(env, text);
             if (text) env->DeleteLocalRef(text);
         } else if (env->ExceptionCheck()) {
             env->ExceptionClear();

@@ -8,17 +8,17 @@
 namespace engine {
 
 HostResult JniHostCalls::callStaticVoid(const std::string& c, const std::string& m, const std::string& s,
-                                  std::span<const HostArg> a) {
+                                        std::span<const HostArg> a) {
     return call(c, m, s, a, false);
 }
 
 HostResult JniHostCalls::callStaticObject(const std::string& c, const std::string& m, const std::string& s,
-                                    std::span<const HostArg> a) {
+                                          std::span<const HostArg> a) {
     return call(c, m, s, a, true);
 }
 
 HostResult JniHostCalls::call(const std::string& classPath, const std::string& method, const std::string& signature,
-                        std::span<const HostArg> args, bool returnsObject) {
+                              std::span<const HostArg> args, bool returnsObject) {
     if (!hostArgsMatch(signature, args)) {
         // A wrong jvalue list would crash the VM; refuse it instead.
         log("host: the arguments of %s do not fit %s", method, signature);
@@ -35,9 +35,15 @@ HostResult JniHostCalls::call(const std::string& classPath, const std::string& m
     for (size_t k = 0; k < args.size(); ++k) {
         const HostArg& a = args[k];
         switch (a.kind) {
-            case HostArg::Kind::Bool: values[k].z = a.b ? JNI_TRUE : JNI_FALSE; break;
-            case HostArg::Kind::Int: values[k].i = a.i; break;
-            case HostArg::Kind::Long: values[k].j = a.j; break;
+            case HostArg::Kind::Bool:
+                values[k].z = a.b ? JNI_TRUE : JNI_FALSE;
+                break;
+            case HostArg::Kind::Int:
+                values[k].i = a.i;
+                break;
+            case HostArg::Kind::Long:
+                values[k].j = a.j;
+                break;
             case HostArg::Kind::String: {
                 jstring s = JniHelper::newString(env, a.s);
                 if (!s) result = HostResult::Threw;

@@ -14,13 +14,13 @@ public:
     using HostCalls::callStaticVoid;
 
     HostResult callStaticVoid(const std::string& classPath, const std::string& method, const std::string& signature,
-                        std::span<const HostArg> args) override;
+                              std::span<const HostArg> args) override;
     HostResult callStaticObject(const std::string& classPath, const std::string& method, const std::string& signature,
-                          std::span<const HostArg> args) override;
+                                std::span<const HostArg> args) override;
 
 private:
     HostResult call(const std::string& classPath, const std::string& method, const std::string& signature,
-              std::span<const HostArg> args, bool returnsObject);
+                    std::span<const HostArg> args, bool returnsObject);
 };
 
 }  // namespace engine

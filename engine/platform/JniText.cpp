@@ -4,7 +4,9 @@
 
 namespace engine::jni_text {
 namespace {
-bool isCont(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool isCont(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 }  // namespace
 
 bool isModifiedUtf8(std::string_view s) {

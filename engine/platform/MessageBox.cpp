@@ -26,8 +26,14 @@ void MessageBox::show(const std::string& title, const std::string& text) {
         log("MessageBox: cannot show the dialog: %s", SDL_GetError());
 }
 
-void MessageBox::setDialogsEnabled(bool enabled) { g_dialogs = enabled; }
-bool MessageBox::dialogsEnabled() { return g_dialogs; }
-int MessageBox::shownCount() { return g_shown; }
+void MessageBox::setDialogsEnabled(bool enabled) {
+    g_dialogs = enabled;
+}
+bool MessageBox::dialogsEnabled() {
+    return g_dialogs;
+}
+int MessageBox::shownCount() {
+    return g_shown;
+}
 
 }  // namespace engine

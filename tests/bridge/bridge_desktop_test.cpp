@@ -1,10 +1,9 @@
 // The host bridge on desktop: no Java VM, so every host call is recorded
 // (and logged as "host: <method>") for tests to read.
 #include <gtest/gtest.h>
-
-#include <filesystem>
 #include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "bridge/AndroidJNI.h"

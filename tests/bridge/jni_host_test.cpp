@@ -56,9 +56,9 @@ TEST_F(JvmTest, AnalyticsOperationsPassTheirArgumentsInOrder) {
     GoogleAnalytics::sendScreen("Main Menu");
     GoogleAnalytics::sendEvent("ui", "tap", "play", 7);
     GoogleAnalytics::setCustomDimension(2, "hippo");
-    EXPECT_EQ(takeHostCalls(), (Calls{"setTrackUncaughtExceptions true", "setDispatchInterval 30",
-                                      "setTrackerWithTrackingId UA-1234-5", "sendScreen Main Menu",
-                                      "sendEvent ui|tap|play|7", "setCustomDimension 2|hippo"}));
+    EXPECT_EQ(takeHostCalls(),
+              (Calls{"setTrackUncaughtExceptions true", "setDispatchInterval 30", "setTrackerWithTrackingId UA-1234-5",
+                     "sendScreen Main Menu", "sendEvent ui|tap|play|7", "setCustomDimension 2|hippo"}));
     EXPECT_EQ(log.count("Failed to find static method of"), 0);
 }
 
@@ -80,7 +80,8 @@ TEST_F(JvmTest, MissingClassOrMethodIsLoggedAndNothingIsCalled) {
     };
     for (const Case& c : cases) {
         log.clear();
-        HostResult r = HostCalls::instance().callStaticObject(c.classPath, c.method, host_classes::kReturnsHostActivity);
+        HostResult r =
+            HostCalls::instance().callStaticObject(c.classPath, c.method, host_classes::kReturnsHostActivity);
         EXPECT_EQ(r, HostResult::Missing) << c.method;
         EXPECT_TRUE(log.contains(c.logLine)) << c.logLine;
         EXPECT_FALSE(env->ExceptionCheck()) << "the lookup left an exception pending";
@@ -95,8 +96,7 @@ TEST_F(JvmTest, MissingClassOrMethodIsLoggedAndNothingIsCalled) {
 }
 
 TEST_F(JvmTest, ArgumentsThatDoNotFitTheSignatureAreRefused) {
-    EXPECT_EQ(HostCalls::instance().callStaticVoid(host_classes::kAnalytics, "setDispatchInterval", "(I)V",
-                                                   {"thirty"}),
+    EXPECT_EQ(HostCalls::instance().callStaticVoid(host_classes::kAnalytics, "setDispatchInterval", "(I)V", {"thirty"}),
               HostResult::BadArguments);
     EXPECT_EQ(HostCalls::instance().callStaticVoid(host_classes::kAnalytics, "setDispatchInterval", "(I)V", {}),
               HostResult::BadArguments);
@@ -121,10 +121,10 @@ TEST_F(JvmTest, TextsReachJavaIntactOrRepairedNeverMalformed) {
     };
     const Case cases[] = {
         {"Main Menu", "Main Menu"},
-        {"Z\xC3\xA4hne", "Z\xC3\xA4hne"},                              // two-byte character
-        {"smile \xF0\x9F\x98\x80", "smile \xF0\x9F\x98\x80"},          // beyond the BMP: a surrogate pair
-        {std::string("nul\0byte", 8), std::string("nul\0byte", 8)},   // NUL inside the text
-        {"broken \xC3", "broken \xEF\xBF\xBD"},                        // cut sequence: U+FFFD
+        {"Z\xC3\xA4hne", "Z\xC3\xA4hne"},                            // two-byte character
+        {"smile \xF0\x9F\x98\x80", "smile \xF0\x9F\x98\x80"},        // beyond the BMP: a surrogate pair
+        {std::string("nul\0byte", 8), std::string("nul\0byte", 8)},  // NUL inside the text
+        {"broken \xC3", "broken \xEF\xBF\xBD"},                      // cut sequence: U+FFFD
         {"", ""},
     };
     for (const Case& c : cases) {

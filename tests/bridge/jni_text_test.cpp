@@ -13,13 +13,13 @@ TEST(JniText, ModifiedUtf8IsRecognised) {
     const Case cases[] = {
         {"plain", true},
         {"", true},
-        {"\xC3\xA4", true},                      // two bytes
-        {"\xE2\x82\xAC", true},                  // three bytes
-        {"\xC0\x80", true},                      // the modified form of NUL
-        {std::string("a\0b", 3), false},         // a real NUL byte
-        {"\xF0\x9F\x98\x80", false},             // four bytes
-        {"\xC3", false},                         // cut
-        {"\x80", false},                         // stray continuation byte
+        {"\xC3\xA4", true},               // two bytes
+        {"\xE2\x82\xAC", true},           // three bytes
+        {"\xC0\x80", true},               // the modified form of NUL
+        {std::string("a\0b", 3), false},  // a real NUL byte
+        {"\xF0\x9F\x98\x80", false},      // four bytes
+        {"\xC3", false},                  // cut
+        {"\x80", false},                  // stray continuation byte
         {"\xE2\x82", false},
     };
     for (const Case& c : cases) EXPECT_EQ(isModifiedUtf8(c.text), c.modified) << c.text;

@@ -1,10 +1,9 @@
 // The library's surface entry on real GL (Mesa through SDL's offscreen
 // driver): the first surface starts the game, a second one after a lost
 // context restores the GL state without touching the game.
-#include <SDL.h>
 #include <GLES2/gl2.h>
+#include <SDL.h>
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -15,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/HostCalls.h"
+#include "engine/platform/MainThread.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 
@@ -92,8 +92,8 @@ TEST(SurfaceOnGl, ASecondSurfaceKeepsTheSceneAndEveryTexture) {
     EXPECT_EQ(engine::HostCalls::recorder().calls().size(), hostCalls) << "no scene build reached the host";
     EXPECT_EQ(engine::TextureCache::instance().count(), textures);
     EXPECT_EQ(glIsTexture(splash->handle()), GL_TRUE) << "the texture lives in the new context";
-    EXPECT_TRUE(log.contains(engine::format("GL surface re-created: %d textures reloaded, 0 failed",
-                                            static_cast<int>(textures))));
+    EXPECT_TRUE(log.contains(
+        engine::format("GL surface re-created: %d textures reloaded, 0 failed", static_cast<int>(textures))));
     // The splash is still: the frame after the new context is the frame before.
     const auto after = frame();
     ASSERT_EQ(after.size(), before.size());
@@ -107,6 +107,7 @@ TEST(SurfaceOnGl, ASecondSurfaceKeepsTheSceneAndEveryTexture) {
     // The GL renderer goes while its context is still current.
     Director::instance().reset();
     Director::instance().setRenderer(nullptr);
+    engine::MainThread::clear();
     std::filesystem::remove_all(data);
     engine::Log::setStderrEnabled(true);
 }

@@ -54,8 +54,8 @@ TEST_F(TouchTableTest, PixelsBecomeViewPointsWithTheirIds) {
     table.move(ids, xs, ys, 1);
     table.end(3, {0, 1440});
     ASSERT_EQ(rec.seen.size(), 3u);
-    const Seen want[] = {{TouchPhase::Began, 3, {384, 512}}, {TouchPhase::Moved, 3, {768, 0}},
-                         {TouchPhase::Ended, 3, {0, 1024}}};
+    const Seen want[] = {
+        {TouchPhase::Began, 3, {384, 512}}, {TouchPhase::Moved, 3, {768, 0}}, {TouchPhase::Ended, 3, {0, 1024}}};
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(rec.seen[i].phase, want[i].phase) << i;
         EXPECT_EQ(rec.seen[i].id, want[i].id) << i;

@@ -11,6 +11,11 @@ std::atomic<bool> gArmed{false};
 std::atomic<long> gAllocations{0};
 }  // namespace
 
+// These replace the global allocation functions with malloc/free pairs;
+// g++ cannot see that the pairing is consistent and warns at the frees.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t n) {
     if (gArmed.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(n ? n : 1)) return p;
@@ -44,6 +49,7 @@ void operator delete(void* p, std::size_t) noexcept {
 void operator delete[](void* p, std::size_t) noexcept {
     std::free(p);
 }
+#pragma GCC diagnostic pop
 
 using gametest::Phase1Test;
 using namespace teeth;

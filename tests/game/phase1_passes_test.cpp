@@ -1,6 +1,7 @@
 // Phase 1's cleaning passes: how many passes each kind of dirt takes, the
 // star burst of a cleaned layer, the debris, the cleaning sounds and the
 // drop.
+#include "engine/base/Clock.h"
 #include "phase1_fixture.h"
 
 using gametest::Phase1Test;
@@ -177,3 +178,82 @@ TEST_F(Phase1Test, PickingAnotherToolTakesTheFoamAway) {
     pickUp(Brush);
     EXPECT_EQ(hw->bubble(13)->fetchAlpha(), 0) << "the brush brings them back clear";
 }
+
+TEST_F(Phase1Test, ThePiecesOfOnePassShareTwoFreshRandomNumbersTakenInOrder) {
+    startOpen(2);
+    pickUp(Drill);
+    const engine::Vec2 onSpots = fingerFor(hw->spot(2), kDrillProbeOffset);
+    engine::Random::seed(1234);
+    const uint32_t r1 = engine::Random::next(), r2 = engine::Random::next();
+    ASSERT_NE(r1 % 768, r2 % 768) << "the seed must tell the two apart";
+    engine::Random::seed(1234);
+    const size_t before = hw->getChildren().size();
+    moves(onSpots, 1);
+    std::vector<engine::Node*> pieces(hw->getChildren().begin() + static_cast<std::ptrdiff_t>(before),
+                                      hw->getChildren().end());
+    ASSERT_EQ(pieces.size(), 2u) << "spots 2 and 5";
+    const float startY = pieces[0]->getPositionY();
+    for (engine::Node* piece : pieces) {
+        EXPECT_EQ(piece->getZOrder(), HelloWorld::kDebrisZ);
+        EXPECT_EQ(piece->getScaleX(), ScreenFitting::pictureScale(1.5));
+    }
+    // Half way through the single jump the piece is at the top of its arc:
+    // height R2 mod 300 over the straight line.
+    wait(0.75);
+    for (engine::Node* piece : pieces)
+        EXPECT_NEAR(piece->getPositionY(), startY + (-200 - startY) / 2 + static_cast<float>(r2 % 300), 3.0f);
+    wait(1.0);
+    for (engine::Node* piece : pieces) {
+        EXPECT_FLOAT_EQ(piece->getPositionX(), static_cast<float>(r1 % 768));
+        EXPECT_FLOAT_EQ(piece->getPositionY(), -200);
+    }
+}
+
+namespace {
+struct BurstCase {
+    int patient;
+    int tool;
+    Ref2 at;
+};
+class LayerBurst : public Phase1Test, public ::testing::WithParamInterface<BurstCase> {};
+}  // namespace
+
+TEST_P(LayerBurst, TheLastStepOfALayerSetsOffItsStarBurst) {
+    const BurstCase& c = GetParam();
+    startOpen(c.patient);
+    // Everything clean but one item, one step from clean.
+    QorImage* last = nullptr;
+    Ref2 probe{};
+    float step = 5;
+    if (c.tool == Remover) {
+        for (int j = 1; j < kCoats; ++j) hw->greenCoat(j)->applyAlpha(0);
+        last = hw->greenCoat(kCoats);
+        probe = kRemoverProbeOffset;
+    } else if (c.tool == Brush) {
+        for (int j = 1; j < kCoats; ++j) hw->yellowCoat(j)->applyAlpha(0);
+        last = hw->yellowCoat(kCoats);
+        probe = kBrushProbeOffset;
+        step = 15;
+    } else {
+        for (int s = 1; s < kSpots; ++s) hw->spot(s)->applyAlpha(0);
+        last = hw->spot(kSpots);
+        probe = kDrillProbeOffset;
+    }
+    last->applyAlpha(step);
+    pickUp(c.tool);
+    const int bursts = particles();
+    moves(fingerFor(last, probe), 1);
+    ASSERT_EQ(last->fetchAlpha(), 0);
+    QorParticle* stars = nullptr;
+    for (engine::Node* child : hw->getChildren())
+        if (auto* p = dynamic_cast<QorParticle*>(child)) stars = p;
+    ASSERT_EQ(particles(), bursts + 1);
+    EXPECT_TRUE(near(stars->getPosition(), ScreenFitting::refPoint(c.at.X, c.at.Y)));
+    EXPECT_EQ(stars->getScaleX(), ScreenFitting::pictureScale(2.2));
+    EXPECT_EQ(log().count("TEETH OPACITY 0"), c.tool == Remover ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phase1, LayerBurst,
+                         ::testing::Values(BurstCase{1, Remover, {512, 271}}, BurstCase{3, Remover, {512, 321}},
+                                           BurstCase{2, Brush, {512, 281}}, BurstCase{3, Brush, {512, 331}},
+                                           BurstCase{4, Drill, {512, 281}}, BurstCase{3, Drill, {512, 331}}));

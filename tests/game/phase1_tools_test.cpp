@@ -144,3 +144,142 @@ TEST_F(Phase1Test, BackKeyGoesToPatientSelectionAndLeavesTheDrillPlaying) {
     EXPECT_EQ(presented(), (std::vector<gametest::Presentation>{{"LevelScreen", -1, 0.0f}}));
     EXPECT_EQ(audio().effectState(playing.back()), engine::SoundState::Playing);
 }
+
+TEST_F(Phase1Test, ATouchWithoutAToolBringsTheFaceBackAndRestartsItsBob) {
+    startOpen(1);
+    ASSERT_TRUE(hw->idle());
+    down(800, 600);
+    move(800, 600);
+    const engine::Vec2 rest = hw->faceRest();
+    const engine::Vec2 at = hw->touchPoint();
+    EXPECT_TRUE(near(hw->faceLayer()->getPosition(),
+                     {rest.x + 0.02f * (at.x - rest.x), rest.y + 0.02f * (at.y - rest.y)}))
+        << "the idle face leans towards the finger";
+    up(800, 600);
+    EXPECT_TRUE(hw->idle());
+    EXPECT_TRUE(near(hw->faceLayer()->getPosition(), {0, 0}));
+    EXPECT_EQ(hw->faceLayer()->numberOfRunningActions(), 1u) << "the bob, started afresh";
+    // A fresh bob: 1.5 s in, its first of two jumps is done and the face is
+    // back at (0, 0).
+    wait(0.75);
+    EXPECT_GT(hw->faceLayer()->getPositionY(), 1.0f);
+    wait(0.75);
+    EXPECT_TRUE(near(hw->faceLayer()->getPosition(), {0, 0}, 0.2f));
+}
+
+namespace {
+struct TissueEyeCase {
+    int patient;
+    engine::Vec2 closedAt;  // points
+    bool hidesRightNormalAndLeftSquint;
+};
+class TissueEye : public Phase1Test, public ::testing::WithParamInterface<TissueEyeCase> {};
+}  // namespace
+
+TEST_P(TissueEye, PickingUpTheTissueShutsTheRightEye) {
+    const TissueEyeCase& c = GetParam();
+    startOpen(c.patient);
+    pickUp(Tissue);
+    QorImage* closed = hw->eye(figure::RightClosed);
+    EXPECT_TRUE(closed->isVisible());
+    EXPECT_TRUE(near(closed->getPosition(), c.closedAt));
+    EXPECT_FLOAT_EQ(closed->getRotation(), -1);
+    EXPECT_EQ(hw->eye(figure::RightNormal)->isVisible(), !c.hidesRightNormalAndLeftSquint);
+    EXPECT_FALSE(hw->eye(figure::LeftSquint)->isVisible());
+    EXPECT_EQ(recorded("playEffect tissue.ogg"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Phase1, TissueEye,
+    ::testing::Values(TissueEyeCase{1, {768.0f * 633 / 1024, 1024.0f * 550 / 768}, false},
+                      TissueEyeCase{2, {768.0f * 652 / 1024, 768.0f * 925 / 1024}, false},
+                      TissueEyeCase{3, {768.0f * 620 / 1024, 1024.0f * 550 / 768}, true},
+                      TissueEyeCase{4, {768.0f * 664 / 1024, 1024.0f * 530 / 768}, false}),
+    [](const auto& info) { return "Patient" + std::to_string(info.param.patient); });
+
+TEST_F(Phase1Test, TheDrillKeepsTurningOnItsWayBackAndTheRemoverDoesNot) {
+    startOpen(1);
+    engine::TextureCache& cache = engine::TextureCache::instance();
+    pickUp(Drill);
+    move(600, 200);
+    up(600, 200);  // 0.35 s back
+    QorImage* drill = hw->toolPicture(Drill);
+    EXPECT_EQ(drill->numberOfRunningActions(), 2u) << "its loop and the glide back";
+    engine::Texture2D* first = drill->getTexture();
+    wait(0.1);
+    EXPECT_NE(drill->getTexture(), first) << "the next frame of the loop";
+    EXPECT_TRUE(first == cache.addImage("drill1.png") || first == cache.addImage("drill2.png"));
+
+    wait(1.0);
+    pickUp(Remover);
+    move(600, 200);
+    up(600, 200);
+    EXPECT_EQ(hw->toolPicture(Remover)->numberOfRunningActions(), 1u) << "only the glide back";
+}
+
+namespace {
+struct TimerCase {
+    int tool;
+    bool lookWhileDragged, blinkWhileDragged;
+};
+class ToolTimers : public Phase1Test, public ::testing::WithParamInterface<TimerCase> {
+public:
+    bool looking() const {
+        return engine::Director::instance().scheduler().isScheduled(schedule_selector(FigureLayer::func_RandomExp), hw);
+    }
+    bool blinking() const {
+        return engine::Director::instance().scheduler().isScheduled(
+            schedule_selector(FigureLayer::func_char1_eye_blink_animation), hw);
+    }
+};
+}  // namespace
+
+TEST_P(ToolTimers, LookAroundAndBlinkStopWhileDraggedAndComeBackAtRelease) {
+    const TimerCase& c = GetParam();
+    startOpen(1);
+    ASSERT_TRUE(looking() && blinking());
+    pickUp(c.tool);
+    move(850, 450);  // clear of the teeth and the eyes
+    EXPECT_EQ(looking(), c.lookWhileDragged);
+    EXPECT_EQ(blinking(), c.blinkWhileDragged);
+    up(850, 450);
+    EXPECT_TRUE(looking());
+    EXPECT_TRUE(blinking());
+}
+
+INSTANTIATE_TEST_SUITE_P(Phase1, ToolTimers,
+                         ::testing::Values(TimerCase{Remover, false, false}, TimerCase{Tissue, false, false},
+                                           TimerCase{Brush, false, true}, TimerCase{Drill, false, false},
+                                           TimerCase{Brackets, false, true}),
+                         [](const auto& info) { return "Tool" + std::to_string(info.param.tool); });
+
+TEST_F(Phase1Test, BagAndToolsSitAtTheirZOrders) {
+    startOpen(1);
+    EXPECT_EQ(hw->bagMenu()->getZOrder(), 700);
+    EXPECT_EQ(hw->bagItem()->getZOrder(), 700);
+    EXPECT_EQ(hw->bagOpenItem()->getZOrder(), 700);
+    for (int t = 1; t <= kTools; ++t) EXPECT_EQ(hw->slotMenu(t)->getZOrder(), 701) << t;
+    EXPECT_EQ(hw->probe(Brush)->getZOrder(), hw->toolPicture(Brush)->getZOrder() + 3);
+    EXPECT_EQ(hw->probe(Brush)->getScaleX(), 1);
+    for (int t : {Remover, Brush, Drill}) EXPECT_FALSE(hw->probe(t)->isVisible()) << t;
+    pickUp(Brush);
+    EXPECT_EQ(hw->probe(Brush)->getZOrder(), 702);
+    EXPECT_TRUE(hw->probe(Brush)->isVisible());
+    move(850, 450);
+    EXPECT_FALSE(hw->probe(Brush)->isVisible()) << "hidden again before it is placed";
+}
+
+TEST_F(Phase1Test, TheBracketsRestoreSendsTheirIconAwayAgain) {
+    startOpen(1);
+    pickUp(Brackets);
+    QorImage* icon = hw->toolIcon(Brackets);
+    wait(0.5);
+    EXPECT_TRUE(near(icon->getPosition(), ScreenFitting::refPoint(900, 150)));
+    const engine::Vec2 tooth = fingerFor(hw->upperTooth(1), {0, 0});
+    move(tooth.x, tooth.y);  // fitted: the restore follows 0.1 s later
+    wait(0.1);
+    ASSERT_EQ(hw->slotInUse(Brackets), 0);
+    EXPECT_EQ(icon->numberOfRunningActions(), 1u);
+    wait(0.5);
+    EXPECT_TRUE(near(icon->getPosition(), ScreenFitting::refPoint(1200, 150)));
+}

@@ -22,6 +22,13 @@ public:
         EXPECT_NE(level->animal(1), nullptr);
         return level;
     }
+    // k·f as the design forms it: k from the window, the product with the
+    // factor in double precision, then rounded to a float.
+    static float kTimes(double f) {
+        engine::Size w = engine::Director::instance().getWinSize();
+        const float k = (w.width / 1024.0f + w.height / 768.0f) / 2.0f;
+        return static_cast<float>(f * static_cast<double>(k));
+    }
     static int indexOfChild(const engine::Node* parent, const engine::Node* child) {
         const auto& c = parent->getChildren();
         for (size_t i = 0; i < c.size(); ++i)
@@ -37,7 +44,7 @@ TEST_F(PatientSelectionTest, SparklesAndToolsFrameSitAboveTheAnimals) {
     EXPECT_FALSE(level->sparkles()->isVisible());
     EXPECT_EQ(level->sparkles()->getZOrder(), 50);
     EXPECT_EQ(level->toolsFrame()->getZOrder(), 50);
-    EXPECT_FLOAT_EQ(level->sparkles()->getScale(), ScreenFitting::pictureScale(1.2));
+    EXPECT_EQ(level->sparkles()->getScale(), kTimes(1.2));
     EXPECT_EQ(shows(level->toolsFrame()), "level_tools.png");
     EXPECT_EQ(level->animal(1), nullptr) << "the animals come later";
 
@@ -61,9 +68,10 @@ TEST_F(PatientSelectionTest, SparklesAndToolsFrameSitAboveTheAnimals) {
         EXPECT_LT(indexOfChild(level, picture), sparkles) << a.file;
         EXPECT_FLOAT_EQ(picture->getPositionX(), at(a.X, a.Y).x) << a.file;
         EXPECT_FLOAT_EQ(picture->getPositionY(), at(a.X, a.Y).y) << a.file;
-        EXPECT_FLOAT_EQ(picture->getScale(), ScreenFitting::pictureScale(0.85)) << a.file;
+        EXPECT_EQ(picture->getScale(), kTimes(0.85)) << a.file;
     }
     EXPECT_EQ(shows(level->nosePicture()), "elephantnose.png");
+    EXPECT_EQ(level->nosePicture()->getScale(), kTimes(0.85));
     EXPECT_EQ(shows(level->backPicture()), "back.png");
 }
 
@@ -165,4 +173,24 @@ TEST_F(PatientSelectionTest, BackPicturePresentsTwiceInOneFrame) {
     EXPECT_TRUE(showing<MainScreen>());
 }
 
+}  // namespace
+
+namespace {
+// On a window where the float 0.85f and the double 0.85 round k·0.85 to
+// different floats, the animals still get the double product.
+TEST_F(PatientSelectionTest, AnimalScalesAreFormedFromTheExactFactor) {
+    boot();
+    director().setDesignResolutionSize(600, 1024, engine::ResolutionPolicy::ExactFit);
+    ASSERT_NE(static_cast<float>(0.85 * static_cast<double>(ScreenFitting::pictureScale())),
+              static_cast<float>(static_cast<double>(0.85f) * static_cast<double>(ScreenFitting::pictureScale())))
+        << "the window must tell the two products apart";
+    director().replaceScene(LevelScreen::scene());
+    step();
+    LevelScreen* level = runningLayer<LevelScreen>();
+    ASSERT_NE(level, nullptr);
+    wait(0.5);
+    for (int n = 1; n <= 4; ++n) EXPECT_EQ(level->animal(n)->getScale(), kTimes(0.85)) << n;
+    EXPECT_EQ(level->nosePicture()->getScale(), kTimes(0.85));
+    EXPECT_EQ(level->sparkles()->getScale(), kTimes(1.2));
+}
 }  // namespace

@@ -65,6 +65,10 @@ TEST_F(AlertViewTest, BuildsTheShadeBodyButtonsAndTexts) {
     EXPECT_EQ(body->getZOrder(), 1001);
     EXPECT_EQ(shade->getColor(), (engine::Color3B{255, 0, 0}));
     EXPECT_EQ(shade->getOpacity(), 0);
+    for (engine::Sprite* n : {shade, body}) {
+        EXPECT_EQ(n->getParent(), alert);
+        EXPECT_EQ(n->getPosition(), (Vec2{0, 0}));
+    }
     ASSERT_GT(body->getContentSize().width, 0) << "alert_body.png is built with the resources";
 
     engine::Size bs = body->getContentSize();
@@ -99,7 +103,9 @@ TEST_F(AlertViewTest, BuildsTheShadeBodyButtonsAndTexts) {
 
 TEST_F(AlertViewTest, ShadeFadesInAndTheBodyPops) {
     engine::Sprite* body = alert->fetchBody();
-    stage.run(0.1);
+    stage.run(0.05);
+    EXPECT_NEAR(alert->fetchShade()->getOpacity(), 112, 1) << "half-way through the 0.1 s fade";
+    stage.run(0.05);
     EXPECT_EQ(alert->fetchShade()->getOpacity(), 225);
     stage.run(0.05);
     EXPECT_NEAR(body->getScale(), 1.1f, 1e-4);

@@ -329,3 +329,139 @@ TEST_F(MenuTest, LeavingTheStageMidTouchEndsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Records, at each fire, the item's tag and whether it showed selected:
+// the order of "select"/"unselect" and "fire" within one event.
+class LookRecorder : public engine::Ref {
+public:
+    void onItem(engine::Ref* sender) {
+        auto* item = static_cast<engine::MenuItem*>(sender);
+        fired.push_back({item->getTag(), item->isSelected()});
+    }
+    std::vector<std::pair<int, bool>> fired;
+};
+
+struct OrderCase {
+    Kind kind;
+    std::vector<Vec2> path;  // down, moves, up
+    std::vector<std::pair<int, bool>> fired;
+};
+
+class MenuFireOrder : public MenuTest, public ::testing::WithParamInterface<OrderCase> {};
+
+TEST_P(MenuFireOrder, SelectsBeforeAndUnselectsBeforeFiring) {
+    const OrderCase& c = GetParam();
+    auto looks = engine::RefPtr<LookRecorder>::adopt(new LookRecorder());
+    auto item = [&](int tag, float x) {
+        engine::MenuItem* i = engine::MenuItem::create(looks.get(), menu_selector(LookRecorder::onItem));
+        i->setContentSize({100, 100});
+        i->setTag(tag);
+        i->setPosition(x, 0);
+        return i;
+    };
+    engine::Menu* menu = c.kind.make(item(1, -100));
+    menu->addChild(item(2, 100));
+    stage.scene->addChild(menu);
+    finger.down(c.path.front().x, c.path.front().y);
+    for (size_t i = 1; i + 1 < c.path.size(); ++i) finger.move(c.path[i].x, c.path[i].y);
+    finger.up(c.path.back().x, c.path.back().y);
+    EXPECT_EQ(looks->fired, c.fired);
+}
+
+// Item 1 at x 284, item 2 at x 484; a slide goes from 1 onto 2.
+const std::vector<Vec2> kTap{{284, 512}, {284, 512}};
+const std::vector<Vec2> kSlide{{284, 512}, {484, 512}, {484, 512}};
+
+INSTANTIATE_TEST_SUITE_P(
+    AllKinds, MenuFireOrder,
+    ::testing::Values(OrderCase{kKinds[0], kTap, {{1, true}}},
+                      OrderCase{kKinds[0], kSlide, {{1, true}}},
+                      OrderCase{kKinds[1], kSlide, {{1, false}, {2, true}}},
+                      OrderCase{kKinds[2], kSlide, {{1, false}, {2, true}}},
+                      OrderCase{kKinds[3], kTap, {{1, false}}},
+                      OrderCase{kKinds[4], kTap, {{1, true}}}),
+    [](const auto& info) {
+        return std::string(info.param.kind.name) + (info.param.path.size() == 2 ? "_Tap" : "_Slide");
+    });
+
+}  // namespace
+
+namespace {
+
+class MenuTouchOff : public MenuTest, public ::testing::WithParamInterface<Kind> {};
+
+// The lift of a touch cannot reach a menu whose touches were switched off
+// during it; the menu must not stay stuck tracking that touch.
+TEST_P(MenuTouchOff, SwitchingTouchesOffMidTouchEndsIt) {
+    engine::MenuItem* item = makeItem(rec.get(), 1);
+    engine::Menu* menu = GetParam().make(item);
+    stage.scene->addChild(menu);
+    finger.down(384, 512);
+    ASSERT_EQ(menu->getState(), engine::Menu::State::TrackingTouch);
+    menu->setTouchEnabled(false);
+    EXPECT_EQ(menu->getState(), engine::Menu::State::Waiting);
+    EXPECT_FALSE(item->isSelected());
+    EXPECT_EQ(menu->getSelectedItem(), nullptr);
+    finger.up(384, 512);
+    EXPECT_FALSE(stage.log.contains("invalid state")) << "the lift does not reach it";
+
+    menu->setTouchEnabled(true);
+    finger.down(384, 512);
+    EXPECT_EQ(menu->getState(), engine::Menu::State::TrackingTouch) << "claims again";
+    finger.up(384, 512);
+    EXPECT_EQ(menu->getState(), engine::Menu::State::Waiting);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllKinds, MenuTouchOff, ::testing::ValuesIn(kKinds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// Item 1's callback switches its sliding menu's touches off: the slide
+// from 1 onto 2 ends there, and 2 neither fires nor stays selected.
+class SwitchOff : public engine::Ref {
+public:
+    void onItem(engine::Ref* sender) {
+        fired.push_back(static_cast<engine::Node*>(sender)->getTag());
+        if (fired.size() == 1) menu->setTouchEnabled(false);
+    }
+    engine::Menu* menu = nullptr;
+    std::vector<int> fired;
+};
+
+template <class M>
+void slideOffSwitchesOff(MenuTest& t, Finger& finger, engine::Scene* scene) {
+    auto off = engine::RefPtr<SwitchOff>::adopt(new SwitchOff());
+    auto item = [&](int tag, float x) {
+        engine::MenuItem* i = engine::MenuItem::create(off.get(), menu_selector(SwitchOff::onItem));
+        i->setContentSize({100, 100});
+        i->setTag(tag);
+        i->setPosition(x, 0);
+        return i;
+    };
+    engine::MenuItem* a = item(1, -100);
+    engine::MenuItem* b = item(2, 100);
+    M* menu = M::create(a, b, nullptr);
+    off->menu = menu;
+    scene->addChild(menu);
+    finger.down(284, 512);
+    finger.move(484, 512);
+    finger.up(484, 512);
+    EXPECT_EQ(off->fired, std::vector<int>{1});
+    EXPECT_FALSE(a->isSelected());
+    EXPECT_FALSE(b->isSelected());
+    EXPECT_EQ(menu->getState(), engine::Menu::State::Waiting);
+}
+
+TEST_F(MenuTest, QorMenuPanelSwitchedOffByTheItemItLeftFiresNoMore) {
+    slideOffSwitchesOff<QorMenuPanel>(*this, finger, stage.scene);
+}
+TEST_F(MenuTest, QorMoveMenuSwitchedOffByTheItemItLeftFiresNoMore) {
+    slideOffSwitchesOff<QorMoveMenu>(*this, finger, stage.scene);
+}
+
+}  // namespace

@@ -294,3 +294,138 @@ TEST_F(QorScrollTest, BeganStripFiresAtTouchDown) {
 }
 
 }  // namespace
+
+namespace {
+
+// Column lifts: ten items make a column taller than the window, so the
+// strip may sit between y = H - half column (start, top edge at the top)
+// and y = half column (end, bottom edge at the bottom). Touch-down at
+// (384, 600); moves and the lift at x 384.
+enum class Lands { Start, End, FlickedBy };
+struct ColumnLift {
+    const char* name;
+    std::vector<float> moves;
+    float liftY;
+    Lands lands;
+    float flick;  // for FlickedBy: travel from the position at the lift
+};
+
+class ColumnLifts : public QorScrollTest, public ::testing::WithParamInterface<ColumnLift> {};
+
+TEST_P(ColumnLifts, SnapOrFlickAlongTheColumn) {
+    const ColumnLift& c = GetParam();
+    QorScroll* s = make(10, SlideDirectionVertical, {384, 0});
+    finger.down(384, 600);
+    for (float y : c.moves) finger.move(384, y);
+    float atLift = stripY(s);
+    finger.up(384, c.liftY);
+    stage.run(0.3);
+    switch (c.lands) {
+        case Lands::Start: EXPECT_FLOAT_EQ(stripY(s), s->startPosition().y); break;
+        case Lands::End: EXPECT_FLOAT_EQ(stripY(s), s->endPosition().y); break;
+        case Lands::FlickedBy: EXPECT_NEAR(stripY(s), atLift + c.flick, 1e-3); break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lifts, ColumnLifts,
+    ::testing::Values(
+        // Dragged down past the start: back to the start (previous page).
+        ColumnLift{"BelowTheStartSnapsToTheStart", {560}, 560, Lands::Start, 0},
+        // Dragged up past the end (half column 716.7): on to the end.
+        ColumnLift{"AboveTheEndSnapsToTheEnd", {1100}, 1100, Lands::End, 0},
+        // Between the ends: a last move of 12 points up flicks 36 up.
+        ColumnLift{"QuickLastMoveFlicks", {700, 712}, 712, Lands::FlickedBy, 36},
+        ColumnLift{"LastMoveOfExactly10DoesNot", {700, 710}, 710, Lands::FlickedBy, 0},
+        // The lift must lie inside the column's height limits.
+        ColumnLift{"LiftBelowTheHeightLimitDoesNotFlick", {700, 712}, 300, Lands::FlickedBy, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// At the lift the column's band is the full item width (75) around x 384.
+TEST_F(QorScrollTest, ColumnFlickNeedsTheLiftWithinTheFullItemWidth) {
+    for (auto [offset, flick] : {std::pair{kItemW - 1, 36.0f}, std::pair{kItemW + 1, 0.0f}}) {
+        QorScroll* s = make(10, SlideDirectionVertical, {384, 0});
+        finger.down(384, 600);
+        finger.move(384, 700);
+        finger.move(384, 712);
+        float atLift = stripY(s);
+        finger.up(384 + offset, 712);
+        stage.run(0.3);
+        EXPECT_NEAR(stripY(s), atLift + flick, 1e-3) << "lift " << offset << " from the origin's x";
+        s->removeFromParent();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The scroll layer is served before every menu: an ordinary menu that
+// swallows the touch over the strip's band does not stop the drag.
+TEST_F(QorScrollTest, ServedBeforeASwallowingMenuAndGoneWhenOffTheStage) {
+    QorScroll* s = make(12, SlideDirectionHorizontal, {0, 300});
+    engine::MenuItem* cover = makeItem(rec.get(), 99, 768, 200);
+    auto* menu = engine::Menu::createWithItems({cover});
+    menu->setPosition(384, 300);
+    stage.scene->addChild(menu);
+    float x0 = stripX(s);
+    finger.down(400, 300);
+    finger.move(380, 300);
+    EXPECT_FLOAT_EQ(stripX(s), x0 - 20);
+    finger.up(380, 300);
+    EXPECT_EQ(rec->fired, std::vector<int>{99}) << "the menu still had the touch";
+
+    auto& dispatcher = engine::Director::instance().touchDispatcher();
+    EXPECT_TRUE(dispatcher.isRegistered(s));
+    engine::RefPtr<QorScroll> keep(s);
+    s->removeFromParent();
+    EXPECT_FALSE(dispatcher.isRegistered(s));
+}
+
+}  // namespace
+
+namespace {
+
+// An item whose callback switches the strip's touches off (a choice made,
+// the strip locked until the scene is ready again).
+class Locker : public engine::Ref {
+public:
+    void onItem(engine::Ref*) {
+        ++calls;
+        scroll->touchOff(true);
+    }
+    QorScroll* scroll = nullptr;
+    int calls = 0;
+};
+
+TEST_F(QorScrollTest, TouchOffDuringATouchLeavesTheStripReadyForLater) {
+    for (bool fireOnDown : {true, false}) {
+        auto locker = engine::RefPtr<Locker>::adopt(new Locker());
+        engine::MenuItem* item = engine::MenuItem::create(locker.get(), menu_selector(Locker::onItem));
+        item->setContentSize({100, 100});
+        QorScroll* s = QorScroll::create({item}, 10, {0, 300}, SlideDirectionHorizontal, fireOnDown);
+        stage.scene->addChild(s);
+        locker->scroll = s;
+        engine::Vec2 p = item->convertToWorldSpace({50, 50});
+        finger.down(p.x, p.y);
+        finger.up(p.x, p.y);
+        ASSERT_EQ(locker->calls, 1);
+        if (!fireOnDown) {
+            // The scrolling strip fired at the lift: lock it mid-touch instead.
+            s->touchOff(false);
+            finger.down(p.x, p.y);
+            s->touchOff(true);
+            finger.up(p.x, p.y);
+        }
+        EXPECT_FALSE(item->isSelected()) << "switching touches off ends the touch";
+        EXPECT_EQ(s->fetchStrip()->getState(), engine::Menu::State::Waiting);
+        s->touchOff(false);
+        p = item->convertToWorldSpace({50, 50});
+        finger.down(p.x, p.y);
+        finger.up(p.x, p.y);
+        EXPECT_EQ(locker->calls, 2) << "the strip answers again (fire on touch-down: " << fireOnDown << ")";
+        s->removeFromParent();
+    }
+}
+
+}  // namespace

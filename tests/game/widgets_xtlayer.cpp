@@ -2,6 +2,7 @@
 // and real frames (the double-tap window is a scheduler timer).
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <limits>
 
 #include "tests/game/widgets_stage.h"
@@ -239,5 +240,59 @@ TEST_F(XTLayerTest, AllTouchesOfTheSetInOrder) {
     EXPECT_EQ(all[0], b.touch());
     EXPECT_EQ(all[1], a.touch());
 }
+
+}  // namespace
+
+namespace {
+
+// The thresholds at their edges, with the touch's time set exactly
+// (no frames inside the touch): travel from (200, 300), held `ms`.
+struct EdgeCase {
+    const char* name;
+    float dx, dy;
+    int ms;
+    const char* gesture;  // after the double-tap window; "" for none
+    int direction;
+    float speed;
+};
+
+class XTLayerEdges : public XTLayerTest, public ::testing::WithParamInterface<EdgeCase> {};
+
+TEST_P(XTLayerEdges, StrictAndInclusiveLimits) {
+    const EdgeCase& c = GetParam();
+    finger.down(200, 300);
+    stage.wait(c.ms);
+    finger.up(200 + c.dx, 300 + c.dy);
+    stage.run(0.5);
+    std::vector<std::string> expected;
+    if (*c.gesture) expected.push_back(c.gesture);
+    EXPECT_EQ(layer->gestures(), expected);
+    if (const Call* s = layer->find("swipe")) {
+        EXPECT_EQ(s->direction, c.direction);
+        EXPECT_FLOAT_EQ(s->speed, c.speed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, XTLayerEdges,
+    ::testing::Values(
+        // 231 / 768 = 30.08 % of the width; 230 is 29.95 %.
+        EdgeCase{"Just over 30 percent across", 231, 0, 300, "swipe", XTTouchDirectionRight, 0.77f},
+        EdgeCase{"Just under 30 percent across", -230, 0, 300, "tap", -1, 0},
+        // 308 / 1024 = 30.08 % of the height; 307 is 29.98 %.
+        EdgeCase{"Just over 30 percent up", 0, 308, 100, "swipe", XTTouchDirectionUp, 3.08f},
+        EdgeCase{"Just under 30 percent down", 0, -307, 100, "tap", -1, 0},
+        EdgeCase{"Swipe at 499 ms", -240, 0, 499, "swipe", XTTouchDirectionLeft, 240.0f / 499},
+        EdgeCase{"No swipe at 500 ms", -240, 0, 500, "tap", -1, 0},
+        EdgeCase{"Held 1999 ms is a tap", 0, 0, 1999, "tap", -1, 0},
+        EdgeCase{"Held 2000 ms is a long tap", 0, 0, 2000, "longTap", -1, 0},
+        // Faster than the clock can tell: the speed of one millisecond.
+        EdgeCase{"Swipe in no time", 240, 0, 0, "swipe", XTTouchDirectionRight, 240}),
+    [](const auto& info) {
+        std::string n;
+        for (const char* p = info.param.name; *p; ++p)
+            if (std::isalnum(static_cast<unsigned char>(*p))) n += *p;
+        return n;
+    });
 
 }  // namespace

@@ -26,7 +26,7 @@ enum EyePicture {
 
 struct Placement {
     float X = 0, Y = 0;
-    float scale = 1;     // factor of k
+    double scale = 1;    // factor of k; k·f is formed in double precision
     float rotation = 0;  // degrees, clockwise
 };
 

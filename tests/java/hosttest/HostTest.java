@@ -34,6 +34,9 @@ public final class HostTest {
         need(game, "MessageBox: AdColony Video Compelte: AdColony Video Compelte", "second rewarded-video box");
         expect(count(game, "MessageBox: ") == 2, "exactly two message boxes, got " + count(game, "MessageBox: "));
         if (menu) need(game, "Sharing Done", "the share callback");
+        need(game, "AndroidJNI: saveShareCallback arrived off the GL thread and ran on the next frame",
+             "a callback from another thread runs on the GL thread");
+        expect(count(game, "Sharing Done") == (menu ? 2 : 1), "every share callback runs once");
         need(game, "GL surface re-created: ", "the second surface restores the GL state");
         need(game, " 0 failed", "every texture reloads after the new surface");
         refuse(game, "Cannot reload texture", "every texture reloads after the new surface");

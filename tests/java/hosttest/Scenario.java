@@ -130,6 +130,12 @@ public final class Scenario {
         }
         HostRecord.take();
 
+        // A callback from another thread waits for the next frame.
+        Thread sdk = new Thread(() -> AndroidJNICall("saveShareCallback"));
+        sdk.start();
+        sdk.join();
+        frames(1);
+
         // The rewarded-video callbacks.
         AndroidJNICall("isAdColonyAdAvailable");
         expect("true".equals(userDefault("isAdColonyAdAvailable")), "isAdColonyAdAvailable is true and flushed");
