@@ -47,10 +47,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         else if (a == "--resources") { if (!value(o.resources)) return std::nullopt; }
         else if (a == "--size") {
             if (!value(v)) return std::nullopt;
-            int w = 0, h = 0;
+            int w = 0, h = 0, used = 0;
             char x = 0;
-            if (std::sscanf(v.c_str(), "%d%c%d", &w, &x, &h) != 3 || (x != 'x' && x != 'X') || w < 64 || h < 64 ||
-                w > 16384 || h > 16384) {
+            if (std::sscanf(v.c_str(), "%d%c%d%n", &w, &x, &h, &used) != 3 || static_cast<size_t>(used) != v.size() ||
+                (x != 'x' && x != 'X') || w < 64 || h < 64 || w > 16384 || h > 16384) {
                 error = "bad --size " + v + " (expected WxH, e.g. 768x1024)";
                 return std::nullopt;
             }

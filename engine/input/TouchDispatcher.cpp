@@ -13,7 +13,7 @@ void TouchDispatcher::insert(std::vector<Handler>& list, Handler h) {
 
 void TouchDispatcher::addTargetedDelegate(TouchDelegate* d, int priority, bool swallows) {
     if (!d) return;
-    if (dispatching_) {
+    if (dispatchDepth_ > 0) {
         pending_.push_back({true, true, d, priority, swallows});
         return;
     }
@@ -23,7 +23,7 @@ void TouchDispatcher::addTargetedDelegate(TouchDelegate* d, int priority, bool s
 
 void TouchDispatcher::addStandardDelegate(TouchDelegate* d, int priority) {
     if (!d) return;
-    if (dispatching_) {
+    if (dispatchDepth_ > 0) {
         pending_.push_back({true, false, d, priority, false});
         return;
     }
@@ -33,7 +33,7 @@ void TouchDispatcher::addStandardDelegate(TouchDelegate* d, int priority) {
 
 void TouchDispatcher::removeDelegate(TouchDelegate* d) {
     if (!d) return;
-    if (dispatching_) {
+    if (dispatchDepth_ > 0) {
         // Stop delivering to it at once, but keep the lists intact.
         for (auto& h : targeted_) if (h.delegate == d) h.removed = true;
         for (auto& h : standard_) if (h.delegate == d) h.removed = true;
@@ -45,7 +45,7 @@ void TouchDispatcher::removeDelegate(TouchDelegate* d) {
 }
 
 void TouchDispatcher::removeAllDelegates() {
-    if (dispatching_) {
+    if (dispatchDepth_ > 0) {
         for (auto& h : targeted_) removeDelegate(h.delegate);
         for (auto& h : standard_) removeDelegate(h.delegate);
         return;
@@ -77,9 +77,13 @@ void TouchDispatcher::applyPending() {
 
 void TouchDispatcher::dispatch(TouchPhase phase, const TouchSet& touches) {
     if (!enabled_ || touches.empty()) return;
-    dispatching_ = true;
+    ++dispatchDepth_;
     Event event;
-    remaining_ = touches;
+    // One set per nesting level, kept between dispatches so that a steady
+    // stream of moves allocates nothing; a deque keeps outer levels in place.
+    if (remaining_.size() < static_cast<size_t>(dispatchDepth_)) remaining_.emplace_back();
+    TouchSet& remaining = remaining_[static_cast<size_t>(dispatchDepth_) - 1];
+    remaining = touches;
 
     // Keep every handler's owner alive for the whole dispatch: a handler may
     // replace the scene that holds the others.
@@ -87,14 +91,16 @@ void TouchDispatcher::dispatch(TouchPhase phase, const TouchSet& touches) {
     for (auto& h : targeted_) if (Ref* o = h.delegate->touchDelegateOwner()) { o->retain(); owners_.push_back(o); }
     for (auto& h : standard_) if (Ref* o = h.delegate->touchDelegateOwner()) { o->retain(); owners_.push_back(o); }
 
-    for (size_t i = 0; i < targeted_.size() && !remaining_.empty(); ++i) {
+    for (size_t i = 0; i < targeted_.size() && !remaining.empty(); ++i) {
         for (Touch* t : touches) {
             Handler& h = targeted_[i];
-            if (h.removed || !remaining_.contains(t)) continue;
+            if (h.removed || !remaining.contains(t)) continue;
             bool claimed = false;
             if (phase == TouchPhase::Began) {
                 claimed = h.delegate->touchBegan(t, &event);
-                if (claimed && !targeted_[i].removed) targeted_[i].claimed.push_back(t);
+                auto& cl = targeted_[i].claimed;
+                if (claimed && !targeted_[i].removed && std::find(cl.begin(), cl.end(), t) == cl.end())
+                    cl.push_back(t);
             } else {
                 auto& cl = targeted_[i].claimed;
                 auto it = std::find(cl.begin(), cl.end(), t);
@@ -109,24 +115,23 @@ void TouchDispatcher::dispatch(TouchPhase phase, const TouchSet& touches) {
                     }
                 }
             }
-            if (claimed && targeted_[i].swallows) remaining_.remove(t);
+            if (claimed && targeted_[i].swallows) remaining.remove(t);
         }
     }
 
-    if (!remaining_.empty()) {
+    if (!remaining.empty()) {
         for (size_t i = 0; i < standard_.size(); ++i) {
             if (standard_[i].removed) continue;
             TouchDelegate* d = standard_[i].delegate;
             switch (phase) {
-                case TouchPhase::Began: d->touchesBegan(remaining_, &event); break;
-                case TouchPhase::Moved: d->touchesMoved(remaining_, &event); break;
-                case TouchPhase::Ended: d->touchesEnded(remaining_, &event); break;
-                case TouchPhase::Cancelled: d->touchesCancelled(remaining_, &event); break;
+                case TouchPhase::Began: d->touchesBegan(remaining, &event); break;
+                case TouchPhase::Moved: d->touchesMoved(remaining, &event); break;
+                case TouchPhase::Ended: d->touchesEnded(remaining, &event); break;
+                case TouchPhase::Cancelled: d->touchesCancelled(remaining, &event); break;
             }
         }
     }
-    dispatching_ = false;
-    applyPending();
+    if (--dispatchDepth_ == 0) applyPending();
     for (size_t i = ownersStart; i < owners_.size(); ++i) owners_[i]->release();
     owners_.resize(ownersStart);
 }

@@ -9,6 +9,7 @@
 // the remaining touches of the event, also by priority.
 // Handlers added or removed during a dispatch take effect afterwards.
 // While disabled (during scene transitions) no touch is delivered.
+#include <deque>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -70,9 +71,9 @@ private:
     std::vector<Handler> targeted_;
     std::vector<Handler> standard_;
     std::vector<Pending> pending_;
-    TouchSet remaining_;
+    std::deque<TouchSet> remaining_;
     std::vector<Ref*> owners_;
-    bool dispatching_ = false;
+    int dispatchDepth_ = 0;  // a handler may dispatch touches of its own
     bool enabled_ = true;
 };
 

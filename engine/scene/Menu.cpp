@@ -32,6 +32,15 @@ void Menu::registerWithTouchDispatcher() {
     Director::instance().touchDispatcher().addTargetedDelegate(this, priority_, true);
 }
 
+void Menu::setTouchEnabled(bool enabled) {
+    if (!enabled && state_ == State::TrackingTouch) {
+        if (selected_) selected_->unselected();
+        selected_ = nullptr;
+        state_ = State::Waiting;
+    }
+    Layer::setTouchEnabled(enabled);
+}
+
 void Menu::onExit() {
     if (state_ == State::TrackingTouch) {
         if (selected_) selected_->unselected();

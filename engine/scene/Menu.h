@@ -29,6 +29,9 @@ public:
     void touchEnded(Touch* touch, Event* event) override;
     void touchCancelled(Touch* touch, Event* event) override;
     void onExit() override;
+    // Switching touches off during a touch ends it as a cancel would: the
+    // lift will never reach the menu.
+    void setTouchEnabled(bool enabled) override;
     // An item that leaves while the finger is on it is forgotten, so the
     // menu never calls it again (it may be freed at the frame's end).
     void removeChild(Node* child, bool cleanup = true) override;

@@ -135,3 +135,68 @@ TEST_F(TouchTest, MenuHitsOnlyVisibleEnabledItemsAndActivatesOnLift) {
     send(TouchPhase::Ended, viewAt(284, 512));
     EXPECT_EQ(target.hits, 1);
 }
+
+TEST_F(TouchTest, MenuWhoseTouchesGoOffDuringATouchTakesTheNextOne) {
+    Scene* scene = runScene();
+    struct Target : Ref {
+        int hits = 0;
+        void pressed(Ref*) { ++hits; }
+    } target;
+    auto* item = MenuItem::create(&target, menu_selector(Target::pressed));
+    item->setContentSize({40, 40});
+    Menu* menu = Menu::createWithItems({item});
+    scene->addChild(menu);
+    Vec2 centre{384, 512};
+    send(TouchPhase::Began, centre);
+    menu->setTouchEnabled(false);  // the lift will never reach it
+    send(TouchPhase::Ended, centre);
+    menu->setTouchEnabled(true);
+    send(TouchPhase::Began, centre);
+    send(TouchPhase::Ended, centre);
+    EXPECT_EQ(target.hits, 1);
+    EXPECT_EQ(menu->getState(), Menu::State::Waiting);
+}
+
+TEST_F(TouchTest, ADispatchInsideAHandlerLeavesTheOuterEventWhole) {
+    auto& td = director().touchDispatcher();
+    struct Injector : OneTouch {
+        Touch other;
+        bool touchBegan(Touch* t, Event* e) override {
+            if (name == "injector") {
+                name = "done";  // once
+                other.start(1, {50, 50});
+                TouchSet inner;
+                inner.add(&other);
+                Director::instance().touchDispatcher().dispatch(TouchPhase::Began, inner);
+            }
+            OneTouch::touchBegan(t, e);
+            return false;  // never claims: the outer touch goes on
+        }
+    } injector;
+    injector.name = "injector";
+    struct Ids : TouchDelegate {
+        void touchesBegan(const TouchSet& set, Event*) override {
+            for (Touch* t : set) g_seen.push_back("m:" + std::to_string(t->getId()));
+        }
+    } m;
+    td.addTargetedDelegate(&injector, 0, false);
+    td.addStandardDelegate(&m, 0);
+    send(TouchPhase::Began);
+    // The inner touch (1) reached both handlers, and the outer one (0) still
+    // reached the multi-touch handler after the inner dispatch had finished.
+    EXPECT_EQ(g_seen, (std::vector<std::string>{"done:began", "m:1", "done:began", "m:0"}));
+    td.removeAllDelegates();
+}
+
+TEST_F(TouchTest, ATouchThatBeginsTwiceIsClaimedOnce) {
+    auto& td = director().touchDispatcher();
+    OneTouch a;
+    a.name = "a";
+    td.addTargetedDelegate(&a, 0, false);
+    send(TouchPhase::Began);
+    send(TouchPhase::Began);
+    send(TouchPhase::Ended);
+    send(TouchPhase::Moved);  // no longer claimed
+    EXPECT_EQ(g_seen, (std::vector<std::string>{"a:began", "a:began", "a:ended"}));
+    td.removeAllDelegates();
+}

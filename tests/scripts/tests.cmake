@@ -32,3 +32,4 @@ add_test(NAME binary_check_assets_reports_broken COMMAND ${AD_SCRIPT_DIR}/check-
 add_test(NAME binary_check_assets COMMAND ${AD_BIN} --check-assets --resources ${AD_RES})
 set_tests_properties(binary_check_assets_reports_broken binary_check_assets PROPERTIES
   ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+add_test(NAME binary_bad_size COMMAND ${AD_SCRIPT_DIR}/expect-exit.sh 2 ${AD_BIN} --size 800x600junk --check-assets)
