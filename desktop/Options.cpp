@@ -8,7 +8,7 @@ namespace desktop {
 const char* usageText() {
     return "usage: animal-dentist [--headless] [--script FILE] [--shots DIR] [--log FILE] [--data DIR]\n"
            "                      [--resources DIR] [--size WxH] [--seed N] [--check-assets]\n"
-           "                      [--render-every-frame] [--help] [--version]\n"
+           "                      [--render-every-frame] [--demo NAME] [--help] [--version]\n"
            "\n"
            "  --headless            no window: offscreen video, dummy audio, a fixed 1/60 s clock\n"
            "  --script FILE         play an input script, then exit (0, or 3 when an expect fails)\n"
@@ -19,7 +19,9 @@ const char* usageText() {
            "  --size WxH            window size in pixels (default 768x1024)\n"
            "  --seed N              repeatable random numbers\n"
            "  --check-assets        load every asset the game names, report, exit non-zero on any failure\n"
-           "  --render-every-frame  headless: draw every frame, not only when pixels are needed\n";
+           "  --render-every-frame  headless: draw every frame, not only when pixels are needed\n"
+           "  --demo NAME           show a demo scene instead of the game: render, gestures, menus, mask,\n"
+           "                        scroll, alert, progress\n";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
@@ -45,6 +47,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         else if (a == "--log") { if (!value(o.logFile)) return std::nullopt; }
         else if (a == "--data") { if (!value(o.dataDir)) return std::nullopt; }
         else if (a == "--resources") { if (!value(o.resources)) return std::nullopt; }
+        else if (a == "--demo") { if (!value(o.demo)) return std::nullopt; }
         else if (a == "--size") {
             if (!value(v)) return std::nullopt;
             int w = 0, h = 0, used = 0;

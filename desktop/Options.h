@@ -15,6 +15,7 @@ struct Options {
     int width = 768;
     int height = 1024;
     std::optional<unsigned long long> seed;
+    std::string demo;  // a demo scene instead of the game
     bool checkAssets = false;
     bool renderEveryFrame = false;
     bool help = false;

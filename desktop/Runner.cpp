@@ -115,7 +115,11 @@ int run(const Options& o) {
     std::unique_ptr<engine::ManualClock> clock;
     if (o.headless || !o.script.empty()) clock = std::make_unique<engine::ManualClock>();
 
-    auto app = makeGameApplication();
+    auto app = o.demo.empty() ? makeGameApplication() : makeDemoApplication(o.demo);
+    if (!app) {
+        std::fprintf(stderr, "animal-dentist: unknown demo %s (known: %s)\n", o.demo.c_str(), demoNames().c_str());
+        return 2;
+    }
     if (!app->applicationDidFinishLaunching()) {
         engine::log("The game could not start");
         return 1;

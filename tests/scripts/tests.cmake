@@ -33,3 +33,14 @@ add_test(NAME binary_check_assets COMMAND ${AD_BIN} --check-assets --resources $
 set_tests_properties(binary_check_assets_reports_broken binary_check_assets PROPERTIES
   ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 add_test(NAME binary_bad_size COMMAND ${AD_SCRIPT_DIR}/expect-exit.sh 2 ${AD_BIN} --size 800x600junk --check-assets)
+
+# Each demo scene runs headless and is photographed.
+foreach(demo render gestures menus mask scroll alert progress)
+  add_test(NAME demo_${demo}
+    COMMAND ${AD_BIN} --headless --seed 1 --resources ${AD_RES} --demo ${demo}
+            --data ${CMAKE_BINARY_DIR}/script-data/demo-${demo} --shots ${CMAKE_BINARY_DIR}/shots/demo-${demo}
+            --script ${AD_SCRIPT_DIR}/demo-scene.script)
+  set_tests_properties(demo_${demo} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+endforeach()
+add_test(NAME binary_unknown_demo COMMAND ${AD_SCRIPT_DIR}/expect-exit.sh 2 ${AD_BIN} --headless --demo nothing)
+set_tests_properties(binary_unknown_demo PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
