@@ -57,24 +57,14 @@ void Director::replaceScene(Scene* scene) {
     scene->retain();
     stack_.back()->release();
     stack_.back() = scene;
-    if (next_) next_->release();  // a second replace in one frame wins
-    scene->retain();
-    next_ = scene;
-    nextIsPush_ = false;
-    nextAfterTransition_ = false;
-    cleanupRunning_ = true;
+    requestNext(scene, false, false, true);  // a second replace in one frame wins
 }
 
 void Director::pushScene(Scene* scene) {
     if (!scene) return;
     scene->retain();
     stack_.push_back(scene);
-    if (next_) next_->release();
-    scene->retain();
-    next_ = scene;
-    nextIsPush_ = true;
-    nextAfterTransition_ = false;
-    cleanupRunning_ = false;
+    requestNext(scene, true, false, false);
 }
 
 void Director::popScene() {
@@ -85,12 +75,7 @@ void Director::popScene() {
         end();
         return;
     }
-    if (next_) next_->release();
-    next_ = stack_.back();
-    next_->retain();
-    nextIsPush_ = false;
-    nextAfterTransition_ = false;
-    cleanupRunning_ = true;
+    requestNext(stack_.back(), false, false, true);
 }
 
 void Director::popToRootScene() {
@@ -99,12 +84,16 @@ void Director::popToRootScene() {
         stack_.pop_back();
     }
     if (stack_.empty()) return;
+    requestNext(stack_.back(), false, false, true);
+}
+
+void Director::requestNext(Scene* scene, bool push, bool afterTransition, bool cleanupRunning) {
+    scene->retain();
     if (next_) next_->release();
-    next_ = stack_.back();
-    next_->retain();
-    nextIsPush_ = false;
-    nextAfterTransition_ = false;
-    cleanupRunning_ = true;
+    next_ = scene;
+    nextIsPush_ = push;
+    nextAfterTransition_ = afterTransition;
+    cleanupRunning_ = cleanupRunning;
 }
 
 void Director::end() { ended_ = true; }
@@ -117,12 +106,7 @@ void Director::finishTransition(TransitionScene* transition, Scene* incoming) {
     incoming->retain();
     stack_.back()->release();
     stack_.back() = incoming;
-    if (next_) next_->release();
-    incoming->retain();
-    next_ = incoming;
-    nextIsPush_ = false;
-    nextAfterTransition_ = true;
-    cleanupRunning_ = true;
+    requestNext(incoming, false, true, true);
 }
 
 void Director::exitScene(Scene* scene, bool cleanup) {

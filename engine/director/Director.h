@@ -101,6 +101,9 @@ public:
 
 private:
     Director();
+    // The scene that takes over at the end of this frame (the latest request
+    // wins), and how the running one leaves.
+    void requestNext(Scene* scene, bool push, bool afterTransition, bool cleanupRunning);
     void setNextScene();
     void exitScene(Scene* scene, bool cleanup);
 
