@@ -1,7 +1,7 @@
 #include "shell/SceneFlow.h"
 
 #include "engine/base/Log.h"
-#include "phases/HelloWorld.h"
+#include "phases/teeth/HelloWorld.h"
 #include "shell/LevelScreen.h"
 #include "shell/MainScreen.h"
 #include "toolkit/QorNavigation.h"

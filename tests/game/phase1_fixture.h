@@ -5,7 +5,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
-#include "phases/HelloWorld.h"
+#include "phases/teeth/HelloWorld.h"
 #include "shell/GameState.h"
 #include "shell/ScreenFitting.h"
 #include "toolkit/QorBeganMenu.h"

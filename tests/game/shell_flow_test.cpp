@@ -3,12 +3,12 @@
 #include <functional>
 
 #include "GameHarness.h"
-#include "phases/HelloWorld.h"
-#include "phases/Phase5.h"
-#include "phases/Phase6.h"
-#include "phases/Tongue_View.h"
-#include "phases/Toungue_Cleaner.h"
-#include "phases/Toungue_Treatment.h"
+#include "phases/teeth/HelloWorld.h"
+#include "phases/mouth_inspection/Phase5.h"
+#include "phases/feeding/Phase6.h"
+#include "phases/tongue_care/Tongue_View.h"
+#include "phases/tongue_cleaning/Toungue_Cleaner.h"
+#include "phases/tongue_treatment/Toungue_Treatment.h"
 #include "shell/LevelScreen.h"
 #include "shell/MainScreen.h"
 #include "shell/SplashActivity.h"

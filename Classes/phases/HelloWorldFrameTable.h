@@ -1,5 +1,0 @@
-#pragma once
-// Phase 1's place in the shared frame.
-#include "phases/frame/PhaseFrameTable.h"
-
-const phaseframe::PhaseFrameTable& helloWorldFrame();

@@ -1,9 +1,0 @@
-#include "phases/Phase5.h"
-
-#include "phases/PlaceholderFrameTables.h"
-
-Phase5::Phase5() : PlaceholderPhase<engine::Layer>(phase5Frame(), "innerBG.png") {}
-
-bool Phase5::init() {
-    return initPlaceholder();
-}

@@ -1,0 +1,114 @@
+#pragma once
+// PhaseLayer: the frame every treatment phase is built on, written once and
+// driven by the phase's PhaseFrameTable. It owns the Next and Menu buttons,
+// the back key, the tool bag (bag button and tool buttons), the enabling and
+// disabling of the tool buttons, the button restore that ends a tool's use,
+// the button jelly, the Next button's pulse and the shake of a layer.
+//
+// LayerBase is XTLayer for the phases that take gestures and engine::Layer
+// for the one that reads raw touches (Phase5).
+//
+// A phase builds its scene between frameBegin() and frameEnd(), calling the
+// build steps below at the places its own order gives them. Its pick-up
+// operations set their slot's in-use flag (setSlotInUse), disable the tool
+// buttons and, when the player lets go, set the return delay and schedule
+// func_normal_button_jelly once after it.
+#include <array>
+
+#include "engine/scene/Layer.h"
+#include "phases/common/PhaseFrameTable.h"
+#include "toolkit/XTLayer.h"
+
+class QorBeganMenu;
+class QorButton;
+class QorButtonImage;
+
+template <class LayerBase>
+class PhaseLayer : public LayerBase {
+public:
+    // The frame's operations. Each has the forms its callers need: a plain
+    // call, a timer (float) and a menu or action callback (Ref*).
+    void func_bag_open();
+    void func_bag_open(float) { func_bag_open(); }
+    void func_bag_open(engine::Ref*) { func_bag_open(); }
+    void func_bag_close();
+    void func_bag_close(float) { func_bag_close(); }
+    void func_ButtonEnabled();
+    void func_ButtonDisabled();
+    void func_normal_button_jelly();
+    void func_normal_button_jelly(float) { func_normal_button_jelly(); }
+    // The phase hook; nothing by default.
+    virtual void func_empty_button_jelly() {}
+    void func_empty_button_jelly(float) { func_empty_button_jelly(); }
+    void func_Next_Phase(engine::Ref* sender = nullptr);
+    void func_Menu_Action(engine::Ref* sender = nullptr);
+    void EnableSettingButtons();
+    // The endless shake of a layer around where it is now (1.6 s a turn).
+    void ShakeAction(engine::Node* layer);
+    void keyBackClicked() override;
+
+    // Four 0.1 s squashes around k, after stopping the node's actions.
+    static void buttonJelly(engine::Node* node);
+
+    // State and nodes, for the phase and for tests.
+    const phaseframe::PhaseFrameTable& frameTable() const { return *frame_; }
+    int bagState() const { return bagState_; }
+    int slotInUse(int slot) const { return validSlot(slot) ? inUse_[slot - 1] : 0; }
+    void setSlotInUse(int slot, int flag) {
+        if (validSlot(slot)) inUse_[slot - 1] = flag;
+    }
+    float returnDelay() const { return returnDelay_; }
+    void setReturnDelay(float seconds) { returnDelay_ = seconds; }
+    QorButton* nextButton() const { return next_; }
+    QorButton* menuButton() const { return menu_; }
+    QorButtonImage* bagItem() const { return bagItem_; }
+    QorButtonImage* bagOpenItem() const { return bagOpenItem_; }
+    QorButton* bagMenu() const { return bagMenu_; }
+    QorBeganMenu* slotMenu(int slot) const { return validSlot(slot) ? slotMenu_[slot - 1] : nullptr; }
+    QorButtonImage* slotItem(int slot) const { return validSlot(slot) ? slotItem_[slot - 1] : nullptr; }
+    // The tool picture that the restore parks off screen.
+    void setSlotTool(int slot, engine::Node* tool) {
+        if (validSlot(slot)) slotTool_[slot - 1] = tool;
+    }
+
+protected:
+    explicit PhaseLayer(const phaseframe::PhaseFrameTable& table) : frame_(&table) {}
+
+    // Build steps. frameBegin: the host learns that a phase shows, the back
+    // key is on, the bag is closed. frameEnd: touches on, the bag opens by
+    // itself after 1.0 s, the host's more button hidden.
+    void frameBegin();
+    void buildNextButton();
+    void buildMenuButton();
+    void buildBag();
+    void frameEnd();
+
+    // Per-phase extra steps of the button restore, after the slot's jelly.
+    virtual void restoreSlotExtras(int slot) {}
+    // Steps before the click of Next and of Menu (phase 2's germ sound).
+    virtual void beforeNextPhase() {}
+    virtual void beforeMenuAction() {}
+
+private:
+    bool validSlot(int slot) const { return slot >= 1 && slot <= frame_->slotCount; }
+    void openBag();
+    void closeBag();
+    void scheduleBagRestore(float delay);
+
+    const phaseframe::PhaseFrameTable* frame_;
+    int bagState_ = 0;
+    std::array<int, phaseframe::kMaxSlots> inUse_{};
+    float returnDelay_ = 0;
+    QorButton* next_ = nullptr;
+    QorButton* menu_ = nullptr;
+    QorButton* bagMenu_ = nullptr;
+    QorButton* bagOpenMenu_ = nullptr;
+    QorButtonImage* bagItem_ = nullptr;
+    QorButtonImage* bagOpenItem_ = nullptr;
+    std::array<QorBeganMenu*, phaseframe::kMaxSlots> slotMenu_{};
+    std::array<QorButtonImage*, phaseframe::kMaxSlots> slotItem_{};
+    std::array<engine::Node*, phaseframe::kMaxSlots> slotTool_{};
+};
+
+extern template class PhaseLayer<XTLayer>;
+extern template class PhaseLayer<engine::Layer>;
