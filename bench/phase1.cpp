@@ -18,7 +18,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/render/gles2/GLES2Renderer.h"
 #include "engine/scene/Scene.h"
-#include "phases/HelloWorld.h"
+#include "phases/teeth/HelloWorld.h"
 #include "shell/GameState.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorParticle.h"

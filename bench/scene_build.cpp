@@ -8,7 +8,7 @@
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/NullRenderer.h"
-#include "phases/HelloWorld.h"
+#include "phases/teeth/HelloWorld.h"
 #include "shell/LevelScreen.h"
 #include "shell/MainScreen.h"
 #include "shell/SplashActivity.h"
