@@ -4,65 +4,23 @@
 // renderer and on llvmpipe through the GLES2 renderer.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-
-#include "engine/audio/AudioEngine.h"
-#include "engine/audio/null/NullOutput.h"
-#include "engine/base/Log.h"
-#include "engine/director/Director.h"
-#include "engine/input/Touch.h"
-#include "engine/platform/FileUtils.h"
+#include "PhaseBench.h"
 #include "engine/platform/desktop/SdlWindow.h"
-#include "engine/render/NullRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/gles2/GLES2Renderer.h"
 #include "engine/scene/Scene.h"
 #include "phases/teeth/HelloWorld.h"
-#include "shell/GameState.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorParticle.h"
 
 using namespace engine;
+using phasebench::Finger;
+using phasebench::frames;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
 void prepareEngine(bool withRenderer) {
-    Log::setStderrEnabled(false);
-    auto& d = Director::instance();
-    d.reset();
-    if (withRenderer) d.setRenderer(std::make_unique<NullRenderer>());
-    d.startAnimation();
-    d.resume();
-    auto& files = FileUtils::instance();
-    files.setResourceRoot((std::filesystem::path(AD_BINARY_DIR) / "Resources").string() + "/");
-    files.setWritablePath((std::filesystem::temp_directory_path() / "ad-bench-phase1").string());
-    AudioEngine::resetShared(std::make_unique<NullOutput>());
-    select_char = 1;
-}
-
-class Finger {
-public:
-    void send(TouchPhase phase, float X, float Y) {
-        Size w = Director::instance().getWinSize();
-        Vec2 view{w.width * X / 1024.0f, w.height - w.height * Y / 768.0f};
-        if (phase == TouchPhase::Began)
-            touch_.start(0, view);
-        else
-            touch_.setTouchInfo(0, view);
-        TouchSet set;
-        set.add(&touch_);
-        Director::instance().touchDispatcher().dispatch(phase, set);
-    }
-
-private:
-    Touch touch_;
-};
-
-void frames(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5); ++i) Director::instance().mainLoop(kFrame);
+    phasebench::prepareEngine(withRenderer, "ad-bench-phase1");
 }
 
 // Every coat and spot scrubbed clean in one go, so that all the debris is
@@ -103,8 +61,7 @@ void BM_BuildPhase1(benchmark::State& state) {
     { RefPtr<Scene> warm(HelloWorld::scene()); }  // textures and frames loaded once
     AutoreleasePool::instance().drain();
     // What the scene's pictures take on the GPU at 32 bits per pixel.
-    state.counters["texture_MB"] =
-        static_cast<double>(TextureCache::instance().totalBytes()) / (1024.0 * 1024.0);
+    state.counters["texture_MB"] = static_cast<double>(TextureCache::instance().totalBytes()) / (1024.0 * 1024.0);
     for (auto _ : state) {
         RefPtr<Scene> scene(HelloWorld::scene());
         benchmark::DoNotOptimize(scene.get());
