@@ -64,8 +64,11 @@ def brush_tip():
 
 
 def plaster():
-    s = Svg(196, 124)
-    s.add(t.tool_fit(t.plaster_shape(), 0, 0, 196, 124))
+    # A clear margin round the plaster: the drawing view draws it at k·1.01
+    # into a texture of the picture's own size, and the rounded ends must
+    # not be clipped there.
+    s = Svg(208, 132)
+    s.add(t.tool_fit(t.plaster_shape(), 6, 4, 196, 124))
     return s.render()
 
 
