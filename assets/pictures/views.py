@@ -57,8 +57,11 @@ def paint_bottle(i):
 
 
 def brush_tip():
+    # The brush paints with (one, one minus source alpha), so its colour is
+    # drawn already multiplied by its alpha: grey fading to black at the
+    # soft rim, where it fades out.
     s = Svg(40, 40)
-    g = s.radial([(0, "#ffffff", 1), (0.6, "#ffffff", 0.9), (1, "#ffffff", 0)])
+    g = s.radial([(0, "#ffffff", 1), (0.6, "#e6e6e6", 0.9), (1, "#000000", 0)])
     s.add(circle(20, 20, 20, fill=g, stroke=None))
     return s.render()
 

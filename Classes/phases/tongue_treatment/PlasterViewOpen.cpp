@@ -75,6 +75,10 @@ void Toungue_Treatment::func_Create_Plaster_View() {
     if (canvas_) {
         canvas_->setPosition(w.width / 2, w.height / 2);
         canvas_->clear(0, 0, 0, 0);
+        // The strokes land in it with their colour multiplied by their
+        // alpha; shown that way, their soft rims keep the bottle's colour.
+        if (engine::Sprite* picture = canvas_->getSprite())
+            picture->setBlendFunc({engine::blend::kOne, engine::blend::kOneMinusSrcAlpha});
         addChild(canvas_.get(), kPlasterZ);
     }
     mask_.reset(MaskNode::createMaskForObject(board_.get(), plasterShape_.get()));
