@@ -1,7 +1,9 @@
 #pragma once
 // What the phase benchmarks share: the engine made ready with the built
 // assets, a finger that touches in reference units, whole frames of game
-// time, and a headless GL ES 2 window on llvmpipe.
+// time, a headless GL ES 2 window on llvmpipe and the warm build.
+#include <benchmark/benchmark.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,7 +16,9 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/desktop/SdlWindow.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/gles2/GLES2Renderer.h"
+#include "engine/scene/Scene.h"
 #include "shell/GameState.h"
 
 namespace phasebench {
@@ -69,6 +73,27 @@ inline std::unique_ptr<engine::SdlWindow> openWindow(std::string& error) {
     if (!window->open(768, 1024, true, &error)) return nullptr;
     window->renderer()->setRenderEveryFrame(true);
     return window;
+}
+
+// Builds the phase's scene again and again with its textures warm (loaded
+// once before the timing), and reports what its pictures take on the GPU
+// at 32 bits per pixel.
+template <class Phase>
+void measureWarmBuild(benchmark::State& state) {
+    engine::TextureCache::instance().removeAllTextures();
+    { engine::RefPtr<engine::Scene> warm(Phase::scene()); }
+    engine::AutoreleasePool::instance().drain();
+    state.counters["texture_MB"] =
+        static_cast<double>(engine::TextureCache::instance().totalBytes()) / (1024.0 * 1024.0);
+    for (auto _ : state) {
+        engine::RefPtr<engine::Scene> scene(Phase::scene());
+        benchmark::DoNotOptimize(scene.get());
+        state.PauseTiming();
+        scene = nullptr;
+        engine::AutoreleasePool::instance().drain();
+        state.ResumeTiming();
+    }
+    engine::Director::instance().reset();
 }
 
 }  // namespace phasebench

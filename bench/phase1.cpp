@@ -4,11 +4,10 @@
 // renderer and on llvmpipe through the GLES2 renderer.
 #include <benchmark/benchmark.h>
 
-#include "PhaseBench.h"
-
 #include <filesystem>
 #include <memory>
 
+#include "PhaseBench.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/null/NullOutput.h"
 #include "engine/base/Log.h"
@@ -70,21 +69,7 @@ HelloWorld* busiestScene(int& debris) {
 
 void BM_BuildPhase1(benchmark::State& state) {
     prepareEngine(true);
-    TextureCache::instance().removeAllTextures();
-    { RefPtr<Scene> warm(HelloWorld::scene()); }  // textures and frames loaded once
-    AutoreleasePool::instance().drain();
-    // What the scene's pictures take on the GPU at 32 bits per pixel.
-    state.counters["texture_MB"] =
-        static_cast<double>(TextureCache::instance().totalBytes()) / (1024.0 * 1024.0);
-    for (auto _ : state) {
-        RefPtr<Scene> scene(HelloWorld::scene());
-        benchmark::DoNotOptimize(scene.get());
-        state.PauseTiming();
-        scene = nullptr;
-        AutoreleasePool::instance().drain();
-        state.ResumeTiming();
-    }
-    Director::instance().reset();
+    phasebench::measureWarmBuild<HelloWorld>(state);
 }
 BENCHMARK(BM_BuildPhase1)->Unit(benchmark::kMillisecond);
 

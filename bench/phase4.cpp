@@ -46,19 +46,7 @@ Toungue_Treatment* busiestScene(Finger& f) {
 
 void BM_BuildPhase4(benchmark::State& state) {
     phasebench::prepareEngine(true, "ad-bench-phase4");
-    TextureCache::instance().removeAllTextures();
-    { RefPtr<Scene> warm(Toungue_Treatment::scene()); }  // textures and frames loaded once
-    AutoreleasePool::instance().drain();
-    state.counters["texture_MB"] = static_cast<double>(TextureCache::instance().totalBytes()) / (1024.0 * 1024.0);
-    for (auto _ : state) {
-        RefPtr<Scene> scene(Toungue_Treatment::scene());
-        benchmark::DoNotOptimize(scene.get());
-        state.PauseTiming();
-        scene = nullptr;
-        AutoreleasePool::instance().drain();
-        state.ResumeTiming();
-    }
-    Director::instance().reset();
+    phasebench::measureWarmBuild<Toungue_Treatment>(state);
 }
 BENCHMARK(BM_BuildPhase4)->Unit(benchmark::kMillisecond);
 
