@@ -91,7 +91,9 @@ void Phase6::func_Set_Touchable() {
 void Phase6::func_Bottle_Action(engine::Ref* sender) {
     auto* item = dynamic_cast<engine::Node*>(sender);
     const int b = item ? item->getTag() : 0;
-    if (!validBottle(b)) return;
+    // Neighbouring bottles overlap and their menus let the touch through,
+    // so one touch may reach two of them: the first one taken is held.
+    if (!validBottle(b) || holding_) return;
     QorSound::playEffect("Click.ogg");
     faceFollows_ = 0;
     enablePacket(false);
