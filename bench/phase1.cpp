@@ -4,20 +4,32 @@
 // renderer and on llvmpipe through the GLES2 renderer.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <memory>
+
 #include "PhaseBench.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/null/NullOutput.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/input/Touch.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/desktop/SdlWindow.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/gles2/GLES2Renderer.h"
 #include "engine/scene/Scene.h"
 #include "phases/teeth/HelloWorld.h"
+#include "shell/GameState.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorParticle.h"
 
 using namespace engine;
-using phasebench::Finger;
-using phasebench::frames;
 
 namespace {
+
+using phasebench::Finger;
+using phasebench::frames;
 
 void prepareEngine(bool withRenderer) {
     phasebench::prepareEngine(withRenderer, "ad-bench-phase1");
@@ -30,7 +42,7 @@ HelloWorld* busiestScene(int& debris) {
     frames(2.0);  // the bag is open
     auto* hw = dynamic_cast<HelloWorld*>(Director::instance().getRunningScene()->getChildren().front());
     Finger f;
-    auto scrub = [&](int tool, teeth::Ref2 probe, auto target, int count, int passes) {
+    auto scrub = [&](int tool, RefPoint probe, auto target, int count, int passes) {
         f.send(TouchPhase::Began, 300.0f + 160.0f * static_cast<float>(tool - 1), 60);
         for (int i = 1; i <= count; ++i) {
             Node* item = target(i);
@@ -57,20 +69,7 @@ HelloWorld* busiestScene(int& debris) {
 
 void BM_BuildPhase1(benchmark::State& state) {
     prepareEngine(true);
-    TextureCache::instance().removeAllTextures();
-    { RefPtr<Scene> warm(HelloWorld::scene()); }  // textures and frames loaded once
-    AutoreleasePool::instance().drain();
-    // What the scene's pictures take on the GPU at 32 bits per pixel.
-    state.counters["texture_MB"] = static_cast<double>(TextureCache::instance().totalBytes()) / (1024.0 * 1024.0);
-    for (auto _ : state) {
-        RefPtr<Scene> scene(HelloWorld::scene());
-        benchmark::DoNotOptimize(scene.get());
-        state.PauseTiming();
-        scene = nullptr;
-        AutoreleasePool::instance().drain();
-        state.ResumeTiming();
-    }
-    Director::instance().reset();
+    phasebench::measureWarmBuild<HelloWorld>(state);
 }
 BENCHMARK(BM_BuildPhase1)->Unit(benchmark::kMillisecond);
 

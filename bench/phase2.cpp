@@ -7,10 +7,6 @@
 
 #include "AllocationCounter.h"
 #include "PhaseBench.h"
-#include "engine/platform/desktop/SdlWindow.h"
-#include "engine/render/TextureCache.h"
-#include "engine/render/gles2/GLES2Renderer.h"
-#include "engine/scene/Scene.h"
 #include "phases/tongue_care/Tongue_View.h"
 #include "shell/ScreenFitting.h"
 #include "toolkit/QorImage.h"
@@ -33,30 +29,9 @@ Vec2 refOf(const Node* node) {
     return {node->getPositionX() * 1024.0f / w.width, node->getPositionY() * 768.0f / w.height};
 }
 
-int nodeCount(const Node* node) {
-    int n = 1;
-    for (const Node* c : node->getChildren()) n += nodeCount(c);
-    return n;
-}
-
 void BM_BuildPhase2(benchmark::State& state) {
     phasebench::prepareEngine(true, "ad-bench-phase2", static_cast<int>(state.range(0)));
-    TextureCache::instance().removeAllTextures();
-    {
-        RefPtr<Scene> warm(Tongue_View::scene());  // textures and frames loaded once
-        state.counters["nodes"] = nodeCount(warm.get());
-    }
-    AutoreleasePool::instance().drain();
-    state.counters["texture_MB"] = static_cast<double>(TextureCache::instance().totalBytes()) / (1024.0 * 1024.0);
-    for (auto _ : state) {
-        RefPtr<Scene> scene(Tongue_View::scene());
-        benchmark::DoNotOptimize(scene.get());
-        state.PauseTiming();
-        scene = nullptr;
-        AutoreleasePool::instance().drain();
-        state.ResumeTiming();
-    }
-    Director::instance().reset();
+    phasebench::measureWarmBuild<Tongue_View>(state);
 }
 BENCHMARK(BM_BuildPhase2)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
 
@@ -127,13 +102,12 @@ BENCHMARK(BM_Phase2BusiestFrameCpu)->Iterations(kMeasuredFrames)->Unit(benchmark
 
 void BM_Phase2BusiestFrameLlvmpipe(benchmark::State& state) {
     phasebench::prepareEngine(false, "ad-bench-phase2");
-    auto window = std::make_unique<SdlWindow>();
     std::string error;
-    if (!window->open(768, 1024, true, &error)) {
+    auto window = phasebench::openWindow(error);
+    if (!window) {
         state.SkipWithError(("no headless GL ES 2 context: " + error).c_str());
         return;
     }
-    window->renderer()->setRenderEveryFrame(true);
     busiestScene();
     Director& d = Director::instance();
     d.renderer().resetStats();

@@ -1,131 +1,224 @@
-// Phase 2's nodes after the build, per patient, against the scene's node
-// tables (positions in reference units, turns in degrees).
+// Phase 2's scene as built, for each patient, from the dump of its node
+// tree against the scene's node tables (reference units, factors of k,
+// degrees): the figure, the mouth (the frog's higher and turned by 5
+// degrees), the pain mark, injuries and bandages on the face layer; the
+// tongue, germs, bursts, skins and forks on the tongue layer; the tools,
+// probes and the tray waiting off screen on the scene layer.
+#include <deque>
+
+#include "FigureLayout.h"
 #include "phase2_fixture.h"
 
 using gametest::Phase2Test;
-using namespace tongue;
+using namespace gametest;
 
 namespace {
 
-struct Spot {
-    float X, Y, rotation;
+constexpr const char* kScene = "Tongue_View";
+constexpr const char* kTongueLayer = "QorLayer#3";
+constexpr float kAway = 10000;
+// (10000, 10000) in points, in reference units of the 768 x 1024 window.
+constexpr float kAwayPointsX = 10000 * 1024.0f / 768, kAwayPointsY = 10000 * 768.0f / 1024;
+
+struct PatientRows {
+    float noseY;  // 0: no nose
+    std::array<float, 8> mouthY;
+    std::array<float, 8> mouthRotation;
+    float tongueY, teethY, turn;
+    float painX, painY, painRotation;
+    std::array<RefPoint, 3> injuries;
+    std::array<float, 4> germY;
+    std::array<float, 3> skinY, forkY;
+    float targetY;
 };
-struct LayoutCase {
-    int patient;
-    std::array<Spot, 8> mouth;  // throat inner .. up-teeth; the puddle off screen
-    Spot tongue, lowerTeeth, pain;
-    std::array<Spot, 3> injuries;
-    std::array<Spot, 4> germs;
-    std::array<Spot, 3> skins, forks;
-    Spot tongueTarget;
+
+const PatientRows kRows[4] = {
+    {484,
+     {284, 250, 265, kAway, 284, 284, 285, 320},
+     {},
+     177,
+     230,
+     0,
+     202,
+     350,
+     0,
+     {{{300, 460}, {600, 460}, {752, 384}}},
+     {270, 250, 180, 120},
+     {200, 185, 160},
+     {227, 210, 180},
+     250},
+    {500,
+     {284, 250, 265, kAway, 284, 284, 285, 320},
+     {},
+     177,
+     230,
+     0,
+     202,
+     350,
+     -40,
+     {{{175, 460}, {600, 400}, {752, 384}}},
+     {270, 250, 180, 120},
+     {200, 185, 160},
+     {227, 210, 180},
+     250},
+    {0,
+     {369, 335, 350, kAway, 369, 369, 370, 405},
+     {5, 5, 0, 0, 5, 5, 5, 5},
+     271,
+     315,
+     5,
+     180,
+     550,
+     0,
+     {{{225, 460}, {800, 460}, {752, 384}}},
+     {355, 355, 300, 225},
+     {290, 270, 240},
+     {310, 290, 260},
+     320},
+    {484,
+     {284, 250, 265, kAway, 284, 284, 285, 320},
+     {},
+     177,
+     230,
+     0,
+     202,
+     350,
+     0,
+     {{{300, 460}, {600, 460}, {752, 384}}},
+     {270, 250, 180, 120},
+     {200, 185, 160},
+     {227, 210, 180},
+     250},
 };
 
-constexpr Spot kAway{-1, -1, 0};  // off screen
-
-const LayoutCase kMost = {
-    1,
-    {{{502, 284, 0}, {502, 250, 0}, {502, 265, 0}, kAway, {502, 284, 0}, {502, 284, 0}, {502, 285, 0}, {502, 320, 0}}},
-    {312, 177, 0},
-    {462, 230, 0},
-    {202, 350, 0},
-    {{{300, 460, 0}, {600, 460, 0}, {752, 384, 0}}},
-    {{{422, 270, 0}, {282, 250, 0}, {312, 180, 0}, {182, 120, 0}}},
-    {{{240, 200, 0}, {112, 185, 0}, {230, 160, 0}}},
-    {{{242, 227, 0}, {114, 210, 0}, {232, 180, 0}}},
-    {552, 250, 0}};
-
-LayoutCase elephant() {
-    LayoutCase c = kMost;
-    c.patient = 2;
-    c.pain = {202, 350, -40};
-    c.injuries = {{{175, 460, 0}, {600, 400, 0}, {752, 384, 0}}};
-    return c;
-}
-LayoutCase giraffe() {
-    LayoutCase c = kMost;
-    c.patient = 4;
-    return c;
-}
-const LayoutCase kFrog = {
-    3,
-    {{{502, 369, 5}, {502, 335, 5}, {502, 350, 0}, kAway, {502, 369, 5}, {502, 369, 5}, {502, 370, 5}, {502, 405, 5}}},
-    {312, 271, 5},
-    {462, 315, 5},
-    {180, 550, 0},
-    {{{225, 460, 0}, {800, 460, 0}, {752, 384, 0}}},
-    {{{422, 355, 0}, {282, 355, 0}, {312, 300, 0}, {182, 225, 0}}},
-    {{{240, 290, 0}, {112, 270, 0}, {230, 240, 0}}},
-    {{{242, 310, 0}, {114, 290, 0}, {232, 260, 0}}},
-    {552, 320, 0}};
-
-class Layout : public Phase2Test, public ::testing::WithParamInterface<LayoutCase> {};
-
-void expectAt(const engine::Node* node, Spot s, const std::string& what) {
-    ASSERT_NE(node, nullptr) << what;
-    if (s.X < 0) {
-        EXPECT_GE(node->getPositionX(), 7500) << what << " waits off screen";
-        return;
+class Phase2Layout : public Phase2Test, public ::testing::WithParamInterface<int> {
+public:
+    // Names that the tables point at, kept for the test's length.
+    const char* name(const std::string& pattern) {
+        names_.push_back(engine::format(pattern.c_str(), GetParam()));
+        return names_.back().c_str();
     }
-    const engine::Vec2 ref = Phase2Test::ref(node);
-    EXPECT_NEAR(ref.x, s.X, 0.05) << what;
-    EXPECT_NEAR(ref.y, s.Y, 0.05) << what;
-    EXPECT_FLOAT_EQ(node->getRotation(), s.rotation) << what;
-}
+
+private:
+    std::deque<std::string> names_;
+};
 
 }  // namespace
 
-TEST_P(Layout, EveryNodeSitsWhereTheTablesPutIt) {
-    const LayoutCase& c = GetParam();
-    start(c.patient);
-    const float k = ScreenFitting::pictureScale();
-    for (int piece = 0; piece < 8; ++piece)
-        expectAt(tv->mouth(piece), c.mouth[piece], "mouth " + std::to_string(piece));
-    expectAt(tv->tonguePicture(), c.tongue, "tongue");
-    expectAt(tv->lowerTeethPicture(), c.lowerTeeth, "lower teeth");
-    expectAt(tv->pain(), c.pain, "pain mark");
-    EXPECT_EQ(tv->pain()->getOpacity(), 255);
-    for (int i = 1; i <= 3; ++i) {
-        expectAt(tv->redInjury(i), c.injuries[i - 1], "red injury " + std::to_string(i));
-        const Spot bandage{c.injuries[i - 1].X, c.injuries[i - 1].Y, 25};
-        expectAt(tv->fittedBandage(i), bandage, "fitted bandage " + std::to_string(i));
-        EXPECT_FALSE(tv->fittedBandage(i)->isVisible());
-    }
-    const double germScale[4] = {1, 0.85, 1, 1};
-    for (int g = 1; g <= 4; ++g) {
-        expectAt(tv->germPicture(g), c.germs[g - 1], "germ " + std::to_string(g));
-        EXPECT_NEAR(tv->germPicture(g)->getScale(), k * germScale[g - 1], 1e-5) << g;
-    }
-    for (int i = 1; i <= 3; ++i) {
-        expectAt(tv->forkSkin(i), c.skins[i - 1], "skin " + std::to_string(i));
-        expectAt(tv->forkPicture(i), c.forks[i - 1], "fork " + std::to_string(i));
-        EXPECT_NEAR(tv->forkSkin(i)->getScaleX(), k * 0.8, 1e-5);
-        EXPECT_NEAR(tv->forkSkin(i)->getScaleY(), k * 0.6, 1e-5);
-        EXPECT_FLOAT_EQ(tv->forkSkin(i)->getAnchorPoint().x, 0.6f);
-        EXPECT_FLOAT_EQ(tv->forkSkin(i)->getAnchorPoint().y, 0.0f);
-    }
-    expectAt(tv->tongueTargetPicture(), c.tongueTarget, "tongue target");
-    expectAt(tv->waterProbe(), {512, 700, 0}, "water probe");
-
-    // Where each picture hangs: the tongue layer above the face layer.
-    EXPECT_EQ(tv->tonguePicture()->getParent(), tv->tongueLayer());
-    EXPECT_EQ(tv->forkPicture(1)->getParent(), tv->tongueLayer());
-    EXPECT_EQ(tv->germPicture(1)->getParent(), tv->tongueLayer());
-    EXPECT_EQ(tv->pain()->getParent(), tv->faceLayer());
-    EXPECT_EQ(tv->lowerTeethPicture()->getParent(), tv->faceLayer());
-    const auto& layers = tv->getChildren();
-    auto at = [&](const engine::Node* n) { return std::find(layers.begin(), layers.end(), n) - layers.begin(); };
-    EXPECT_LT(at(tv->bodyLayer()), at(tv->faceLayer()));
-    EXPECT_LT(at(tv->faceLayer()), at(tv->tongueLayer()));
-    // Each skin lies under its fork.
-    const auto& onTongue = tv->tongueLayer()->getChildren();
-    auto onTongueAt = [&](const engine::Node* n) {
-        return std::find(onTongue.begin(), onTongue.end(), n) - onTongue.begin();
-    };
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(onTongueAt(tv->forkSkin(i)) + 1, onTongueAt(tv->forkPicture(i)));
+TEST_P(Phase2Layout, TheFigure) {
+    start(GetParam());
+    expectFigure(Layout(), GetParam(), FigureOf::LaterPhases, kScene, true);
 }
 
-INSTANTIATE_TEST_SUITE_P(Phase2, Layout, ::testing::Values(kMost, elephant(), kFrog, giraffe()),
-                         [](const auto& info) { return "Patient" + std::to_string(info.param.patient); });
+TEST_P(Phase2Layout, TheFaceLayer) {
+    const int p = GetParam();
+    const PatientRows& r = kRows[p - 1];
+    start(p);
+    const Layout layout;
+    const std::string where = "patient " + std::to_string(p);
+    if (r.noseY != 0)
+        layout.expectPlaced(kFaceLayer, {{name("char%d_nose.png"), 552, r.noseY}}, where);
+    else
+        EXPECT_EQ(layout.count(kFaceLayer, "char3_nose.png"), 0);
+    const char* mouth[8] = {"throat_inner.png",
+                            "throat_circle.png",
+                            "small_tounge.png",
+                            "toungue_water.png",
+                            name("char%d_lips_up_view1.png"),
+                            name("char%d_lips_side_view.png"),
+                            name("char%d_lips_up_view2.png"),
+                            "up-teeth.png"};
+    for (int i = 0; i < 8; ++i) {
+        const float X = i == 3 ? kAway : 502;
+        layout.expectPlaced(kFaceLayer, {{mouth[i], X, r.mouthY[i], 1, 1, r.mouthRotation[i]}}, where);
+    }
+    layout.expectPlaced(
+        kFaceLayer,
+        {{"down-teeth.png", 462, r.teethY, 1, 1, r.turn}, {"pain.png", r.painX, r.painY, 1, 1, r.painRotation}}, where);
+    for (int i = 1; i <= 3; ++i) {
+        const RefPoint at = r.injuries[i - 1];
+        layout.expectPlaced(kFaceLayer,
+                            {{name("red_injury" + std::to_string(i) + ".png"), at.X, at.Y},
+                             {"bandage1.png", at.X, at.Y, i, 1, 25, false}},
+                            where);
+    }
+    // Drawing order: the nose of patients 1 and 4 before the mouth, the
+    // elephant's after the lower teeth.
+    const auto& nodes = layout.nodes();
+    auto index = [&](const char* picture) {
+        const engine::DumpedNode* n = layout.find(kFaceLayer, picture);
+        return n ? n - nodes.data() : -1;
+    };
+    EXPECT_LT(index("throat_inner.png"), index("down-teeth.png"));
+    if (p == 2) EXPECT_GT(index("char2_nose.png"), index("down-teeth.png"));
+    if (p == 1) EXPECT_LT(index("char1_nose.png"), index("throat_inner.png"));
+}
+
+TEST_P(Phase2Layout, TheTongueLayer) {
+    const int p = GetParam();
+    const PatientRows& r = kRows[p - 1];
+    start(p);
+    const Layout layout;
+    const std::string where = "patient " + std::to_string(p);
+    const float germX[4] = {422, 282, 312, 182}, germF[4] = {1, 0.85f, 1, 1};
+    const float skinX[3] = {240, 112, 230}, forkX[3] = {242, 114, 232};
+    layout.expectPlaced(kTongueLayer, {{"Toungue.png", 312, r.tongueY, 1, 1, r.turn}}, where);
+    for (int g = 1; g <= 4; ++g)
+        layout.expectPlaced(
+            kTongueLayer,
+            {{name("germs" + std::to_string(g) + "_1.png"), germX[g - 1], r.germY[g - 1], 1, germF[g - 1]}}, where);
+    layout.expectPlaced(kTongueLayer,
+                        {{"playarea_gems_blast_1.png", 422, r.germY[0], 1, 0, 0, false},
+                         {"playarea_gems_blast_1.png", 10000, 270000, 2, 0, 0, false}},
+                        where);
+    for (int i = 1; i <= 3; ++i)
+        layout.expectPlaced(
+            kTongueLayer,
+            {{"fork_skin.png", skinX[i - 1], r.skinY[i - 1], i, 0}, {"fork.png", forkX[i - 1], r.forkY[i - 1], i, 1}},
+            where);
+    const float k = gametest::pictureScale();
+    const engine::DumpedNode* skin = layout.find(kTongueLayer, "fork_skin.png", 2);
+    ASSERT_NE(skin, nullptr);
+    EXPECT_NEAR(skin->scaleX, k * 0.8f, 1e-3f);
+    EXPECT_NEAR(skin->scaleY, k * 0.6f, 1e-3f);
+}
+
+TEST_P(Phase2Layout, TheSceneLayerWaitsOffScreen) {
+    const int p = GetParam();
+    start(p);
+    const Layout layout;
+    const std::string where = "patient " + std::to_string(p);
+    layout.expectPlaced(kScene,
+                        {{"ice_icon.png", 10000, 150},
+                         {"injury_spray_icon.png", 10000, 150},
+                         {"water_icon.png", 10000, 150},
+                         {"waterdryer_icon.png", 10000, 150},
+                         {"bandage_icon.png", 10000, 150},
+                         {"ice.png", kAway, kAway},
+                         {"injury_spray.png", kAway, kAway},
+                         {"water.png", kAway, kAway},
+                         {"waterdryer.png", kAway, kAway},
+                         {"Spray_White.png", kAway, kAway},
+                         {"bandage1.png", kAway, kAway},
+                         {"playarea_injury_complete_bg.png", kAway, kAway},
+                         {"Bandages_Close.png", kAway, kAway},
+                         {"Tray.png", kAway, kAway},
+                         {"pixel.png", kAway, kAway, 1, 1, 0, false},
+                         {"pixel2.png", 512, 700, 1, 1, 0, false},
+                         {"pixel3.png", 552, kRows[p - 1].targetY, 1, 1, 0, false}},
+                        where);
+    for (int d = 1; d <= 10; ++d)
+        layout.expectPlaced(
+            kScene, {{name("bandage" + std::to_string(d) + ".png"), kAwayPointsX, kAwayPointsY, d == 1 ? 2 : 1}},
+            where);
+    EXPECT_EQ(layout.find(kScene, "playarea_injury_complete_bg.png")->zOrder, 600);
+    EXPECT_EQ(layout.find(kScene, "Tray.png")->zOrder, 602);
+    EXPECT_EQ(layout.find(kScene, "Bandages_Close.png")->zOrder, 602);
+    EXPECT_EQ(layout.find(kScene, "bandage7.png")->zOrder, 603);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phase2, Phase2Layout, ::testing::Values(1, 2, 3, 4),
+                         [](const auto& info) { return "Patient" + std::to_string(info.param); });
 
 TEST_F(Phase2Test, TheBuildStartsTheCrawlAndOpensTheBagAfterOneSecond) {
     boot();

@@ -18,7 +18,7 @@ void Tongue_View::func_bandagebtn_Action(engine::Ref*) {
 }
 
 void Tongue_View::bandageMoved() {
-    bandagePicture_->applyPosition(touchPoint_.x, touchPoint_.y);
+    placeHeldTool(Bandage, touchPoint_);
     fitBandage();
 }
 
@@ -42,27 +42,20 @@ void Tongue_View::fitBandage() {
             fitted->applyPositionY(fitted->fetchPositionY() - refY(turn.lower));
         }
         func_bandage_tray();
-        red->applyPosition(refX(kOffScreen.X), refY(kOffScreen.Y));
+        park(red);
         return;
     }
 }
 
+// Let go on a fitted bandage's place, the held one simply goes; anywhere
+// else it glides back to the bag.
 void Tongue_View::bandageReleased() {
-    setTouchEnabled(false);
     bool onAnInjury = false;
     const engine::Rect held = bandagePicture_->boundingBox();
     for (QorImage* fitted : fitted_) onAnInjury = onAnInjury || held.intersectsRect(fitted->boundingBox());
-    bandagePicture_->stopAllActions();
+    releaseTool(Bandage, {.stopSounds = false});
     if (onAnInjury) {
-        bandagePicture_->applyPosition(refX(kOffScreen.X), refY(kOffScreen.Y));
-    } else {
-        const engine::Vec2 back = refPoint(tool(Bandage).returnTo.X, tool(Bandage).returnTo.Y);
-        bandagePicture_->runAction(QorSequence::applySequence(QorMoveTo::applyMove(returnDelay(), back.x, back.y),
-                                                              QorDelayTime::applyDelayTime(0.5f), nullptr));
+        bandagePicture_->stopAllActions();
+        park(bandagePicture_);
     }
-    QorTimer::QorScheduleOnce(this, schedule_selector(Tongue_View::func_normal_button_jelly), returnDelay());
-    QorImage* icon = icons_[Bandage - 1];
-    icon->stopAllActions();
-    const engine::Vec2 out = refPoint(kIconOut.X, kIconOut.Y);
-    icon->runAction(QorMoveTo::applyMove(0.5f, out.x, out.y));
 }

@@ -7,11 +7,6 @@ constexpr bool frog(int patient) {
     return patient == 3;
 }
 
-template <class T, size_t N>
-const T& row(const std::array<T, N>& table, int oneBased) {
-    return table[oneBased >= 1 && oneBased <= static_cast<int>(N) ? oneBased - 1 : 0];
-}
-
 constexpr std::array<const char*, kMouthPieces> kMouthFiles{
     "throat_inner.png",         "throat_circle.png",         "small_tounge.png",         "toungue_water.png",
     "char%d_lips_up_view1.png", "char%d_lips_side_view.png", "char%d_lips_up_view2.png", "up-teeth.png"};
@@ -26,15 +21,15 @@ constexpr std::array<Placed, kMouthPieces> kFrogMouth{{{{502, 369}, 5},
                                                        {{502, 370}, 5},
                                                        {{502, 405}, 5}}};
 
-constexpr PerPatient<std::array<Ref2, kInjuries>> kInjury{{{
+constexpr PerPatient<std::array<RefPoint, kInjuries>> kInjury{{
     {{{300, 460}, {600, 460}, {752, 384}}},
     {{{175, 460}, {600, 400}, {752, 384}}},
     {{{225, 460}, {800, 460}, {752, 384}}},
     {{{300, 460}, {600, 460}, {752, 384}}},
-}}};
+}};
 
 struct GermBase {
-    Ref2 at, frogAt;
+    RefPoint at, frogAt;
     double scale;
     int frames, r, g, b;
 };
@@ -50,36 +45,43 @@ constexpr std::array<ForkRow, kForks> kForkRows{
 constexpr std::array<ForkRow, kForks> kFrogForkRows{
     {{{240, 290}, {242, 310}}, {{112, 270}, {114, 290}}, {{230, 240}, {232, 260}}}};
 
-constexpr std::array<ToolRow, kTools> kToolRows{{
-    {"ice_btn.png", "ice.png", "ice_icon.png", {300, 60}, {0, 0}, {0, 0}, {300, 60}, "Particle.ogg"},
-    {"injury_spray_btn.png",
-     "injury_spray.png",
-     "injury_spray_icon.png",
-     {460, 60},
-     {0, 0},
-     {0, 0},
-     {460, 60},
-     "Spray.acc"},
-    {"water_btn.png", "water.png", "water_icon.png", {620, 60}, {300, -100}, {300, -150}, {920, -60}, "Shower.m4a"},
-    {"waterdryer_btn.png",
-     "waterdryer.png",
+constexpr kit::Offset points(float dX, float dY) {
+    return {dX, dY, kit::Offset::Units::Points};
+}
+
+// Every tool is picked up where its button's menu stands at that moment
+// (the water and the dryer a little off it, in points); the water and the
+// dryer are held off the finger and work through the water probe.
+const std::array<ToolRow, kTools> kToolRows{{
+    {"ice.png", "ice_icon.png", "Particle.ogg", {.atButton = true, .returnTo = {300, 60}, .probe = {0, 50}}},
+    {"injury_spray.png", "injury_spray_icon.png", "Spray.acc", {.atButton = true, .returnTo = {460, 60}}},
+    {"water.png",
+     "water_icon.png",
+     "Shower.m4a",
+     {.atButton = true,
+      .buttonShift = points(300, -100),
+      .returnTo = {920, -60},
+      .picture = {300, -150},
+      .probe = {-150, 0}}},
+    {"waterdryer.png",
      "waterdryer_icon.png",
-     {780, 60},
-     {100, -250},
-     {50, -300},
-     {850, -250},
-     "Dryer.m4a"},
-    {"bandagebtn.png", "bandage1.png", "bandage_icon.png", {940, 60}, {0, 0}, {0, 0}, {940, 60}, nullptr},
+     "Dryer.m4a",
+     {.atButton = true,
+      .buttonShift = points(100, -250),
+      .returnTo = {850, -250},
+      .picture = {50, -300},
+      .probe = {-100, 0}}},
+    {"bandage1.png", "bandage_icon.png", nullptr, {.atButton = true, .returnTo = {940, 60}}},
 }};
 
 }  // namespace
 
 const char* mouthFile(int piece) {
-    return row(kMouthFiles, piece + 1);
+    return oneBased(kMouthFiles, piece + 1);
 }
 
 Placed mouthPiece(int patient, int piece) {
-    return row(frog(patient) ? kFrogMouth : kMouth, piece + 1);
+    return oneBased(frog(patient) ? kFrogMouth : kMouth, piece + 1);
 }
 
 Placed tonguePlace(int patient) {
@@ -96,12 +98,12 @@ Placed painMark(int patient) {
     return {{202, 350}};
 }
 
-Ref2 nose(int patient) {
-    return patient == 2 ? Ref2{552, 500} : Ref2{552, 484};
+RefPoint nose(int patient) {
+    return patient == 2 ? RefPoint{552, 500} : RefPoint{552, 484};
 }
 
-Ref2 injury(int patient, int i) {
-    return row(kInjury[patient], i);
+RefPoint injury(int patient, int i) {
+    return oneBased(forPatient(kInjury, patient), i);
 }
 
 Fitting bandageFitting(int patient, int i) {
@@ -115,37 +117,37 @@ Fitting bandageFitting(int patient, int i) {
 }
 
 GermRow germ(int patient, int g) {
-    const GermBase& b = row(kGermRows, g);
+    const GermBase& b = oneBased(kGermRows, g);
     return {frog(patient) ? b.frogAt : b.at, b.scale, b.frames, b.r, b.g, b.b};
 }
 
 ForkRow fork(int patient, int i) {
-    return row(frog(patient) ? kFrogForkRows : kForkRows, i);
+    return oneBased(frog(patient) ? kFrogForkRows : kForkRows, i);
 }
 
-Ref2 design(int d) {
+RefPoint design(int d) {
     const int column = (d - 1) % 5;
     return {284.0f + 120.0f * static_cast<float>(column), d <= 5 ? 484.0f : 284.0f};
 }
 
-Ref2 driedStars(int patient) {
-    return frog(patient) ? Ref2{550, 300} : Ref2{550, 250};
+RefPoint driedStars(int patient) {
+    return frog(patient) ? RefPoint{550, 300} : RefPoint{550, 250};
 }
 
 const ToolRow& tool(int t) {
-    return row(kToolRows, t);
+    return oneBased(kToolRows, t);
 }
 
-Ref2 tongueTarget(int patient) {
-    return frog(patient) ? Ref2{552, 320} : Ref2{552, 250};
+RefPoint tongueTarget(int patient) {
+    return frog(patient) ? RefPoint{552, 320} : RefPoint{552, 250};
 }
 
-Ref2 wetPuddle(int patient) {
-    return frog(patient) ? Ref2{462, 330} : Ref2{462, 250};
+RefPoint wetPuddle(int patient) {
+    return frog(patient) ? RefPoint{462, 330} : RefPoint{462, 250};
 }
 
-Ref2 dryPuddle(int patient) {
-    return frog(patient) ? Ref2{437, 310} : Ref2{437, 215};
+RefPoint dryPuddle(int patient) {
+    return frog(patient) ? RefPoint{437, 310} : RefPoint{437, 215};
 }
 
 }  // namespace tongue

@@ -5,27 +5,16 @@
 #include <array>
 
 #include "engine/base/Math.h"
+#include "phases/common/Layout.h"
+#include "phases/common/ToolKit.h"
 
 namespace tongue {
 
-struct Ref2 {
-    float X = 0, Y = 0;
-};
-
-// One value per patient; patient numbers outside 1..4 read patient 1's.
-template <class T>
-struct PerPatient {
-    std::array<T, 4> values;
-    const T& operator[](int patient) const { return values[patient >= 1 && patient <= 4 ? patient - 1 : 0]; }
-};
-
-// Where a node that leaves play goes.
-inline constexpr Ref2 kOffScreen{10000, 10000};
-// The germ burst waits further away still.
-inline constexpr Ref2 kBurstAway{10000, 270000};
+// The germ burst waits further away than the other parked nodes.
+inline constexpr RefPoint kBurstAway{10000, 270000};
 
 struct Placed {
-    Ref2 at;
+    RefPoint at;
     float rotation = 0;  // degrees
 };
 
@@ -41,10 +30,10 @@ Placed lowerTeeth(int patient);
 Placed painMark(int patient);
 // The nose's place (patients 1 and 4 before the mouth, 2 after the lower
 // teeth); patient 3 has none.
-Ref2 nose(int patient);
+RefPoint nose(int patient);
 
 inline constexpr int kInjuries = 3;
-Ref2 injury(int patient, int i);
+RefPoint injury(int patient, int i);
 // The turn of fitted bandage i when it is fitted, and how far it drops.
 struct Fitting {
     bool turns = false;
@@ -56,7 +45,7 @@ inline constexpr float kBandageTurn = 25;
 
 inline constexpr int kGerms = 4;
 struct GermRow {
-    Ref2 at;
+    RefPoint at;
     double scale;  // factor of k
     int frames;    // "germs%d_%d.png", germ and frame
     int r, g, b;   // the burst's tint
@@ -68,7 +57,7 @@ inline constexpr float kBlastDelay = 0.1f;
 
 inline constexpr int kForks = 3;
 struct ForkRow {
-    Ref2 skin, fork;
+    RefPoint skin, fork;
 };
 ForkRow fork(int patient, int i);
 // The skin under a fork: anchor and scales at rest (factors of k).
@@ -100,55 +89,44 @@ inline constexpr double kSkinGives = 1.3;
 
 // The bandage tray: overlay and tray at the window's centre.
 inline constexpr int kDesigns = 10;
-inline constexpr Ref2 kTrayCentre{512, 384};
-inline constexpr Ref2 kTrayClose{820, 582};
-Ref2 design(int d);
+inline constexpr RefPoint kTrayCentre{512, 384};
+inline constexpr RefPoint kTrayClose{820, 582};
+RefPoint design(int d);
 inline constexpr int kOverlayZ = 600, kTrayZ = 602, kDesignZ = 603, kStarsZ = 500;
 
 // Star bursts of this phase.
-Ref2 driedStars(int patient);
+RefPoint driedStars(int patient);
 
 // The tools, in their bag slots.
 enum Tool { Ice = 1, Spray, Water, Dryer, Bandage };
 inline constexpr int kTools = 5;
 struct ToolRow {
-    const char* button;
     const char* picture;
     const char* icon;
-    Ref2 slot;               // where the bag puts its button
-    engine::Vec2 pickUpAdd;  // points added to the slot at the pick-up
-    Ref2 dragOffset;         // reference units from the finger while dragged
-    Ref2 returnTo;           // where it glides back
     const char* sound;       // looping while held; null for none
+    kit::ToolPlaces places;  // picked up where its button is, the offsets, the return
 };
 const ToolRow& tool(int t);
 
-inline constexpr Ref2 kIconIn{900, 150};
-inline constexpr Ref2 kIconOut{1200, 150};
-inline constexpr Ref2 kIconStart{10000, 150};
+inline constexpr RefPoint kIconStart{10000, 150};
 
 // Companions of the dragged tools, reference units from the finger.
-inline constexpr Ref2 kIceProbeOffset{0, 50};
-inline constexpr Ref2 kMistOffset{103, 84};
-inline constexpr Ref2 kSprayParticleOffset{140, 80};
-inline constexpr Ref2 kShowerOffset{-190, 10};
-inline constexpr Ref2 kWaterProbeOffset{-150, 0};
-inline constexpr Ref2 kDryerProbeOffset{-100, 0};
+inline constexpr kit::Offset kMistOffset{103, 84};
+inline constexpr kit::Offset kSprayParticleOffset{140, 80};
+inline constexpr kit::Offset kShowerOffset{-190, 10};
 inline constexpr double kTongueTargetGrow = 5;
-// Where the water probe waits between uses.
-inline constexpr Ref2 kProbeAway{10000, 100000};
 // The water and the dryer stop following above these (reference y) and
 // left of 250 (reference units of the window's height).
 inline constexpr float kWaterTop = 650, kDryerTop = 450, kGuardLeft = 250;
 
 // The probes at the build.
-inline constexpr Ref2 kWaterProbeStart{512, 700};
-Ref2 tongueTarget(int patient);
+inline constexpr RefPoint kWaterProbeStart{512, 700};
+RefPoint tongueTarget(int patient);
 
 // The puddle.
-Ref2 wetPuddle(int patient);
-Ref2 dryPuddle(int patient);
+RefPoint wetPuddle(int patient);
+RefPoint dryPuddle(int patient);
 // Patient 3's water pick-up lays the puddle here (a dry tongue only).
-inline constexpr Ref2 kFrogPuddleAtPickUp{437, 310};
+inline constexpr RefPoint kFrogPuddleAtPickUp{437, 310};
 
 }  // namespace tongue

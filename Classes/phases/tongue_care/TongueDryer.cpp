@@ -18,9 +18,7 @@ void Tongue_View::func_waterdryerbtn_Action(engine::Ref*) {
 bool Tongue_View::dryerMoved() {
     const engine::Vec2 at = touchPoint_;
     if (at.y > window().height * kDryerTop / 768.0f || at.x < window().height * kGuardLeft / 768.0f) return false;
-    const Ref2 pic = tool(Dryer).dragOffset;
-    tools_[Dryer - 1]->applyPosition(at.x + refX(pic.X), at.y + refY(pic.Y));
-    waterProbe_->applyPosition(at.x + refX(kDryerProbeOffset.X), at.y + refY(kDryerProbeOffset.Y));
+    placeHeldTool(Dryer, at);
     dryerStep();
     return true;
 }
@@ -29,7 +27,7 @@ void Tongue_View::dryerStep() {
     QorImage* water = puddle();
     if (puddleFlag_ && waterProbe_->boundingBox().intersectsRect(water->boundingBox())) {
         water->stopAllActions();
-        const engine::Vec2 dry = refPoint(dryPuddle(patient()).X, dryPuddle(patient()).Y);
+        const engine::Vec2 dry = toPoints(dryPuddle(patient()));
         water->runAction(QorSequence::applySequence(QorMoveTo::applyMove(1.0f, dry.x, dry.y),
                                                     QorScaleTo::applyScale(0.5f, pictureScale(0.5)), nullptr));
         QorTimer::QorScheduleOnce(this, schedule_selector(Tongue_View::func_waterdryer_done), 1.5f);
@@ -40,13 +38,10 @@ void Tongue_View::dryerStep() {
 }
 
 void Tongue_View::func_waterdryer_done(float) {
-    const Ref2 at = driedStars(patient());
-    starBurst(refPoint(at.X, at.Y), 2.2);
+    const RefPoint at = driedStars(patient());
+    starBurst(toPoints(at), 2.2);
 }
 
 void Tongue_View::dryerReleased() {
-    sendBack(Dryer);
-    QorSound::stopAllEffects();
-    waterProbe_->stopAllActions();
-    waterProbe_->applyPosition(refX(kProbeAway.X), refY(kProbeAway.Y));
+    releaseTool(Dryer);
 }

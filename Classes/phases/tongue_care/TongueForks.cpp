@@ -88,7 +88,7 @@ void Tongue_View::pullFork() {
         skin->stopAllActions();
         skin->runAction(QorScaleTo::applyScale(0.3f, k, 0));
         fork->stopAllActions();
-        tongueLayer_->reorderChild(fork, kHeldForkZ);
+        tongueLayer()->reorderChild(fork, kHeldForkZ);
         fork->applyAnchorPoint(0.5f, 0.5f);
         fork->applyPosition(touchPoint_.x, touchPoint_.y);
     }

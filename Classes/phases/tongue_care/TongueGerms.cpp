@@ -51,7 +51,7 @@ void Tongue_View::func_germs_blast(float) {
         burst_->runAction(QorSequence::applySequence(engine::Animate::create(blast_.get()), QorHide::create(),
                                                      QorDelayTime::applyDelayTime(1.0f), nullptr));
         germState_[g - 1] = 3;
-        germ->applyPosition(refX(kOffScreen.X), refY(kOffScreen.Y));
+        park(germ);
     }
     bool allGone = true;
     for (int state : germState_) allGone = allGone && state == 3;

@@ -21,10 +21,7 @@ void Tongue_View::func_icebtn_Action(engine::Ref*) {
 }
 
 void Tongue_View::iceMoved() {
-    const engine::Vec2 at = touchPoint_;
-    tools_[Ice - 1]->applyPosition(at.x, at.y);
-    iceProbe_->applyHidden(true);
-    iceProbe_->applyPosition(at.x + refX(kIceProbeOffset.X), at.y + refY(kIceProbeOffset.Y));
+    placeHeldTool(Ice, touchPoint_);
     func_pain_fadeOut();
     eye(LeftSquint)->applyHidden(false);
     eye(LeftNormal)->applyHidden(true);
@@ -44,9 +41,8 @@ void Tongue_View::func_pain_fadeOut() {
 }
 
 void Tongue_View::iceReleased() {
-    sendBack(Ice);
-    iceProbe_->stopAllActions();
-    iceProbe_->applyPosition(refX(kOffScreen.X), refY(kOffScreen.Y));
+    // The ice's loop is paused, not stopped: the next pick-up replaces it.
+    releaseTool(Ice, {.stopSounds = false});
     QorSound::pauseEffect(iceSoundId_);
     eye(LeftNormal)->applyHidden(false);
     eye(RightNormal)->applyHidden(false);

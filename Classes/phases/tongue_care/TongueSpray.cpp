@@ -18,8 +18,8 @@ void Tongue_View::func_spraybtn_Action(engine::Ref*) {
     QorSound::playEffect(tool(Spray).sound, true);
     // One spray for the whole scene, started afresh at each pick-up.
     if (!sprayParticle_) {
-        const engine::Vec2 away = refPoint(kOffScreen.X, kOffScreen.Y);
-        sprayParticle_ = QorParticle::particleAdd(this, "drug_spray_particle.plist", away.x, away.y);
+        sprayParticle_ = QorParticle::particleAdd(this, "drug_spray_particle.plist", 0, 0);
+        park(sprayParticle_.get());
     }
     sprayParticle_->resetSystem();
     sprayParticle_->applyHidden(false);
@@ -31,9 +31,9 @@ void Tongue_View::func_spraybtn_Action(engine::Ref*) {
 
 void Tongue_View::sprayMoved() {
     const engine::Vec2 at = touchPoint_;
-    tools_[Spray - 1]->applyPosition(at.x, at.y);
-    mist_->applyPosition(at.x + refX(kMistOffset.X), at.y + refY(kMistOffset.Y));
-    sprayParticle_->applyPosition(at.x + refX(kSprayParticleOffset.X), at.y + refY(kSprayParticleOffset.Y));
+    placeHeldTool(Spray, at);
+    mist_->setPosition(kit::offsetFrom(at, kMistOffset));
+    sprayParticle_->setPosition(kit::offsetFrom(at, kSprayParticleOffset));
     func_PlaySound();
     QorSound::resumeEffect(spraySoundId_);
     func_spray_on_injury();
@@ -51,13 +51,12 @@ void Tongue_View::func_spray_on_injury() {
 }
 
 void Tongue_View::sprayReleased() {
-    sendBack(Spray);
+    releaseTool(Spray);
     mist_->stopAllActions();
-    mist_->applyPosition(refX(kOffScreen.X), refY(kOffScreen.Y));
+    park(mist_);
     sprayParticle_->stopSystem();
     sprayParticle_->applyHidden(true);
-    sprayParticle_->applyPosition(refX(kOffScreen.X), refY(kOffScreen.Y));
-    QorSound::stopAllEffects();
+    park(sprayParticle_.get());
 }
 
 // The first move of the spray, the water or the dryer starts a second copy

@@ -53,15 +53,15 @@ void Tongue_View::enableTrayButtons(bool on) {
 
 void Tongue_View::func_bandage_tray() {
     setSlotInUse(Bandage, 2);
-    bandagePicture_->applyPosition(refX(kOffScreen.X), refY(kOffScreen.Y));
+    park(bandagePicture_);
     enableTrayButtons(false);
 
-    const engine::Vec2 centre = refPoint(kTrayCentre.X, kTrayCentre.Y);
+    const engine::Vec2 centre = toPoints(kTrayCentre);
     overlay_->applyPosition(centre.x, centre.y);
     tray_->applyPosition(centre.x, centre.y);
-    close_->applyPosition(refX(kTrayClose.X), refY(kTrayClose.Y));
+    placeAt(close_, kTrayClose);
     reorderChild(close_, kTrayZ);
-    for (int d = 1; d <= kDesigns; ++d) designs_[d - 1]->applyPosition(refX(design(d).X), refY(design(d).Y));
+    for (int d = 1; d <= kDesigns; ++d) placeAt(designs_[d - 1], design(d));
 
     auto grow = [this](QorImage* piece) {
         piece->applyScale(0);
@@ -93,11 +93,11 @@ bool Tongue_View::trayTouched() {
 
 void Tongue_View::chooseDesign(int d) {
     QorSound::playEffect("btnpress.mp3");
-    bandagePicture_->applyPosition(refX(kOffScreen.X), refY(kOffScreen.Y));
+    park(bandagePicture_);
     func_check_bandage_no(d);
     setSlotInUse(Bandage, 0);
     engine::log("BANDAGES TOUCHED, BANDAGE TAG:%d", bandageState());
-    bandagePicture_->applyPosition(refX(kOffScreen.X), refY(kOffScreen.Y));
+    park(bandagePicture_);
     func_remove_bandage_layer();
     setSlotInUse(Bandage, 1);
     QorTimer::QorScheduleOnce(this, schedule_selector(Tongue_View::func_normal_button_jelly), 0.1f);
@@ -120,7 +120,7 @@ void Tongue_View::closeTrayByButton() {
     setSlotInUse(Bandage, 1);
     bandagePicture_->stopAllActions();
     bandagePicture_->applyHidden(true);
-    bandagePicture_->applyPosition(refX(kOffScreen.X), refY(kOffScreen.Y));
+    park(bandagePicture_);
     close_->runAction(QorSequence::applySequence(QorScaleTo::applyScale(0.3f, pictureScale(0.5)),
                                                  QorScaleTo::applyScale(0.3f, pictureScale()), nullptr));
     func_remove_bandage_layer();
@@ -148,7 +148,7 @@ void Tongue_View::func_remove_bandage_layer() {
     enableMenu(bagOpenMenu(), true);
     for (QorImage* d : designs_) d->applyRotation(0);
     bandagePicture_->stopAllActions();
-    bandagePicture_->applyPosition(refX(kOffScreen.X), refY(kOffScreen.Y));
+    park(bandagePicture_);
 }
 
 void Tongue_View::func_remove_injury_bandage1(float) {
@@ -179,5 +179,5 @@ void Tongue_View::func_empty_button_jelly() {
     setSlotInUse(Bandage, 1);
     bandagePicture_->stopAllActions();
     bandagePicture_->applyHidden(true);
-    bandagePicture_->applyPosition(refX(kOffScreen.X), refY(kOffScreen.Y));
+    park(bandagePicture_);
 }

@@ -20,15 +20,15 @@ void Tongue_View::func_waterbtn_Action(engine::Ref*) {
     QorSound::playEffect(tool(Water).sound, true);
     // One shower for the whole scene, started afresh at each pick-up.
     if (!showerParticle_) {
-        const engine::Vec2 away = refPoint(kOffScreen.X, kOffScreen.Y);
-        showerParticle_ = QorParticle::particleAdd(this, "tongue_shower.plist", away.x, away.y);
+        showerParticle_ = QorParticle::particleAdd(this, "tongue_shower.plist", 0, 0);
+        park(showerParticle_.get());
         showerParticle_->applyScale(pictureScale());
     }
     showerParticle_->resetSystem();
     showerParticle_->applyHidden(false);
     // The frog's puddle waits at its dry spot; a wet one stays where it is.
     if (patient() == 3 && !puddleFlag_) {
-        const engine::Vec2 dry = refPoint(kFrogPuddleAtPickUp.X, kFrogPuddleAtPickUp.Y);
+        const engine::Vec2 dry = toPoints(kFrogPuddleAtPickUp);
         puddle()->applyPosition(dry.x, dry.y);
     }
     reorderChild(icons_[Water - 1], kIconZ);
@@ -39,11 +39,9 @@ void Tongue_View::func_waterbtn_Action(engine::Ref*) {
 bool Tongue_View::waterMoved() {
     const engine::Vec2 at = touchPoint_;
     if (at.y > window().height * kWaterTop / 768.0f || at.x < window().height * kGuardLeft / 768.0f) return false;
-    const Ref2 pic = tool(Water).dragOffset;
-    tools_[Water - 1]->applyPosition(at.x + refX(pic.X), at.y + refY(pic.Y));
-    showerParticle_->applyPosition(at.x + refX(kShowerOffset.X), at.y + refY(kShowerOffset.Y));
+    placeHeldTool(Water, at);
+    showerParticle_->setPosition(kit::offsetFrom(at, kShowerOffset));
     tongueTarget_->applyScale(pictureScale(kTongueTargetGrow));
-    waterProbe_->applyPosition(at.x + refX(kWaterProbeOffset.X), at.y + refY(kWaterProbeOffset.Y));
     func_PlaySound();
     QorSound::resumeEffect(waterSoundId_);
     waterStep();
@@ -57,7 +55,7 @@ void Tongue_View::waterStep() {
     QorImage* water = puddle();
     water->stopAllActions();
     water->applyScale(pictureScale());
-    const engine::Vec2 wet = refPoint(wetPuddle(patient()).X, wetPuddle(patient()).Y);
+    const engine::Vec2 wet = toPoints(wetPuddle(patient()));
     if (patient() == 3)
         water->runAction(QorSequence::applySequence(QorDelayTime::applyDelayTime(1.0f),
                                                     QorMoveTo::applyMove(1.0f, wet.x, wet.y),
@@ -68,11 +66,8 @@ void Tongue_View::waterStep() {
 }
 
 void Tongue_View::waterReleased() {
-    sendBack(Water);
+    releaseTool(Water);
     showerParticle_->stopSystem();
     showerParticle_->applyHidden(true);
-    showerParticle_->applyPosition(refX(kOffScreen.X), refY(kOffScreen.Y));
-    QorSound::stopAllEffects();
-    waterProbe_->stopAllActions();
-    waterProbe_->applyPosition(refX(kProbeAway.X), refY(kProbeAway.Y));
+    park(showerParticle_.get());
 }

@@ -22,8 +22,8 @@ using namespace figure;
 
 namespace {
 
-QorImage* place(engine::Node* parent, const std::string& file, Ref2 at, float scale) {
-    const engine::Vec2 p = refPoint(at.X, at.Y);
+QorImage* place(engine::Node* parent, const std::string& file, RefPoint at, float scale) {
+    const engine::Vec2 p = toPoints(at);
     QorImage* image = QorImage::imageAdd(parent, file, p.x, p.y);
     image->applyScale(scale);
     return image;
@@ -33,15 +33,6 @@ QorImage* place(engine::Node* parent, const std::string& file, Placed at, float 
     QorImage* image = place(parent, file, at.at, scale);
     if (at.rotation != 0) image->applyRotation(at.rotation);
     return image;
-}
-
-void park(engine::Node* node, Ref2 at = kOffScreen) {
-    const engine::Vec2 p = refPoint(at.X, at.Y);
-    node->setPosition(p.x, p.y);
-}
-
-engine::Action* jumpForever() {
-    return QorRepeatForever::applyRepeatForever(QorJumpTo::applyJump(3.0f, 0, 0, window().height * 3.0f / 768.0f, 2));
 }
 
 engine::Action* rockForever(float there, float back) {
@@ -58,9 +49,7 @@ bool Tongue_View::init() {
     frameBegin();
     idle_ = 1;
     buildBackground();
-    buildFigureLayers();
-    tongueLayer_ = QorLayer::layerAdd(this);
-    tongueLayer_->applyPosition(0, 0);
+    buildFigureLayers({.tongue = true});
     buildFigure(false);
     const int p = patient();
     if (p == 1 || p == 4) buildNose(nose(p).X, nose(p).Y);
@@ -79,13 +68,14 @@ bool Tongue_View::init() {
     buildTray();
     iceProbe_ = place(this, "pixel.png", kOffScreen, pictureScale());
     iceProbe_->applyHidden(true);
-    burst_ = place(tongueLayer_, "playarea_gems_blast_1.png", kBurstAway, 1);
+    burst_ = place(tongueLayer(), "playarea_gems_blast_1.png", kBurstAway, 1);
     burst_->applyHidden(true);
     germSoundId_ = QorSound::playEffect("GermsMove.ogg", true);
     waterProbe_ = place(this, "pixel2.png", kWaterProbeStart, pictureScale());
     tongueTarget_ = place(this, "pixel3.png", tongueTarget(p), pictureScale());
     waterProbe_->applyHidden(true);
     tongueTarget_->applyHidden(true);
+    registerTools();
 
     func_ButtonDisabled();
     startLookAround(2.0f);
@@ -100,7 +90,7 @@ void Tongue_View::buildMouth() {
     const float k = pictureScale();
     for (int piece = 0; piece < kMouthPieces; ++piece)
         mouth_[piece] = place(faceLayer(), engine::format(mouthFile(piece), p), mouthPiece(p, piece), k);
-    tongue_ = place(tongueLayer_, "Toungue.png", tonguePlace(p), k);
+    tongue_ = place(tongueLayer(), "Toungue.png", tonguePlace(p), k);
     lowerTeeth_ = place(faceLayer(), "down-teeth.png", lowerTeeth(p), k);
 }
 
@@ -111,7 +101,7 @@ void Tongue_View::buildFaceMarks() {
     pain_->applyAlpha(255);
     for (int i = 1; i <= kInjuries; ++i) {
         redInjury_[i - 1] = place(faceLayer(), engine::format("red_injury%d.png", i), kOffScreen, k);
-        park(redInjury_[i - 1], injury(p, i));
+        placeAt(redInjury_[i - 1], injury(p, i));
     }
     for (int i = 1; i <= kInjuries; ++i) {
         QorImage* bandage = place(faceLayer(), "bandage1.png", injury(p, i), k);
@@ -125,9 +115,9 @@ void Tongue_View::buildGerms() {
     const int p = patient();
     for (int g = 1; g <= kGerms; ++g) {
         const GermRow row = germ(p, g);
-        germs_[g - 1] = place(tongueLayer_, engine::format("germs%d_1.png", g), row.at, pictureScale(row.scale));
+        germs_[g - 1] = place(tongueLayer(), engine::format("germs%d_1.png", g), row.at, pictureScale(row.scale));
     }
-    firstBurst_ = place(tongueLayer_, "playarea_gems_blast_1.png", germ(p, 1).at, 1);
+    firstBurst_ = place(tongueLayer(), "playarea_gems_blast_1.png", germ(p, 1).at, 1);
     firstBurst_->applyHidden(true);
     blast_ = engine::Animation::create(kGermFrameTime);
     for (int f = 1; f <= kBlastFrames; ++f)
@@ -138,30 +128,35 @@ void Tongue_View::buildGerms() {
 void Tongue_View::buildForks() {
     const float k = pictureScale();
     for (int i = 1; i <= kForks; ++i) {
-        QorImage* skin = place(tongueLayer_, "fork_skin.png", kOffScreen, k);
+        QorImage* skin = place(tongueLayer(), "fork_skin.png", kOffScreen, k);
         skin->applyAnchorPoint(kSkinAnchor.x, kSkinAnchor.y);
         skin->applyScaleX(pictureScale(kSkinRestX));
         skin->applyScaleY(pictureScale(kSkinRestY));
         skins_[i - 1] = skin;
-        forks_[i - 1] = place(tongueLayer_, "fork.png", kOffScreen, k);
+        forks_[i - 1] = place(tongueLayer(), "fork.png", kOffScreen, k);
     }
     for (int i = 1; i <= kForks; ++i) {
         const ForkRow row = fork(patient(), i);
-        park(skins_[i - 1], row.skin);
-        park(forks_[i - 1], row.fork);
+        placeAt(skins_[i - 1], row.skin);
+        placeAt(forks_[i - 1], row.fork);
     }
 }
 
 void Tongue_View::buildTools() {
     const float k = pictureScale();
     for (int t = 1; t <= kTools; ++t) icons_[t - 1] = place(this, tool(t).icon, kIconStart, k);
-    for (int t = Ice; t <= Dryer; ++t) {
-        tools_[t - 1] = place(this, tool(t).picture, kOffScreen, k);
-        setSlotTool(t, tools_[t - 1]);
-    }
+    for (int t = Ice; t <= Dryer; ++t) tools_[t - 1] = place(this, tool(t).picture, kOffScreen, k);
     mist_ = place(this, "Spray_White.png", kOffScreen, k);
     bandagePicture_ = place(this, tool(Bandage).picture, kOffScreen, k);
-    setSlotTool(Bandage, bandagePicture_);
+}
+
+// The ice works through its probe, the water and the dryer through the
+// water probe; the spray's mist and particle are placed by the spray.
+void Tongue_View::registerTools() {
+    for (int t = 1; t <= kTools; ++t) {
+        QorImage* probe = t == Ice ? iceProbe_ : (t == Water || t == Dryer) ? waterProbe_ : nullptr;
+        addTool(t, {toolPicture(t), probe, icons_[t - 1]}, tool(t).places);
+    }
 }
 
 void Tongue_View::buildTray() {
@@ -183,22 +178,18 @@ void Tongue_View::buildTray() {
 
 // The tongue rocks and every layer bobs, for as long as nobody touches.
 void Tongue_View::startIdleMotion() {
-    tongueLayer_->runAction(rockForever(2.0f, 2.0f));
-    tongueLayer_->runAction(jumpForever());
-    bodyLayer()->runAction(jumpForever());
-    faceLayer()->runAction(jumpForever());
+    tongueLayer()->runAction(rockForever(2.0f, 2.0f));
+    for (engine::Node* layer : {static_cast<engine::Node*>(tongueLayer()), static_cast<engine::Node*>(bodyLayer()),
+                                static_cast<engine::Node*>(faceLayer())})
+        startIdleBob(layer);
 }
 
 // After a touch the face and the tongue start their motion afresh from the
-// rest, so that touch ends never pile actions up.
+// rest.
 void Tongue_View::restartIdleMotion() {
-    for (QorLayer* layer : {faceLayer(), tongueLayer_}) {
-        layer->stopAllActions();
-        layer->applyPosition(0, 0);
-    }
-    faceLayer()->runAction(jumpForever());
-    tongueLayer_->runAction(rockForever(2.7f, 2.5f));
-    tongueLayer_->runAction(jumpForever());
+    restartIdleBob(faceLayer());
+    restartIdleBob(tongueLayer());
+    tongueLayer()->runAction(rockForever(2.7f, 2.5f));
 }
 
 void Tongue_View::starBurst(engine::Vec2 at, double scale) {
@@ -217,50 +208,26 @@ void Tongue_View::eyesShut(bool shut) {
 
 // ---- Pick-up and release -------------------------------------------------
 
+// The kit's common pick-up, then what every tool of this phase adds: the
+// idle lean ends, the start flags of the armed sounds, the bandage put away.
 void Tongue_View::pickUp(int t) {
-    QorSound::playEffect("Click.ogg");
-    func_ButtonDisabled();
-    setTouchEnabled(true);
-    setSlotInUse(t, 1);
+    pickUpTool(t);
+    // This phase's probes are never seen, not even at the pick-up.
+    if (engine::Node* probe = toolNodes(t).probe) probe->setVisible(false);
     idle_ = 0;
-    if (t != Bandage) {
-        waterStart_ = t == Water;
-        dryerStart_ = t == Dryer;
-        sprayStart_ = t == Spray;
-    }
-
-    QorImage* picture = toolPicture(t);
-    picture->stopAllActions();
-    const engine::Vec2 slot = slotMenu(t)->getPosition();
-    picture->applyPosition(slot.x + tool(t).pickUpAdd.x, slot.y + tool(t).pickUpAdd.y);
-
-    QorButtonImage* button = slotItem(t);
-    button->changeNormalImage("empty_button.png");
-    buttonJelly(button);
-
-    QorImage* icon = icons_[t - 1];
-    icon->stopAllActions();
-    const engine::Vec2 in = refPoint(kIconIn.X, kIconIn.Y);
-    icon->runAction(QorMoveTo::applyMove(0.5f, in.x, in.y));
-
-    if (t != Bandage) {
-        bandagePicture_->stopAllActions();
-        park(bandagePicture_);
-    }
+    if (t == Bandage) return;
+    waterStart_ = t == Water;
+    dryerStart_ = t == Dryer;
+    sprayStart_ = t == Spray;
+    bandagePicture_->stopAllActions();
+    park(bandagePicture_);
 }
 
-void Tongue_View::sendBack(int t) {
-    setTouchEnabled(false);
-    QorImage* picture = toolPicture(t);
-    picture->stopAllActions();
-    const engine::Vec2 back = refPoint(tool(t).returnTo.X, tool(t).returnTo.Y);
-    picture->runAction(QorSequence::applySequence(QorMoveTo::applyMove(returnDelay(), back.x, back.y),
-                                                  QorDelayTime::applyDelayTime(0.5f), nullptr));
+void Tongue_View::sendIconOut(int t) {
     QorImage* icon = icons_[t - 1];
     icon->stopAllActions();
-    const engine::Vec2 out = refPoint(kIconOut.X, kIconOut.Y);
-    icon->runAction(QorMoveTo::applyMove(0.5f, out.x, out.y));
-    QorTimer::QorScheduleOnce(this, schedule_selector(Tongue_View::func_normal_button_jelly), returnDelay());
+    const engine::Vec2 out = toPoints(toolPlaces(t).iconOut);
+    icon->runAction(QorMoveTo::applyMove(toolPlaces(t).iconOutTime, out.x, out.y));
 }
 
 void Tongue_View::restoreSlotExtras(int slot) {
@@ -277,10 +244,7 @@ void Tongue_View::restoreSlotExtras(int slot) {
         case Bandage: {
             bandagePicture_->stopAllActions();
             park(bandagePicture_);
-            QorImage* icon = icons_[Bandage - 1];
-            icon->stopAllActions();
-            const engine::Vec2 out = refPoint(kIconOut.X, kIconOut.Y);
-            icon->runAction(QorMoveTo::applyMove(0.5f, out.x, out.y));
+            sendIconOut(Bandage);
             break;
         }
         default:
@@ -323,10 +287,8 @@ void Tongue_View::xtTouchesBegan(const engine::TouchSet& touches, engine::Event*
 void Tongue_View::xtTouchesMoved(const engine::TouchSet& touches, engine::Event*) {
     storeTouch(touches);
     const engine::Vec2 at = touchPoint_;
-    setReturnDelay(at.x > refX(350) || at.y > refY(350) ? 0.35f : 0.65f);
-    const engine::Vec2 restL = pupilRest(true), restR = pupilRest(false);
-    eye(LeftPupil)->applyPosition(restL.x + 0.04f * (at.x - restL.x), restL.y + 0.04f * (at.y - restL.y));
-    eye(RightPupil)->applyPosition(restR.x + 0.04f * (at.x - restR.x), restR.y + 0.04f * (at.y - restR.y));
+    noteMove(at);
+    followFinger(at, false);
 
     if (trayOpen() && close_->boundingBox().containsPoint(at)) {
         engine::log("bandage tag moved:%d", bandageState());
@@ -340,12 +302,8 @@ void Tongue_View::xtTouchesMoved(const engine::TouchSet& touches, engine::Event*
     if (slotInUse(Dryer) && !dryerMoved()) return;
     if (bandageState() == 1) bandageMoved();
     if (grab_) pullFork();
-    if (idle_) {
-        const engine::Vec2 rest = faceRest();
-        const engine::Vec2 follow{rest.x + 0.02f * (at.x - rest.x), rest.y + 0.02f * (at.y - rest.y)};
-        faceLayer()->applyPosition(follow.x, follow.y);
-        tongueLayer_->applyPosition(follow.x, follow.y);
-    }
+    // Idle, the face and the tongue lean towards the finger.
+    if (idle_) followFinger(at, true);
 }
 
 void Tongue_View::xtTouchesEnded(const engine::TouchSet& touches, engine::Event*) {

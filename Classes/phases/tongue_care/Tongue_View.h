@@ -64,7 +64,6 @@ public:
     void func_forkRotate(float dt = 0);
 
     // Read access for tests and benchmarks.
-    QorLayer* tongueLayer() const { return tongueLayer_; }
     QorImage* mouth(int piece) const { return mouth_[piece]; }
     QorImage* puddle() const { return mouth_[tongue::kPuddlePiece]; }
     QorImage* tonguePicture() const { return tongue_; }
@@ -121,8 +120,9 @@ private:
     void restartIdleMotion();
 
     // What every pick-up and release shares (Tongue_View.cpp).
+    void registerTools();
     void pickUp(int tool);
-    void sendBack(int tool);
+    void sendIconOut(int tool);
     void storeTouch(const engine::TouchSet& touches);
     bool trayOpen() const { return bandageState() == 2; }
     void starBurst(engine::Vec2 at, double scale);
@@ -159,7 +159,6 @@ private:
     bool trayTouched();
 
     std::array<QorImage*, tongue::kMouthPieces> mouth_{};
-    QorLayer* tongueLayer_ = nullptr;
     QorImage* tongue_ = nullptr;
     QorImage* lowerTeeth_ = nullptr;
     QorImage* pain_ = nullptr;
