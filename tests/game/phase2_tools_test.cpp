@@ -164,3 +164,26 @@ TEST_F(Phase2Test, ATapOnAToolButtonWithNoMoveYetIsRestoredOnTheNextFrame) {
     EXPECT_TRUE(showsItem(tv->slotItem(Water), "water_btn.png"));
     EXPECT_EQ(recorded("playEffect Shower.m4a loop"), 1) << "one copy without a move";
 }
+
+namespace {
+class Leaving : public Phase2Test, public ::testing::WithParamInterface<bool> {};
+}  // namespace
+
+TEST_P(Leaving, StopsTheCrawlAndTheIceLoopByTheirIds) {
+    startOpen(1);
+    pickUp(Ice);
+    up(300, 60);
+    wait(0.1);
+    const unsigned crawl = tv->germSound(), ice = tv->iceSound();
+    ASSERT_EQ(audio().effectState(crawl), engine::SoundState::Playing);
+    ASSERT_EQ(audio().effectState(ice), engine::SoundState::Paused);
+    if (GetParam())
+        tv->func_Next_Phase();
+    else
+        tv->func_Menu_Action();
+    EXPECT_EQ(audio().effectState(crawl), engine::SoundState::Stopped) << "stopped, not paused";
+    EXPECT_EQ(audio().effectState(ice), engine::SoundState::Stopped);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phase2, Leaving, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "ByNext" : "ByMenu"; });
