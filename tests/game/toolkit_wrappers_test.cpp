@@ -234,6 +234,7 @@ TEST_F(WrapperTest, TimersRunOnTheirNode) {
 }
 
 TEST_F(WrapperTest, ImageChangeWholeTakesTheNewPicturesSize) {
+    allowErrorLines();  // the picture that cannot be loaded, at the end
     needPicture("sound-on.png", 8, 8);
     needPicture("Toung1.png", 12, 20);
     QorImage* image = QorImage::imageAdd(scene_, "sound-on.png");
