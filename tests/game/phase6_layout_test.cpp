@@ -27,7 +27,10 @@ constexpr Piece kMouth[] = {
 
 // The child of `parent` that shows `file`.
 engine::Sprite* picture(const engine::Node* parent, const std::string& file) {
-    engine::Texture2D* texture = engine::TextureCache::instance().addImage(file);
+    // Only a picture the scene loaded can be shown; asking the cache to load
+    // one the scene never made (the frog's nose) would log an error line.
+    engine::Texture2D* texture = engine::TextureCache::instance().textureForKey(file);
+    if (!texture) return nullptr;
     for (engine::Node* child : parent->getChildren())
         if (auto* sprite = dynamic_cast<engine::Sprite*>(child); sprite && sprite->getTexture() == texture)
             return sprite;
@@ -69,11 +72,11 @@ TEST_P(Phase6Layout, TheSceneAsBuilt) {
     EXPECT_EQ(p6->tongue()->getParent(), p6->tongueLayer());
     EXPECT_TRUE(near(p6->tongue()->getPosition(), ref(312, frog ? 271 : 177)));
     EXPECT_FLOAT_EQ(p6->tongue()->getRotation(), frog ? 5 : 0);
-    // The elephant's trunk comes after its lower teeth. The frog has no nose
-    // and no "char3_nose.png": a build that asked for it would write an
-    // error line, which fails the test.
-    if (!frog) {
-        engine::Sprite* nose = picture(p6->faceLayer(), engine::format("char%d_nose.png", p));
+    // The elephant's trunk comes after its lower teeth; the frog has no nose.
+    engine::Sprite* nose = picture(p6->faceLayer(), engine::format("char%d_nose.png", p));
+    if (frog) {
+        EXPECT_EQ(nose, nullptr);
+    } else {
         ASSERT_NE(nose, nullptr);
         EXPECT_TRUE(near(nose->getPosition(), ref(552, p == 2 ? 500 : 484)));
         const int lowerTeeth = indexOf(p6->faceLayer(), picture(p6->faceLayer(), "down-teeth.png"));

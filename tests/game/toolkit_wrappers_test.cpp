@@ -234,7 +234,6 @@ TEST_F(WrapperTest, TimersRunOnTheirNode) {
 }
 
 TEST_F(WrapperTest, ImageChangeWholeTakesTheNewPicturesSize) {
-    allowErrorLines();  // the picture that cannot be loaded, at the end
     needPicture("sound-on.png", 8, 8);
     needPicture("Toung1.png", 12, 20);
     QorImage* image = QorImage::imageAdd(scene_, "sound-on.png");
@@ -245,6 +244,7 @@ TEST_F(WrapperTest, ImageChangeWholeTakesTheNewPicturesSize) {
     EXPECT_EQ(image->getTextureRect(), engine::Rect({0, 0}, taller->contentSize()));
     EXPECT_EQ(image->getContentSize(), taller->contentSize());
     // A picture that cannot be loaded leaves it as it was.
+    allowErrorLines();
     image->imageChangeWhole("no-such-picture.png");
     EXPECT_EQ(image->getTexture(), taller);
 }

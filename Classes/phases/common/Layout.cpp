@@ -14,5 +14,5 @@ void placeAt(engine::Node* node, RefPoint at) {
 }
 
 void park(engine::Node* node) {
-    placeAt(node, kOffScreenPlace);
+    placeAt(node, kOffScreen);
 }

@@ -42,5 +42,5 @@ engine::Vec2 toPoints(RefPoint at);
 void placeAt(engine::Node* node, RefPoint at);
 
 // Where a node that leaves play goes, in reference units.
-inline constexpr RefPoint kOffScreenPlace{10000, 10000};
+inline constexpr RefPoint kOffScreen{10000, 10000};
 void park(engine::Node* node);

@@ -85,7 +85,7 @@ void HelloWorld::buildMouth() {
 void HelloWorld::buildTools() {
     const float k = pictureScale();
     for (int t = 1; t <= kTools; ++t) icons_[t - 1] = place(this, tool(t).icon, {10000, 150}, k);
-    for (int t = 1; t <= kTools; ++t) tools_[t - 1] = place(this, tool(t).picture, kOffScreenPlace, k);
+    for (int t = 1; t <= kTools; ++t) tools_[t - 1] = place(this, tool(t).picture, kOffScreen, k);
 
     braces_ = place(faceLayer(), "teeth_brackets.png", {480, 270}, pictureScale(1.1));
     braces_->applyRotation(5);
@@ -99,7 +99,7 @@ void HelloWorld::buildTools() {
     for (int t = 1; t <= kTools; ++t) addTool(t, {tools_[t - 1], probe(t), icons_[t - 1]}, tool(t).places);
 
     for (QorImage*& b : bubbles_) {
-        b = place(faceLayer(), "brush_bubble.png", kOffScreenPlace, k);
+        b = place(faceLayer(), "brush_bubble.png", kOffScreen, k);
         b->applyAlpha(0);
     }
 }
