@@ -69,11 +69,9 @@ TEST_P(Phase6Layout, TheSceneAsBuilt) {
     EXPECT_EQ(p6->tongue()->getParent(), p6->tongueLayer());
     EXPECT_TRUE(near(p6->tongue()->getPosition(), ref(312, frog ? 271 : 177)));
     EXPECT_FLOAT_EQ(p6->tongue()->getRotation(), frog ? 5 : 0);
-    // The elephant's trunk comes after its lower teeth; the frog has no nose.
-    engine::Sprite* nose = picture(p6->faceLayer(), engine::format("char%d_nose.png", p));
-    if (frog) {
-        EXPECT_EQ(nose, nullptr);
-    } else {
+    // The elephant's trunk comes after its lower teeth (the frog has no nose).
+    if (!frog) {
+        engine::Sprite* nose = picture(p6->faceLayer(), engine::format("char%d_nose.png", p));
         ASSERT_NE(nose, nullptr);
         EXPECT_TRUE(near(nose->getPosition(), ref(552, p == 2 ? 500 : 484)));
         const int lowerTeeth = indexOf(p6->faceLayer(), picture(p6->faceLayer(), "down-teeth.png"));

@@ -5,6 +5,7 @@
 #include "engine/actions/Animation.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "phases/common/Layout.h"
 #include "phases/feeding/Phase6.h"
 #include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
@@ -26,11 +27,6 @@ constexpr float kTip = 0.5f;
 
 engine::Vec2 at(Ref2 r) {
     return refPoint(r.X, r.Y);
-}
-
-void park(engine::Node* node) {
-    const engine::Vec2 away = refPoint(kAway, kAway);
-    node->setPosition(away.x, away.y);
 }
 
 }  // namespace
