@@ -1,0 +1,78 @@
+#pragma once
+// Phase 5's layout in reference units (scales are factors of k): the
+// targets hidden in the dark mouth, the joystick, the lens and the four
+// tools. The mouth is the same for every patient.
+#include <array>
+#include <cstddef>
+
+#include "engine/base/Color.h"
+
+namespace mouth {
+
+struct Ref2 {
+    float X, Y;
+};
+
+inline constexpr Ref2 kCentre{512, 384};
+inline constexpr Ref2 kJoystick{900, 650};
+inline constexpr Ref2 kOffScreen{10000, 10000};
+// Burst pimples go further down than the other targets.
+inline constexpr Ref2 kPimpleOffScreen{10000, 100000};
+
+enum Kind { Dust, Injury, Pimple, Bug };
+inline constexpr int kKinds = 4;
+
+struct TargetKind {
+    const char* pictureFormat;  // "BUG%d.png"
+    int count;
+    std::array<Ref2, 4> at;
+    const char* burst;     // the particle file of a burst
+    double burstScale;     // factor of k
+    Ref2 parkedAt;         // where a burst target goes
+    bool onePerCheck;      // a check changes at most one target (dust)
+};
+const TargetKind& targetKind(Kind kind);
+
+// The start colour of each bug's burst.
+engine::Color4F bugBlastColour(int bug);
+
+// Slots of the bag, in order.
+enum Tool { CottonStick = 1, Tube, Laser, Drill };
+inline constexpr int kTools = 4;
+
+struct ToolRow {
+    const char* button;
+    const char* picture;
+    const char* icon;
+    const char* sound;    // looping while the tool is out
+    float pickUpDrop;     // points below the button where the picture starts
+    Ref2 marker;          // marker from the finger
+    Ref2 restsAt;         // where the released tool flies
+    Kind treats;
+};
+const ToolRow& tool(int t);
+
+// The laser is drawn away from the finger, its light in front of it.
+inline constexpr Ref2 kLaserPicture{-50, -230};
+inline constexpr Ref2 kLaserLight{-150, 35};
+// Above this the laser cannot be lifted.
+inline constexpr float kLaserCeilingY = 450;
+inline constexpr float kLaserLightDelay = 0.5f;
+
+// Icons wait off to the left, slide in while their tool is out and leave.
+inline constexpr Ref2 kIconWaits{-10000, 200};
+inline constexpr Ref2 kIconIn{115, 200};
+inline constexpr Ref2 kIconOut{-150, 200};
+
+inline constexpr float kCheckDelay = 0.1f;
+inline constexpr float kFadeStep = 15;
+inline constexpr float kCelebrationScale = 1.2f;
+inline constexpr int kCelebrationZ = 50;
+inline constexpr float kCelebrationWait = 0.2f;
+inline constexpr float kCelebrationShown = 3.0f;
+
+// The lens moves this many points a frame and stays above this line.
+inline constexpr float kLensStep = 5;
+inline constexpr float kLensFloorY = 150;
+
+}  // namespace mouth
