@@ -151,6 +151,12 @@ void Phase5::releaseTool() {
 }
 
 void Phase5::restoreSlotExtras(int slot) {
+    // The glide back may still hold the picture for its last frame; it must
+    // not put it back on screen after the restore parked it.
+    if (QorImage* picture = toolPicture(slot)) {
+        picture->stopAllActions();
+        park(picture);
+    }
     if (slot != Laser) return;
     laserLight_->stopAllActions();
     park(laserLight_);
