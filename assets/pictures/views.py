@@ -287,10 +287,13 @@ def bottle_hint():
 
 def liquid(frame):
     """The pouring stream (white; the scene tints it), from the bottle's neck
-    at the top right down to the mouth at the bottom left."""
+    at the top right down to the mouth at the bottom left. Frame 0 is the
+    stream at rest, before and after a pour: nothing shows."""
     def make():
         s = Svg(170, 160)
-        f = (frame + 1) / 14.0
+        if frame == 0:
+            return s.render()
+        f = frame / 13.0
         # sample along the curve up to the reached length
         cur = []
         for i in range(21):
