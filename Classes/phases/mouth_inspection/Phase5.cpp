@@ -14,7 +14,7 @@ using namespace mouth;
 
 namespace {
 
-QorImage* picture(engine::Node* parent, const std::string& file, Ref2 at) {
+QorImage* picture(engine::Node* parent, const std::string& file, RefPoint at) {
     QorImage* image = QorImage::imageAdd(parent, file, refX(at.X), refY(at.Y));
     image->applyScale(pictureScale());
     return image;
@@ -66,10 +66,7 @@ void Phase5::buildTools() {
     laserLight_ = picture(this, "laserlight1.png", kOffScreen);
     // Hidden until the laser has been held for a moment.
     laserLight_->applyHidden(true);
-    for (int t = 1; t <= kTools; ++t) {
-        tools_[static_cast<size_t>(t - 1)] = picture(this, tool(t).picture, kOffScreen);
-        setSlotTool(t, tools_[static_cast<size_t>(t - 1)]);
-    }
+    for (int t = 1; t <= kTools; ++t) tools_[static_cast<size_t>(t - 1)] = picture(this, tool(t).picture, kOffScreen);
 }
 
 void Phase5::buildMarkers() {
@@ -78,6 +75,7 @@ void Phase5::buildMarkers() {
         QorImage* m = picture(this, "pixel3.png", kOffScreen);
         m->applyHidden(true);
         markers_[static_cast<size_t>(t - 1)] = m;
+        addTool(t, {toolPicture(t), m, toolIcon(t)}, tool(t).places);
     }
 }
 
@@ -96,7 +94,7 @@ void Phase5::touchesBegan(const engine::TouchSet& touches, engine::Event*) {
 
 void Phase5::touchesMoved(const engine::TouchSet& touches, engine::Event*) {
     const engine::Vec2 at = storeTouch(touches);
-    setReturnDelay(at.x > refX(350) || at.y > refY(350) ? 0.35f : 0.65f);
+    noteMove(at);
     dragTool(at);
     if (grabbed_) steerJoystick(at);
 }

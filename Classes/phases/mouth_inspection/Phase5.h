@@ -94,8 +94,9 @@ private:
     // Tools (Phase5Tools.cpp).
     void pickUp(int t);
     void dragTool(engine::Vec2 at);
+    // Lets go of whichever tool is out.
     void releaseTool();
-    void placeMarker(int t, engine::Vec2 at);
+    using PhaseLayer::releaseTool;
     void showLaserLightSoon();
 
     // Checks (Phase5Checks.cpp).

@@ -20,13 +20,31 @@ engine::Color4F bugBlastColour(int bug) {
 }
 
 const ToolRow& tool(int t) {
+    using kit::Offset;
+    constexpr Offset kAtFinger{};
+    auto places = [](RefPoint returnTo, Offset buttonShift, Offset picture, Offset marker) {
+        kit::ToolPlaces p;
+        p.atButton = true;
+        p.buttonShift = buttonShift;
+        p.returnTo = returnTo;
+        p.picture = picture;
+        p.probe = marker;
+        p.iconIn = {115, 200};
+        p.iconOut = {-150, 200};
+        return p;
+    };
+    // Raw points below the button, where the long tools start.
+    constexpr Offset kDrillStart{0, -200, Offset::Units::Points};
+    constexpr Offset kLaserStart{0, -250, Offset::Units::Points};
     static const std::array<ToolRow, kTools> tools = {{
-        {"cottonstick_btn.png", "COTTONSTICK.png", "cottonstick_icon.png", "scrab.ogg", 0, {0, 80}, {300, 60}, Dust},
-        {"tube_btn.png", "tube.png", "tube_icon.png", "scrab.ogg", 0, {0, 100}, {460, 60}, Injury},
-        {"laser_btn.png", "LASER.png", "p5laser_icon.png", "Laser.ogg", 250, {-180, 40}, {620, -60}, Pimple},
-        {"drill_btn.png", "drillani1.png", "p5drill_icon.png", "Dril.mp3", 200, {0, 80}, {780, 60}, Bug},
+        {"COTTONSTICK.png", "cottonstick_icon.png", "scrab.ogg", Dust,
+         places({300, 60}, kAtFinger, kAtFinger, {0, 80})},
+        {"tube.png", "tube_icon.png", "scrab.ogg", Injury, places({460, 60}, kAtFinger, kAtFinger, {0, 100})},
+        {"LASER.png", "p5laser_icon.png", "Laser.ogg", Pimple,
+         places({620, -60}, kLaserStart, {-50, -230}, {-180, 40})},
+        {"drillani1.png", "p5drill_icon.png", "Dril.mp3", Bug, places({780, 60}, kDrillStart, kAtFinger, {0, 80})},
     }};
-    return tools[static_cast<std::size_t>((t >= 1 && t <= kTools ? t : 1) - 1)];
+    return oneBased(tools, t);
 }
 
 }  // namespace mouth

@@ -6,18 +6,15 @@
 #include <cstddef>
 
 #include "engine/base/Color.h"
+#include "phases/common/Layout.h"
+#include "phases/common/ToolKit.h"
 
 namespace mouth {
 
-struct Ref2 {
-    float X, Y;
-};
-
-inline constexpr Ref2 kCentre{512, 384};
-inline constexpr Ref2 kJoystick{900, 650};
-inline constexpr Ref2 kOffScreen{10000, 10000};
+inline constexpr RefPoint kCentre{512, 384};
+inline constexpr RefPoint kJoystick{900, 650};
 // Burst pimples go further down than the other targets.
-inline constexpr Ref2 kPimpleOffScreen{10000, 100000};
+inline constexpr RefPoint kPimpleOffScreen{10000, 100000};
 
 enum Kind { Dust, Injury, Pimple, Bug };
 inline constexpr int kKinds = 4;
@@ -25,11 +22,11 @@ inline constexpr int kKinds = 4;
 struct TargetKind {
     const char* pictureFormat;  // "BUG%d.png"
     int count;
-    std::array<Ref2, 4> at;
-    const char* burst;     // the particle file of a burst
-    double burstScale;     // factor of k
-    Ref2 parkedAt;         // where a burst target goes
-    bool onePerCheck;      // a check changes at most one target (dust)
+    std::array<RefPoint, 4> at;
+    const char* burst;   // the particle file of a burst
+    double burstScale;   // factor of k
+    RefPoint parkedAt;   // where a burst target goes
+    bool onePerCheck;    // a check changes at most one target (dust)
 };
 const TargetKind& targetKind(Kind kind);
 
@@ -41,28 +38,25 @@ enum Tool { CottonStick = 1, Tube, Laser, Drill };
 inline constexpr int kTools = 4;
 
 struct ToolRow {
-    const char* button;
     const char* picture;
     const char* icon;
-    const char* sound;    // looping while the tool is out
-    float pickUpDrop;     // points below the button where the picture starts
-    Ref2 marker;          // marker from the finger
-    Ref2 restsAt;         // where the released tool flies
+    const char* sound;  // looping while the tool is out
     Kind treats;
+    // Taken at its button (the drill and the laser start lower), dragged
+    // with the picture and the marker at their offsets from the finger,
+    // and flown back to its resting place.
+    kit::ToolPlaces places;
 };
 const ToolRow& tool(int t);
 
-// The laser is drawn away from the finger, its light in front of it.
-inline constexpr Ref2 kLaserPicture{-50, -230};
-inline constexpr Ref2 kLaserLight{-150, 35};
+// The laser's light shines in front of it.
+inline constexpr RefPoint kLaserLight{-150, 35};
 // Above this the laser cannot be lifted.
 inline constexpr float kLaserCeilingY = 450;
 inline constexpr float kLaserLightDelay = 0.5f;
 
-// Icons wait off to the left, slide in while their tool is out and leave.
-inline constexpr Ref2 kIconWaits{-10000, 200};
-inline constexpr Ref2 kIconIn{115, 200};
-inline constexpr Ref2 kIconOut{-150, 200};
+// Icons wait off to the left until their tool is first taken.
+inline constexpr RefPoint kIconWaits{-10000, 200};
 
 inline constexpr float kCheckDelay = 0.1f;
 inline constexpr float kFadeStep = 15;

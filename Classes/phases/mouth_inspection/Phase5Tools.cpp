@@ -3,17 +3,12 @@
 // it; each move puts the tool's marker on its working point and asks for
 // its kind's check. The lift sends the tool back, and the frame's button
 // restore ends its use once it has arrived.
+#include "phases/common/FrameAnimation.h"
 #include "phases/mouth_inspection/Phase5.h"
 #include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
-#include "toolkit/QorArray.h"
-#include "toolkit/QorBeganMenu.h"
-#include "toolkit/QorButtonImage.h"
-#include "toolkit/QorFrameAnimation.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorSound.h"
-#include "toolkit/QorString.h"
-#include "toolkit/QorTimer.h"
 
 using namespace ScreenFitting;
 using namespace mouth;
@@ -23,41 +18,13 @@ namespace {
 // Tags the light's pending show, so that there is never more than one.
 constexpr int kLightShowTag = 51;
 
-// The pictures "format" 1..count, `delay` seconds each, forever.
-engine::Action* frameLoop(const char* format, int count, float delay) {
-    QorArray* names = QorArray::create();
-    for (int i = 1; i <= count; ++i) names->setObject(QorString::stringWithFormat(format, i));
-    return QorRepeatForever::applyRepeatForever(QorFrameAnimation::applyFrame(delay, names));
-}
-
-void slide(engine::Node* node, Ref2 to, float seconds) {
-    node->stopAllActions();
-    node->runAction(QorMoveTo::applyMove(seconds, refX(to.X), refY(to.Y)));
-}
-
-void park(engine::Node* node, Ref2 at = kOffScreen) {
-    node->setPosition(refX(at.X), refY(at.Y));
-}
-
 }  // namespace
 
 // ---- Taking a tool -----------------------------------------------------
 
 void Phase5::pickUp(int t) {
-    QorSound::playEffect("Click.ogg");
-    func_ButtonDisabled();
-    QorButtonImage* button = slotItem(t);
-    button->changeNormalImage("empty_button.png");
-    setSlotInUse(t, 1);
-
-    const ToolRow& row = tool(t);
-    QorImage* picture = toolPicture(t);
-    picture->stopAllActions();
-    const engine::Vec2 from = slotMenu(t)->getPosition();
-    picture->applyPosition(from.x, from.y - row.pickUpDrop);
-    QorSound::playEffect(row.sound, true);
-    buttonJelly(button);
-    slide(toolIcon(t), kIconIn, 0.5f);
+    pickUpTool(t);
+    QorSound::playEffect(tool(t).sound, true);
 }
 
 void Phase5::func_cottonstickbtn_Action(engine::Ref*) {
@@ -74,45 +41,35 @@ void Phase5::func_tubebtn_Action(engine::Ref*) {
 void Phase5::func_laserbtn_Action(engine::Ref*) {
     pickUp(Laser);
     laserLight_->stopAllActions();
-    laserLight_->runAction(frameLoop("laserlight%d.png", 2, 0.2f));
+    laserLight_->runAction(kit::loopFrames(0.2f, {"laserlight1.png", "laserlight2.png"}));
 }
 
 void Phase5::func_drillbtn_Action(engine::Ref*) {
     pickUp(Drill);
-    toolPicture(Drill)->runAction(frameLoop("drillani%d.png", 4, 0.2f));
+    toolPicture(Drill)->runAction(
+        kit::loopFrames(0.2f, {"drillani1.png", "drillani2.png", "drillani3.png", "drillani4.png"}));
 }
 
 // ---- Dragging ----------------------------------------------------------
 
-void Phase5::placeMarker(int t, engine::Vec2 at) {
-    const Ref2 d = tool(t).marker;
-    QorImage* m = marker(t);
-    m->applyPosition(at.x + refX(d.X), at.y + refY(d.Y));
-    m->applyHidden(true);
-}
-
 void Phase5::dragTool(engine::Vec2 at) {
     if (slotInUse(CottonStick)) {
-        toolPicture(CottonStick)->applyPosition(at.x, at.y);
-        placeMarker(CottonStick, at);
+        placeHeldTool(CottonStick, at);
         askForCheck(Dust);
     }
     if (slotInUse(Tube)) {
-        toolPicture(Tube)->applyPosition(at.x, at.y);
-        placeMarker(Tube, at);
+        placeHeldTool(Tube, at);
         askForCheck(Injury);
     }
     // The laser cannot be lifted above its ceiling: it stays where it was.
     if (slotInUse(Laser) && at.y <= refY(kLaserCeilingY)) {
-        toolPicture(Laser)->applyPosition(at.x + refX(kLaserPicture.X), at.y + refY(kLaserPicture.Y));
+        placeHeldTool(Laser, at);
         laserLight_->applyPosition(at.x + refX(kLaserLight.X), at.y + refY(kLaserLight.Y));
         showLaserLightSoon();
-        placeMarker(Laser, at);
         askForCheck(Pimple);
     }
     if (slotInUse(Drill)) {
-        toolPicture(Drill)->applyPosition(at.x, at.y);
-        placeMarker(Drill, at);
+        placeHeldTool(Drill, at);
         askForCheck(Bug);
     }
 }
@@ -132,21 +89,12 @@ void Phase5::showLaserLightSoon() {
 void Phase5::releaseTool() {
     for (int t = 1; t <= kTools; ++t) {
         if (!slotInUse(t)) continue;
-        setTouchEnabled(false);
-        const ToolRow& row = tool(t);
-        QorImage* picture = toolPicture(t);
-        picture->runAction(QorSequence::applySequence(
-            QorMoveTo::applyMove(returnDelay(), refX(row.restsAt.X), refY(row.restsAt.Y)),
-            QorDelayTime::applyDelayTime(0.5f), nullptr));
-        park(marker(t));
+        releaseTool(t);
         if (t == Laser) {
             laserLight_->stopActionByTag(kLightShowTag);
             park(laserLight_);
             laserLight_->applyHidden(true);
         }
-        slide(toolIcon(t), kIconOut, 0.5f);
-        QorSound::stopAllEffects();
-        QorTimer::QorScheduleOnce(this, schedule_selector(Phase5::func_normal_button_jelly), returnDelay());
     }
 }
 
