@@ -57,15 +57,21 @@ def paint_bottle(i):
 
 
 def brush_tip():
+    # The brush paints with (one, one minus source alpha), so its colour is
+    # drawn already multiplied by its alpha: grey fading to black at the
+    # soft rim, where it fades out.
     s = Svg(40, 40)
-    g = s.radial([(0, "#ffffff", 1), (0.6, "#ffffff", 0.9), (1, "#ffffff", 0)])
+    g = s.radial([(0, "#ffffff", 1), (0.6, "#e6e6e6", 0.9), (1, "#000000", 0)])
     s.add(circle(20, 20, 20, fill=g, stroke=None))
     return s.render()
 
 
 def plaster():
-    s = Svg(196, 124)
-    s.add(t.tool_fit(t.plaster_shape(), 0, 0, 196, 124))
+    # A clear margin round the plaster: the drawing view draws it at k·1.01
+    # into a texture of the picture's own size, and the rounded ends must
+    # not be clipped there.
+    s = Svg(208, 132)
+    s.add(t.tool_fit(t.plaster_shape(), 6, 4, 196, 124))
     return s.render()
 
 
