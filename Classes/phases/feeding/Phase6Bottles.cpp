@@ -28,11 +28,6 @@ engine::Vec2 at(Ref2 r) {
     return refPoint(r.X, r.Y);
 }
 
-void park(engine::Node* node) {
-    const engine::Vec2 away = refPoint(kAway, kAway);
-    node->setPosition(away.x, away.y);
-}
-
 }  // namespace
 
 // ---- The row -----------------------------------------------------------
