@@ -65,7 +65,7 @@ public:
     void pickUp(int tool) { down(300.0f + 160.0f * static_cast<float>(tool - 1), 60); }
     // Where the finger goes so that tool t's marker lands on the node.
     engine::Vec2 fingerFor(int tool, const engine::Node* target) const {
-        static constexpr mouth::Ref2 markers[4] = {{0, 80}, {0, 100}, {-180, 40}, {0, 80}};
+        static constexpr RefPoint markers[4] = {{0, 80}, {0, 100}, {-180, 40}, {0, 80}};
         engine::Vec2 at = toRef(target->getPosition());
         return {at.x - markers[tool - 1].X, at.y - markers[tool - 1].Y};
     }
