@@ -24,7 +24,7 @@ KINDS = [
     ("bug", "drill", [(200, 600), (650, 500), (600, 300), (150, 290)]),
 ]
 # The log names every sound the game plays.
-SOUND_LINES = False
+SOUND_LINES = True
 SOUNDS = {"cotton": "scrab.ogg", "tube": "scrab.ogg", "laser": "Laser.ogg", "drill": "Dril.mp3"}
 
 
@@ -98,6 +98,8 @@ def script():
         for n, (X, Y) in enumerate(targets, 1):
             L.append(f"# {kind} {n} at ({X}, {Y}): the lens over it")
             lens.steer_to(X, Y)
+            if kind == "dust" and n == 1:
+                L.append('expect sound: play "Joystick.ogg"')
             if kind == "bug" and n == 1:
                 L.append("shot phase5-lens-over-bug")
             L += [f"down {SLOTS[tool]} 60"]
