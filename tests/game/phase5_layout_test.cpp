@@ -37,7 +37,8 @@ const Row kScene[] = {
     {"DUST3.png", 450, 200, 1, 0, true},
     {"INJURY1.png", 150, 400, 1, 0, true},
     {"INJURY2.png", 750, 200, 1, 0, true},
-    {"BLACKPART.png", 512, 384, 1, 0, true},
+    // Its picture has half the pixels of the size it is shown at.
+    {"BLACKPART.png", 512, 384, 2, 0, true},
     {"BACKPART.png", 900, 650, 1, 0, true},
     {"BTN.png", 900, 650, 1, 0, true},
     {"CIRCLE.png", 900, 650, 1, 0, true},

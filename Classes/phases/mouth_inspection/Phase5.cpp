@@ -30,6 +30,7 @@ bool Phase5::init() {
     background_ = picture(this, "innerBG.png", kCentre);
     buildTargets();
     cover_ = picture(this, "BLACKPART.png", kCentre);
+    cover_->applyScale(pictureScale(kCoverScale));
     buildJoystick();
     lens_ = picture(this, "Round.png", kCentre);
     buildBag();

@@ -13,6 +13,11 @@ namespace mouth {
 
 inline constexpr RefPoint kCentre{512, 384};
 inline constexpr RefPoint kJoystick{900, 650};
+// The dark cover spans twice the window each way, so that it covers the
+// window wherever the lens goes. Its picture has the window's size and is
+// shown at twice the scale: a quarter of the texels to sample each frame
+// for the same smooth darkness.
+inline constexpr double kCoverScale = 2;
 // Burst pimples go further down than the other targets.
 inline constexpr RefPoint kPimpleOffScreen{10000, 100000};
 
