@@ -58,9 +58,9 @@ void Toungue_Cleaner::bugKillerMove() {
     setSlotInUse(BugKiller, 2);
     can->applyPosition(refX(at.bugKiller.X), refY(at.bugKiller.Y));
     spray_->applyPosition(refX(at.sprayAfterHit.X), refY(at.sprayAfterHit.Y));
-    runAction(QorSequence::applySequence(QorDelayTime::applyDelayTime(3.0f),
-                                         QorCallFunc::create(this, callfunc_selector(Toungue_Cleaner::Move_Germs_Create)),
-                                         nullptr));
+    runAction(QorSequence::applySequence(
+        QorDelayTime::applyDelayTime(3.0f),
+        QorCallFunc::create(this, callfunc_selector(Toungue_Cleaner::Move_Germs_Create)), nullptr));
     QorTimer::QorScheduleOnce(this, schedule_selector(Toungue_Cleaner::function_GermDone), 3.0f);
 }
 
@@ -77,13 +77,17 @@ void Toungue_Cleaner::bugKillerRelease() {
 
 void Toungue_Cleaner::function_GermDone(float) {
     QorSound::stopAllEffects();
+    // The germ comes out at the same moment (Move_Germs_Create runs first in
+    // that frame): the stop is for the spray, so a germ that is out keeps
+    // its crawl.
+    if (crawlId_ != 0 && anyGermAlive()) crawlId_ = QorSound::playEffect("GermsMove.ogg", true);
     if (bugKillerState() != 2) return;
     func_ButtonEnabled();
     setSlotInUse(BugKiller, 0);
     spray_->stopSystem();
-    for (engine::Node* node : {static_cast<engine::Node*>(spray_), static_cast<engine::Node*>(bugKillerHint_),
-                               static_cast<engine::Node*>(tools_[BugKiller - 1]),
-                               static_cast<engine::Node*>(sprayTarget_)})
+    for (engine::Node* node :
+         {static_cast<engine::Node*>(spray_), static_cast<engine::Node*>(bugKillerHint_),
+          static_cast<engine::Node*>(tools_[BugKiller - 1]), static_cast<engine::Node*>(sprayTarget_)})
         park(node);
     QorButtonImage* button = slotItem(BugKiller);
     button->stopAllActions();

@@ -41,8 +41,8 @@ void Toungue_Cleaner::cleanerMove() {
         dirt->applyAlpha(static_cast<float>(static_cast<uint8_t>(dirt->fetchAlpha() - 5)));
         if (dirt->fetchAlpha() == 0) {
             QorImage* tongue = mouthPiece(Tongue);
-            QorParticle* stars =
-                QorParticle::particleAdd(this, "Stars Explosion.plist", tongue->fetchPositionX(), tongue->fetchPositionY());
+            QorParticle* stars = QorParticle::particleAdd(this, "Stars Explosion.plist", tongue->fetchPositionX(),
+                                                          tongue->fetchPositionY());
             stars->applyScale(pictureScale(2.2));
             reorderChild(stars, 500);
         }

@@ -24,9 +24,14 @@ float unit(uint32_t r) {
 
 }  // namespace
 
-void Toungue_Cleaner::Move_Germs_Create() {
+bool Toungue_Cleaner::anyGermAlive() const {
     for (uint8_t alive : germAlive_)
-        if (alive) return;
+        if (alive) return true;
+    return false;
+}
+
+void Toungue_Cleaner::Move_Germs_Create() {
+    if (anyGermAlive()) return;
     crawlId_ = QorSound::playEffect("GermsMove.ogg", true);
     const uint32_t pick = engine::Random::next() % 3 + 1;
     const int g = pick == 2 ? 2 : pick == 3 ? 3 : 1;
@@ -45,8 +50,8 @@ void Toungue_Cleaner::Move_Germs_Create() {
     const float low = 200.0f * W / 1024.0f, high = 700.0f * H / 768.0f;
     const float y = (H / 768.0f) * (low + unit(r2) * (high - low));
     const float h = (H / 768.0f) * static_cast<float>(r3 % 300);
-    germ->runAction(QorSpawn::applySpawn(QorScaleTo::applyScale(0, pictureScale()), QorJumpTo::applyJump(1.5f, x, y, h, 1),
-                                         nullptr));
+    germ->runAction(QorSpawn::applySpawn(QorScaleTo::applyScale(0, pictureScale()),
+                                         QorJumpTo::applyJump(1.5f, x, y, h, 1), nullptr));
     if (g == 2 || g == 3) engine::log("ARC 4 RANDOM : %d", static_cast<int>(engine::Random::next() % 300));
     germAlive_[g - 1] = 1;
     QorTimer::QorSchedule(this, schedule_selector(Toungue_Cleaner::Germs_Move_Random), 2.0f);

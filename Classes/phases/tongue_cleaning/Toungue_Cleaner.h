@@ -125,6 +125,7 @@ private:
     void bugKillerMove();
     void bugKillerRelease();
     void germTapped(int germ);
+    bool anyGermAlive() const;
     void stopCrawl();
 
     std::array<QorImage*, tongue_cleaning::kMouthPieces> mouth_{};

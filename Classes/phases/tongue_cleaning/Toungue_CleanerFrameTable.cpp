@@ -7,10 +7,9 @@
 const phaseframe::PhaseFrameTable& toungueCleanerFrame() {
     static const phaseframe::PhaseFrameTable table = [] {
         using namespace tongue_cleaning;
-        auto t = phaseframe::laterPhase(3, &Toungue_Treatment::scene,
-                                        {tool(Cleaner).button, tool(Injection).button, tool(Shock).button,
-                                         tool(BugKiller).button},
-                                        nullptr);
+        auto t = phaseframe::laterPhase(
+            3, &Toungue_Treatment::scene,
+            {tool(Cleaner).button, tool(Injection).button, tool(Shock).button, tool(BugKiller).button}, nullptr);
         t.slots[Cleaner - 1].pickUp = menu_selector(Toungue_Cleaner::func_cleanerbtn_Action);
         t.slots[Injection - 1].pickUp = menu_selector(Toungue_Cleaner::func_injectionbtn_Action);
         t.slots[Shock - 1].pickUp = menu_selector(Toungue_Cleaner::func_shockbtn_Action);
