@@ -72,7 +72,7 @@ HelloWorld* busiestScene(int& debris) {
     frames(2.0);  // the bag is open
     auto* hw = dynamic_cast<HelloWorld*>(Director::instance().getRunningScene()->getChildren().front());
     Finger f;
-    auto scrub = [&](int tool, teeth::Ref2 probe, auto target, int count, int passes) {
+    auto scrub = [&](int tool, RefPoint probe, auto target, int count, int passes) {
         f.send(TouchPhase::Began, 300.0f + 160.0f * static_cast<float>(tool - 1), 60);
         for (int i = 1; i <= count; ++i) {
             Node* item = target(i);

@@ -71,6 +71,7 @@ TEST_F(WrapperTest, HiddenIsTheInverseOfVisibleAndIsNotDrawn) {
 }
 
 TEST_F(WrapperTest, AMissingPictureIsAnEmptyPictureLoggedOnce) {
+    allowErrorLines();
     QorImage* a = QorImage::imageAdd(scene_, "no-such-picture.png", 5, 6);
     QorImage* b = QorImage::imageAdd("no-such-picture.png");
     ASSERT_NE(a, nullptr);
@@ -87,6 +88,7 @@ TEST_F(WrapperTest, AMissingPictureIsAnEmptyPictureLoggedOnce) {
 }
 
 TEST_F(WrapperTest, AnUnknownSpriteFrameNameIsAssertedAndGivesAnEmptyPicture) {
+    allowErrorLines();
     QorImage* image = QorImage::imageAddWithSpriteFrameName("nope.png");
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->fetchWidth(), 0.0f);
@@ -106,6 +108,7 @@ TEST_F(WrapperTest, AKnownSpriteFrameNameShowsThatFrame) {
 }
 
 TEST_F(WrapperTest, ParticleChangeIsAssertedAndChangesNothing) {
+    allowErrorLines();
     QorParticle* p = QorParticle::particleAdd(scene_, "Stars Explosion.plist", 30, 40);
     ASSERT_NE(p, nullptr);
     p->particleChange("diamonds.plist");
@@ -115,6 +118,7 @@ TEST_F(WrapperTest, ParticleChangeIsAssertedAndChangesNothing) {
 }
 
 TEST_F(WrapperTest, AMissingParticleFileIsAnEmptySystem) {
+    allowErrorLines();
     QorParticle* p = QorParticle::particleAdd(scene_, "no-such.plist", 1, 2);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->getParent(), scene_);
