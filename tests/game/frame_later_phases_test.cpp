@@ -8,6 +8,7 @@
 #include "phases/tongue_care/Tongue_View.h"
 #include "phases/tongue_cleaning/Toungue_Cleaner.h"
 #include "phases/tongue_treatment/Toungue_Treatment.h"
+#include "shell/GameState.h"
 #include "shell/ScreenFitting.h"
 #include "toolkit/QorBeganMenu.h"
 #include "toolkit/QorButtonImage.h"
@@ -19,6 +20,7 @@ public:
     template <class Phase>
     void checkBag(int slots) {
         boot();
+        select_char = 1;  // the figure phases show a patient
         director().replaceScene(Phase::scene());
         step();
         auto* phase = runningLayer<Phase>();

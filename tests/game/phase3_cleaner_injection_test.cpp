@@ -11,12 +11,12 @@ namespace {
 
 struct PatientCase {
     int patient;
-    Ref2 tongue;         // the tongue picture and its dirt
-    Ref2 injectionHint;  // where the needle goes
-    const char* cry;     // the patient's sound when the needle goes in
+    RefPoint tongue;         // the tongue picture and its dirt
+    RefPoint injectionHint;  // where the needle goes
+    const char* cry;         // the patient's sound when the needle goes in
 };
 
-const PatientCase kPatients[] = {
+const PatientCase kPatientCases[] = {
     {1, {312, 177}, {384, 312}, "playEffect Frog Hippo.m4a"},
     {2, {312, 177}, {384, 312}, "playEffect Girrafe Elephant Aauch.m4a"},
     {3, {312, 271}, {384, 397}, "playEffect Frog Hippo.m4a"},
@@ -27,9 +27,9 @@ class EachPatient : public Phase3Test, public ::testing::WithParamInterface<Pati
 public:
     // The cleaner's blade lies 100 window points left of the finger and 50
     // above it: 133.3 and 37.5 reference units.
-    static Ref2 fingerForBlade(Ref2 at) { return {at.X + 100.0f * 1024 / 768, at.Y - 50.0f * 768 / 1024}; }
+    static RefPoint fingerForBlade(RefPoint at) { return {at.X + 100.0f * 1024 / 768, at.Y - 50.0f * 768 / 1024}; }
     // The needle's tip lies 50 reference units below the finger.
-    static Ref2 fingerForNeedle(Ref2 at) { return {at.X, at.Y + 50}; }
+    static RefPoint fingerForNeedle(RefPoint at) { return {at.X, at.Y + 50}; }
 };
 
 }  // namespace
@@ -39,7 +39,7 @@ TEST_P(EachPatient, FiftyOneScrubsClearTheDirtWithOneBurst) {
     start(c.patient);
     pickUp(Cleaner);
     EXPECT_EQ(recorded("playEffect scrab.ogg loop"), 1);
-    const Ref2 finger = fingerForBlade(c.tongue);
+    const RefPoint finger = fingerForBlade(c.tongue);
     const int bursts = particlesAtZ500();
     for (int i = 1; i <= 50; ++i) {
         move(finger.X, finger.Y);
@@ -69,7 +69,7 @@ TEST_P(EachPatient, TheNeedleInTheHintStartsTheInjectionOnceAndEndsItAtThreeSeco
 
     move(700, 600);
     EXPECT_EQ(logged("INJECTION STATRED"), 0);
-    const Ref2 finger = fingerForNeedle(c.injectionHint);
+    const RefPoint finger = fingerForNeedle(c.injectionHint);
     move(finger.X, finger.Y);
     EXPECT_EQ(logged("INJECTION STATRED"), 1);
     EXPECT_EQ(recorded(c.cry), 1);
@@ -102,7 +102,7 @@ TEST_P(EachPatient, TheNeedleInTheHintStartsTheInjectionOnceAndEndsItAtThreeSeco
     EXPECT_TRUE(tc->isTouchEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(Phase3, EachPatient, ::testing::ValuesIn(kPatients),
+INSTANTIATE_TEST_SUITE_P(Phase3, EachPatient, ::testing::ValuesIn(kPatientCases),
                          [](const auto& info) { return "Patient" + std::to_string(info.param.patient); });
 
 TEST_F(Phase3Test, ALiftWithoutAMoveAfterAnInjectionStillEndsTheToolsUse) {
@@ -141,7 +141,7 @@ TEST_F(Phase3Test, AnInjectionLetGoBeforeTheSpotFliesBackAndTheHintFades) {
     EXPECT_FLOAT_EQ(tc->returnDelay(), 0.35f);
     wait(0.4);
     EXPECT_EQ(tc->injectionActive(), 0);
-    EXPECT_EQ(tc->toolPicture(Injection)->getPositionX(), 10000);
+    EXPECT_EQ(tc->toolPicture(Injection)->getPositionX(), refPoint(10000, 10000).x);
     wait(0.7);
     EXPECT_EQ(tc->injectionHint()->getOpacity(), 0);
 }

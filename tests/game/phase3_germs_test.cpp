@@ -13,7 +13,7 @@ namespace {
 
 struct SprayCase {
     int patient;
-    Ref2 sprayTarget, restsAt, sprayAfterHit, germStart;
+    RefPoint sprayTarget, restsAt, sprayAfterHit, germStart;
 };
 
 const SprayCase kSprays[] = {
@@ -26,7 +26,7 @@ const SprayCase kSprays[] = {
 class GermTest : public Phase3Test {
 public:
     // The bug killer sprayed at the patient's target; the germ comes 3 s later.
-    void spray(Ref2 target) {
+    void spray(RefPoint target) {
         pickUp(BugKiller);
         move(target.X, target.Y);
         up(target.X, target.Y);
@@ -38,7 +38,7 @@ public:
     }
     // Sprays until germ `want` comes out (the choice is random), tapping
     // any other germ away. Returns false if it never came.
-    bool bringOut(int want, Ref2 target) {
+    bool bringOut(int want, RefPoint target) {
         for (int tries = 0; tries < 40; ++tries) {
             spray(target);
             wait(3.1);

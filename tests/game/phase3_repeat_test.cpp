@@ -9,9 +9,9 @@ namespace {
 struct UseCase {
     const char* name;
     int tool;
-    Ref2 finger;  // where one use drags the tool: onto its target
-    int moves;    // move events there
-    float rest;   // seconds until the bag is usable again
+    RefPoint finger;  // where one use drags the tool: onto its target
+    int moves;        // move events there
+    float rest;       // seconds until the bag is usable again
 };
 
 class Repeated : public Phase3Test, public ::testing::WithParamInterface<UseCase> {

@@ -1,7 +1,6 @@
 // Phase 3's bug killer: sprayed at the mouth, it rests there and, three
 // seconds later, drives a germ out (Germs.cpp) and goes back to the bag.
 #include "phases/tongue_cleaning/Toungue_Cleaner.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/QorActionEffects.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorButtonImage.h"
@@ -10,31 +9,16 @@
 #include "toolkit/QorSound.h"
 #include "toolkit/QorTimer.h"
 
-using namespace ScreenFitting;
 using namespace tongue_cleaning;
 
-namespace {
-
-// The spray leaves the can's nozzle, this far above the finger.
-constexpr float kSprayDX = 2, kSprayDY = 112;
-
-void park(engine::Node* node) {
-    const engine::Vec2 away = refPoint(kOffScreen.X, kOffScreen.Y);
-    node->setPosition(away.x, away.y);
-}
-
-}  // namespace
-
 void Toungue_Cleaner::func_bugkillerbtn_Action(engine::Ref*) {
-    QorSound::playEffect("Click.ogg");
+    pickUpTool(BugKiller);
     faceFollowsFinger_ = 0;
     QorSound::playEffect(tool(BugKiller).loopSound, true);
-    func_ButtonDisabled();
-    setSlotInUse(BugKiller, 1);
-    pickUpTool(BugKiller);
-    // One spray for the whole scene, started afresh at every pick-up.
+    // One spray for the whole scene, started afresh at every pick-up, so
+    // that pick-ups never pile particle systems up.
     if (!spray_) {
-        const engine::Vec2 away = refPoint(kOffScreen.X, kOffScreen.Y);
+        const engine::Vec2 away = toPoints(kOffScreen);
         spray_ = QorParticle::particleAdd(this, "Germs_Spray_Particals.plist", away.x, away.y);
         reorderChild(spray_, 500);
     } else {
@@ -43,21 +27,20 @@ void Toungue_Cleaner::func_bugkillerbtn_Action(engine::Ref*) {
     }
     injectionHint_->stopAllActions();
     park(injectionHint_);
-    const Ref2 aim = points(patient()).bugKiller;
-    bugKillerHint_->applyPosition(refX(aim.X), refY(aim.Y));
+    placeAt(bugKillerHint_, points(patient()).bugKiller);
 }
 
 void Toungue_Cleaner::bugKillerMove() {
     const PatientPoints& at = points(patient());
-    sprayTarget_->applyPosition(refX(at.sprayTarget.X), refY(at.sprayTarget.Y));
+    placeAt(sprayTarget_, at.sprayTarget);
     sprayTarget_->applyHidden(true);
+    placeHeldTool(BugKiller, touchPoint_);
+    spray_->setPosition(kit::offsetFrom(touchPoint_, kSprayOffset));
     QorImage* can = tools_[BugKiller - 1];
-    can->applyPosition(touchPoint_.x, touchPoint_.y);
-    spray_->applyPosition(touchPoint_.x + refX(kSprayDX), touchPoint_.y + refY(kSprayDY));
     if (!can->boundingBox().intersectsRect(sprayTarget_->boundingBox())) return;
     setSlotInUse(BugKiller, 2);
-    can->applyPosition(refX(at.bugKiller.X), refY(at.bugKiller.Y));
-    spray_->applyPosition(refX(at.sprayAfterHit.X), refY(at.sprayAfterHit.Y));
+    placeAt(can, at.bugKiller);
+    placeAt(spray_, at.sprayAfterHit);
     runAction(QorSequence::applySequence(
         QorDelayTime::applyDelayTime(3.0f),
         QorCallFunc::create(this, callfunc_selector(Toungue_Cleaner::Move_Germs_Create)), nullptr));
@@ -65,14 +48,10 @@ void Toungue_Cleaner::bugKillerMove() {
 }
 
 void Toungue_Cleaner::bugKillerRelease() {
-    setTouchEnabled(false);
-    iconOut(BugKiller, kBugKillerIconOutX, 1.0f);
+    releaseTool(BugKiller);
     spray_->stopSystem();
     park(spray_);
     park(bugKillerHint_);
-    sendToolHome(BugKiller, false);
-    QorSound::stopAllEffects();
-    QorTimer::QorScheduleOnce(this, schedule_selector(Toungue_Cleaner::func_normal_button_jelly), returnDelay());
 }
 
 void Toungue_Cleaner::function_GermDone(float) {
@@ -94,5 +73,5 @@ void Toungue_Cleaner::function_GermDone(float) {
     QorActionEffects::QorEntryAction(button, 0.1f, 0, EffectJelly);
     button->changeNormalImage(tool(BugKiller).button);
     button->changeSelectedImage(tool(BugKiller).button);
-    iconOut(BugKiller, kBugKillerIconOutX, 1.0f);
+    sendIconOut(BugKiller);
 }

@@ -4,6 +4,7 @@
 // Only one germ is out at a time.
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "phases/common/FrameAnimation.h"
 #include "phases/tongue_cleaning/Toungue_Cleaner.h"
 #include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
@@ -39,8 +40,7 @@ void Toungue_Cleaner::Move_Germs_Create() {
     germ->stopAllActions();
     germ->applyHidden(false);
     germ->applyAlpha(255);
-    const Ref2 start = points(patient()).germStart;
-    germ->applyPosition(refX(start.X), refY(start.Y));
+    placeAt(germ, points(patient()).germStart);
 
     // Where it lands: X 0 to 767, Y from 150 to just under 933 at the
     // design size, so some germs land above the top edge for a moment.
@@ -98,8 +98,10 @@ void Toungue_Cleaner::func_germs_blast(float) {
         const Tint tint = burstTint(g);
         burst_->applyColor(tint.r, tint.g, tint.b);
         burst_->stopAllActions();
-        burst_->runAction(QorSequence::applySequence(engine::Animate::create(burstFrames_.get()), QorHide::create(),
-                                                     QorDelayTime::applyDelayTime(1.0f), nullptr));
+        burst_->runAction(QorSequence::applySequence(
+            kit::playFrames(0.2f, {"playarea_gems_blast_1.png", "playarea_gems_blast_2.png",
+                                   "playarea_gems_blast_3.png", "playarea_gems_blast_4.png"}),
+            QorHide::create(), QorDelayTime::applyDelayTime(1.0f), nullptr));
         germBurstPending_[g - 1] = 0;
     }
 }

@@ -2,39 +2,33 @@
 // crackles, and the first touch of the tool on the patient shakes it, once
 // per pick-up. Right of X 700 the tool stays where it was.
 #include "engine/base/Log.h"
+#include "phases/common/FrameAnimation.h"
 #include "phases/tongue_cleaning/Toungue_Cleaner.h"
 #include "shell/ScreenFitting.h"
-#include "toolkit/QorActions.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorLayer.h"
 #include "toolkit/QorSound.h"
-#include "toolkit/QorTimer.h"
 
 using namespace ScreenFitting;
 using namespace tongue_cleaning;
 
 void Toungue_Cleaner::func_shockbtn_Action(engine::Ref*) {
-    QorSound::playEffect("Click.ogg");
-    func_ButtonDisabled();
-    setSlotInUse(Shock, 1);
+    pickUpTool(Shock);
     shockStarted_ = 0;
     faceFollowsFinger_ = 0;
     QorSound::playEffect(tool(Shock).loopSound, true);
-    pickUpTool(Shock);
-    const engine::Vec2 away = refPoint(kOffScreen.X, kOffScreen.Y);
-    injectionHint_->applyPosition(away.x, away.y);
-    tools_[Shock - 1]->runAction(QorRepeatForever::applyRepeatForever(engine::Animate::create(shockFrames_.get())));
+    park(injectionHint_);
+    tools_[Shock - 1]->runAction(kit::loopFrames(0.2f, {"shock2.png", "shock1.png"}));
     eye(figure::LeftClosed)->applyHidden(false);
     eye(figure::RightClosed)->applyHidden(false);
 }
 
 void Toungue_Cleaner::shockMove() {
     if (touchPoint_.x > refX(kShockRightEdge)) return;
-    QorImage* shock = tools_[Shock - 1];
-    shock->applyPosition(touchPoint_.x, touchPoint_.y);
-    const engine::Rect box = shock->boundingBox();
+    placeHeldTool(Shock, touchPoint_);
+    const engine::Rect box = tools_[Shock - 1]->boundingBox();
     const bool onPatient =
-        box.intersectsRect(bodyLayer()->boundingBox()) || box.intersectsRect(tongueLayer_->boundingBox());
+        box.intersectsRect(bodyLayer()->boundingBox()) || box.intersectsRect(tongueLayer()->boundingBox());
     if (onPatient && shockStarted_ == 0) {
         shockStarted_ = 1;
         ShockAnimationStart();
@@ -43,14 +37,10 @@ void Toungue_Cleaner::shockMove() {
 
 void Toungue_Cleaner::shockRelease() {
     engine::log("SHOCK tag=%d", 1);
-    setTouchEnabled(false);
-    sendToolHome(Shock, true);
+    releaseTool(Shock);
     eye(figure::LeftSquint)->applyHidden(true);
-    iconOut(Shock, kIconOutX, 0.5f);
-    QorSound::stopAllEffects();
-    tongueLayer_->stopAllActions();
-    tongueLayer_->applyPosition(0, 0);
+    tongueLayer()->stopAllActions();
+    tongueLayer()->applyPosition(0, 0);
     eye(figure::LeftClosed)->applyHidden(true);
     eye(figure::RightClosed)->applyHidden(true);
-    QorTimer::QorScheduleOnce(this, schedule_selector(Toungue_Cleaner::func_normal_button_jelly), returnDelay());
 }

@@ -13,20 +13,10 @@
 using namespace ScreenFitting;
 using namespace tongue_cleaning;
 
-namespace {
-
-engine::Animation* framesOf(const char* format, int count, float delay) {
-    engine::Animation* animation = engine::Animation::create(delay);
-    for (int i = 1; i <= count; ++i) animation->addSpriteFrameWithFileName(engine::format(format, i));
-    return animation;
-}
-
-}  // namespace
-
 Toungue_Cleaner::Toungue_Cleaner() : FigureLayer(toungueCleanerFrame(), figure::Variant::Others) {}
 
-QorImage* Toungue_Cleaner::picture(engine::Node* parent, const char* file, Ref2 at) {
-    const engine::Vec2 p = refPoint(at.X, at.Y);
+QorImage* Toungue_Cleaner::picture(engine::Node* parent, const char* file, RefPoint at) {
+    const engine::Vec2 p = toPoints(at);
     QorImage* image = QorImage::imageAdd(parent, engine::format(file, patient()), p.x, p.y);
     image->applyScale(pictureScale());
     return image;
@@ -36,11 +26,9 @@ bool Toungue_Cleaner::init() {
     if (!engine::Layer::init()) return false;
     frameBegin();
     faceFollowsFinger_ = 1;
-    faceLayerHome_ = refPoint(figure::kFaceRest.x, figure::kFaceRest.y);
-    tongueLayerHome_ = faceLayerHome_;
 
     buildBackground();
-    buildLayers();
+    buildFigureLayers({.tongue = true, .germs = true});
     buildFigure(false);
     const int p = patient();
     if (p == 1 || p == 4) buildNose(552, 484);
@@ -53,12 +41,9 @@ bool Toungue_Cleaner::init() {
     buildToolsAndGerms();
 
     startSwing(2.0f, 2.0f);
-    for (engine::Node* layer : {static_cast<engine::Node*>(tongueLayer_), static_cast<engine::Node*>(bodyLayer()),
-                                static_cast<engine::Node*>(faceLayer())})
-        startHop(layer);
+    for (QorLayer* layer : {tongueLayer(), bodyLayer(), faceLayer()}) startIdleBob(layer);
 
     buildProbes();
-    buildAnimations();
 
     startLookAround(2.0f);
     startBlink();
@@ -66,18 +51,10 @@ bool Toungue_Cleaner::init() {
     return true;
 }
 
-void Toungue_Cleaner::buildLayers() {
-    buildFigureLayers();
-    tongueLayer_ = QorLayer::layerAdd(this);
-    germLayer_ = QorLayer::layerAdd(this);
-    tongueLayer_->applyPosition(0, 0);
-    germLayer_->applyPosition(0, 0);
-}
-
 void Toungue_Cleaner::buildMouth() {
     for (int i = 0; i < kMouthPieces; ++i) {
-        const MouthRow row = tongue_cleaning::mouthPiece(patient(), static_cast<MouthPiece>(i));
-        QorImage* image = picture(row.layer == MouthLayer::Tongue ? tongueLayer_ : faceLayer(), row.file, row.at);
+        const MouthRow& row = tongue_cleaning::mouthPiece(patient(), static_cast<MouthPiece>(i));
+        QorImage* image = picture(row.layer == MouthLayer::Tongue ? tongueLayer() : faceLayer(), row.file, row.at);
         if (row.rotation != 0) image->applyRotation(row.rotation);
         mouth_[i] = image;
     }
@@ -93,9 +70,8 @@ void Toungue_Cleaner::buildToolsAndGerms() {
     tools_[Shock - 1] = picture(this, tool(Shock).picture, kOffScreen);
     bugKillerHint_ = picture(this, "Hint_BugKiller.png", kOffScreen);
     tools_[BugKiller - 1] = picture(this, tool(BugKiller).picture, kOffScreen);
-    for (int t = 1; t <= kTools; ++t) setSlotTool(t, tools_[t - 1]);
     for (int g = 1; g <= kGerms; ++g)
-        germs_[g - 1] = picture(germLayer_, engine::format("Germs%d.png", g).c_str(), kOffScreen);
+        germs_[g - 1] = picture(germLayer(), engine::format("Germs%d.png", g).c_str(), kOffScreen);
 }
 
 void Toungue_Cleaner::buildProbes() {
@@ -103,45 +79,31 @@ void Toungue_Cleaner::buildProbes() {
     injectionProbe_ = picture(this, "pixel.png", kOffScreen);
     burst_ = picture(this, "playarea_gems_blast_1.png", kOffScreen);
     sprayTarget_ = picture(faceLayer(), "black_dot5.png", kOffScreen);
-}
-
-void Toungue_Cleaner::buildAnimations() {
-    injectionFrames_ = framesOf("Injection%d_Animation.png", 10, 0.3f);
-    shockFrames_ = engine::Animation::create(0.2f);
-    shockFrames_->addSpriteFrameWithFileName("shock2.png");
-    shockFrames_->addSpriteFrameWithFileName("shock1.png");
-    burstFrames_ = framesOf("playarea_gems_blast_%d.png", 4, 0.2f);
+    const std::array<QorImage*, kTools> probes = {cleanerProbe_, injectionProbe_, nullptr, nullptr};
+    for (int t = 1; t <= kTools; ++t) addTool(t, {tools_[t - 1], probes[t - 1], icons_[t - 1]}, tool(t).places);
 }
 
 // ---- Idle motion -----------------------------------------------------------
 
-// Two hops on the spot every 3 s, forever. The layers sit at (0, 0), so a
-// jump to (0, 0) hops in place.
-void Toungue_Cleaner::startHop(engine::Node* layer) {
-    layer->runAction(
-        QorRepeatForever::applyRepeatForever(QorJumpTo::applyJump(3.0f, 0, 0, window().height * 3.0f / 768.0f, 2)));
-}
-
-// The same hop as a jump by nothing, as the shock's restore starts it.
-void Toungue_Cleaner::startHopBy(engine::Node* layer) {
-    layer->runAction(
-        QorRepeatForever::applyRepeatForever(QorJumpBy::applyJump(3.0f, 0, 0, window().height * 3.0f / 768.0f, 2)));
-}
-
 void Toungue_Cleaner::startSwing(float toRight, float toLeft) {
-    tongueLayer_->runAction(QorRepeatForever::applyRepeatForever(QorSequence::applySequence(
+    tongueLayer()->runAction(QorRepeatForever::applyRepeatForever(QorSequence::applySequence(
         QorRotateTo::applyRotate(toRight, 5), QorRotateTo::applyRotate(toLeft, -5), nullptr)));
 }
 
 void Toungue_Cleaner::settleAfterRelease() {
     faceFollowsFinger_ = 1;
-    faceLayer()->stopAllActions();
-    faceLayer()->applyPosition(0, 0);
-    startHop(faceLayer());
-    tongueLayer_->stopAllActions();
-    tongueLayer_->applyPosition(0, 0);
+    restartIdleBob(faceLayer());
+    restartIdleBob(tongueLayer());
     startSwing(2.7f, 2.5f);
-    startHop(tongueLayer_);
+}
+
+// The icon leaves as the lift sends it, for the tools whose use ends
+// without a lift.
+void Toungue_Cleaner::sendIconOut(int t) {
+    QorImage* icon = icons_[t - 1];
+    icon->stopAllActions();
+    const engine::Vec2 out = toPoints(tool(t).places.iconOut);
+    icon->runAction(QorMoveTo::applyMove(tool(t).places.iconOutTime, out.x, out.y));
 }
 
 // ---- The frame's hooks -----------------------------------------------------
@@ -152,18 +114,15 @@ void Toungue_Cleaner::restoreSlotExtras(int slot) {
             injecting_ = false;
             break;
         case Shock:
-            for (QorLayer* layer : {tongueLayer_, bodyLayer(), faceLayer()}) {
-                layer->stopAllActions();
-                layer->applyPosition(0, 0);
-                startHopBy(layer);
-            }
+            // The shake ends: every layer home and hopping again (a jump to
+            // (0, 0) from (0, 0) is the jump by nothing of the design).
+            for (QorLayer* layer : {tongueLayer(), bodyLayer(), faceLayer()}) restartIdleBob(layer);
             startSwing(2.7f, 2.5f);
             break;
         case BugKiller:
             if (spray_) {
                 spray_->stopSystem();
-                const engine::Vec2 away = refPoint(kOffScreen.X, kOffScreen.Y);
-                spray_->applyPosition(away.x, away.y);
+                park(spray_);
             }
             break;
         default:

@@ -16,7 +16,6 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/actions/Animation.h"
 #include "phases/common/FigureLayer.h"
 #include "phases/tongue_cleaning/Toungue_CleanerTables.h"
 #include "shell/SceneConstruction.h"
@@ -67,8 +66,6 @@ public:
     bool faceFollowsFinger() const { return faceFollowsFinger_ != 0; }
     bool germAlive(int germ) const { return validGerm(germ) && germAlive_[germ - 1] != 0; }
     bool germBurstPending(int germ) const { return validGerm(germ) && germBurstPending_[germ - 1] != 0; }
-    QorLayer* tongueLayer() const { return tongueLayer_; }
-    QorLayer* germLayer() const { return germLayer_; }
     QorImage* mouthPiece(tongue_cleaning::MouthPiece piece) const { return mouth_[piece]; }
     QorImage* dirt() const { return mouth_[tongue_cleaning::Dirt]; }
     QorImage* toolPicture(int t) const { return validTool(t) ? tools_[t - 1] : nullptr; }
@@ -93,26 +90,17 @@ private:
     static bool validGerm(int g) { return g >= 1 && g <= tongue_cleaning::kGerms; }
 
     // Build steps (Toungue_Cleaner.cpp).
-    void buildLayers();
     void buildMouth();
     void buildToolsAndGerms();
     void buildProbes();
-    void buildAnimations();
-    QorImage* picture(engine::Node* parent, const char* file, tongue_cleaning::Ref2 at);
+    QorImage* picture(engine::Node* parent, const char* file, RefPoint at);
 
-    // The idle motion: the layers hop in place, the tongue swings.
-    void startHop(engine::Node* layer);
-    void startHopBy(engine::Node* layer);
+    // The tongue swings to 5 degrees and back to -5, forever.
     void startSwing(float toRight, float toLeft);
     // After a lift, the face and tongue come back from their lean.
     void settleAfterRelease();
-
-    // Steps that every tool shares (Toungue_CleanerTouches.cpp).
-    void pickUpTool(int t);
-    void sendToolHome(int t, bool stopFirst);
-    void iconOut(int t, float x, float seconds);
     void storeTouch(const engine::TouchSet& touches);
-    void followFinger();
+    void sendIconOut(int t);
 
     // One tool each.
     void cleanerMove();
@@ -132,8 +120,6 @@ private:
     std::array<QorImage*, tongue_cleaning::kTools> icons_{};
     std::array<QorImage*, tongue_cleaning::kTools> tools_{};
     std::array<QorImage*, tongue_cleaning::kGerms> germs_{};
-    QorLayer* tongueLayer_ = nullptr;
-    QorLayer* germLayer_ = nullptr;
     QorImage* injectionHint_ = nullptr;
     QorImage* bugKillerHint_ = nullptr;
     QorImage* cleanerProbe_ = nullptr;
@@ -145,13 +131,7 @@ private:
     QorParticle* spray_ = nullptr;
     QorParticle* injectionStars_ = nullptr;
 
-    // Built once: the injection's ten frames, the shock's two, the burst's four.
-    engine::RefPtr<engine::Animation> injectionFrames_;
-    engine::RefPtr<engine::Animation> shockFrames_;
-    engine::RefPtr<engine::Animation> burstFrames_;
-
     engine::Vec2 touchPoint_;
-    engine::Vec2 faceLayerHome_, tongueLayerHome_;
     int faceFollowsFinger_ = 0;
     int shockStarted_ = 0;
     // Set from the injection's hit until its restore: no release can end
