@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "FigureLayout.h"
 #include "LayoutCheck.h"
 #include "phase1_fixture.h"
 
@@ -23,66 +24,9 @@ public:
     std::string pic(const char* pattern) const { return named(pattern, patient()); }
 };
 
-// The ten eye pictures in phase 1: whites, pupils, normal, squint and
-// closed eyelids. The closed eyelids' Y is in units of the window's width.
-struct EyeRow {
-    float lwX, lwY, rwX, rwY;                   // eye whites
-    float lpX, lpY, rpX, rpY;                   // pupils
-    float lnX, lnY, lnF, rnX, rnY, rnF;         // normal eyelids
-    float lsX, lsY, rsX, rsY, rsF;              // squint eyelids
-    float lcX, lcY, lcF, lcRot, rcX, rcY, rcF;  // closed eyelids
-};
-const EyeRow kEyes[] = {
-    {},
-    {453,   553, 632, 549, 462, 530, 632, 530, 454,   554, 1.01f, 632, 550,
-     1.01f, 454, 554, 628, 550, 1,   458, 994, 1.07f, 5,   633,   985, 1.05f},
-    {412, 514, 652, 520, 432, 510, 632, 530, 415,   513, 1,   650, 520,
-     1,   411, 514, 651, 520, 1,   414, 920, 1.07f, -10, 652, 925, 1.05f},
-    {412,    554, 622, 550, 432, 530,    632, 530, 410, 553, 1,   614, 550,
-     1.035f, 410, 553, 617, 550, 1.025f, 412, 984, 1,   0,   625, 980, 1.01f},
-    {411, 514, 663, 520, 432, 530, 632, 530, 412,   515, 1,   660, 520,
-     1,   412, 515, 660, 520, 1,   415, 950, 1.03f, 0,   665, 950, 1.03f},
-};
-
 TEST_P(Phase1Layout, TheFigureAndItsEyes) {
     start(patient());
-    Layout layout;
-    layout.expectPlaced("HelloWorld", {{"background-ipad.png", 512, 384}});
-    std::vector<Placed> body = {{nullptr, 520, 384}, {nullptr, 512, 384}};
-    std::string bodyShadow = pic("char%d_body_shadow.png"), bodyPic = pic("char%d_body.png");
-    body[0].picture = bodyShadow.c_str();
-    body[1].picture = bodyPic.c_str();
-    layout.expectPlaced(kBodyLayer, body);
-
-    const EyeRow& e = kEyes[patient()];
-    const bool frog = patient() == 3;
-    std::string names[] = {pic("char%d_face_shadow.png"),
-                           pic("char%d_face.png"),
-                           pic("char%d_eye_white_bg_left_side.png"),
-                           pic("char%d_eye_white_bg_right_side.png"),
-                           pic("char%d_eye.png"),
-                           pic("Char%d_L_Side_Normal1.png"),
-                           pic("Char%d_R_Side_Normal1.png"),
-                           pic(frog ? "Char%d_L_Side_Blow2.png" : "Char%d_L_Side_Blow1.png"),
-                           pic(frog ? "Char%d_R_Side_Blow2.png" : "Char%d_R_Side_Blow1.png"),
-                           pic("Char%d_L_Side_Close2.png"),
-                           pic("Char%d_R_Side_Close2.png")};
-    const Placed face[] = {
-        {names[0].c_str(), 540, 480},
-        {names[1].c_str(), 552, 484},
-        {names[2].c_str(), e.lwX, e.lwY},
-        {names[3].c_str(), e.rwX, e.rwY},
-        {names[4].c_str(), e.lpX, e.lpY, 1},
-        {names[4].c_str(), e.rpX, e.rpY, 2},
-        {names[5].c_str(), e.lnX, e.lnY, 1, e.lnF},
-        {names[6].c_str(), e.rnX, e.rnY, 1, e.rnF},
-        {names[7].c_str(), e.lsX, e.lsY, 1, 1, 0, false},
-        {names[8].c_str(), e.rsX, e.rsY, 1, e.rsF, 0, false},
-        {names[9].c_str(), e.lcX, widthUnitsY(e.lcY), 1, e.lcF, e.lcRot, false},
-        {names[10].c_str(), e.rcX, widthUnitsY(e.rcY), 1, e.rcF, 0, false},
-    };
-    layout.expectPlaced(kFaceLayer, face, kPatientNames[patient()]);
-    EXPECT_EQ(layout.count(kFaceLayer, names[4]), 2);
+    expectFigure(Layout(), patient(), FigureOf::PhaseOne, "HelloWorld");
 }
 
 // The teeth: lower tooth i carries coat i, upper tooth i coat 6 + i.
@@ -117,7 +61,6 @@ TEST_P(Phase1Layout, TheMouth) {
     }
     if (patient() == 1 || patient() == 4) add(pic("char%d_nose.png"), 552, 484);
     if (patient() == 2) add(pic("char%d_nose.png"), 552, 500);
-    if (patient() == 4) add("char4_ear.png", 545, 484);
     const Spot* teeth = frog ? kTeethFrog : kTeeth;
     for (int i = 1; i <= 6; ++i) {
         add(named("down_white_teeth%d.png", i), teeth[i - 1].X, teeth[i - 1].Y);
