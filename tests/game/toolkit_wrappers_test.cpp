@@ -232,3 +232,19 @@ TEST_F(WrapperTest, TimersRunOnTheirNode) {
     wait(1.0);
     EXPECT_EQ(c->ticks, 1);
 }
+
+TEST_F(WrapperTest, ImageChangeWholeTakesTheNewPicturesSize) {
+    needPicture("sound-on.png", 8, 8);
+    needPicture("Toung1.png", 12, 20);
+    QorImage* image = QorImage::imageAdd(scene_, "sound-on.png");
+    engine::Texture2D* taller = engine::TextureCache::instance().addImage("Toung1.png");
+    ASSERT_NE(taller->contentSize(), image->getTexture()->contentSize());
+    image->imageChangeWhole("Toung1.png");
+    EXPECT_EQ(image->getTexture(), taller);
+    EXPECT_EQ(image->getTextureRect(), engine::Rect({0, 0}, taller->contentSize()));
+    EXPECT_EQ(image->getContentSize(), taller->contentSize());
+    // A picture that cannot be loaded leaves it as it was.
+    allowErrorLines();
+    image->imageChangeWhole("no-such-picture.png");
+    EXPECT_EQ(image->getTexture(), taller);
+}
