@@ -1,0 +1,116 @@
+// Phase 3's costs: building the scene with warm textures, and one frame of
+// the busiest scene (the germ wandering, the stars of the clean tongue and
+// of the injection still flying, and the bug killer spraying under a
+// moving finger), on the CPU with the null renderer and on llvmpipe
+// through the GLES2 renderer.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "PhaseBench.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/gles2/GLES2Renderer.h"
+#include "engine/scene/Scene.h"
+#include "phases/tongue_cleaning/Toungue_Cleaner.h"
+
+using namespace engine;
+using phasebench::Finger;
+using phasebench::frames;
+
+namespace {
+
+// Actions and timers advance by 1/600 s a frame so that the bursts stay in
+// flight for all measured frames; the work per frame is that of a real one.
+constexpr int kMeasuredFrames = 500;
+constexpr double kSlowFrame = 1.0 / 600.0;
+
+void busiestScene(Finger& f) {
+    Director::instance().runWithScene(Toungue_Cleaner::scene());
+    frames(2.0);  // the bag is open
+    // The bug killer onto the hippo's mouth: the germ comes 3 s later.
+    f.down(780, 60);
+    f.move(350, 400);
+    f.up(350, 400);
+    frames(3.2);
+    // Fifty scrubs of the cleaner (the blade 133 units left of the finger).
+    f.down(300, 60);
+    for (int i = 0; i < 50; ++i) f.move(445, 140);
+    f.up(445, 140);
+    frames(0.5);
+    // The injection into its spot; its stars at 2.9 s.
+    f.down(460, 60);
+    f.move(384, 362);
+    f.up(384, 362);
+    frames(2.95);
+    frames(0.1);
+    // The last scrub: the tongue's stars.
+    f.down(300, 60);
+    f.move(445, 140);
+    f.up(445, 140);
+    frames(0.4);
+    // The bug killer sprays round the screen, away from its target.
+    f.down(780, 60);
+    f.move(650, 500);
+}
+
+void sprayAround(Finger& f, int frame) {
+    f.move(650 + 60 * std::sin(frame * 0.05f), 500 + 40 * std::cos(frame * 0.05f));
+}
+
+void BM_BuildPhase3(benchmark::State& state) {
+    phasebench::prepareEngine(true, "ad-bench-phase3");
+    phasebench::measureWarmBuild<Toungue_Cleaner>(state);
+}
+BENCHMARK(BM_BuildPhase3)->Unit(benchmark::kMillisecond);
+
+void BM_Phase3BusiestFrameCpu(benchmark::State& state) {
+    phasebench::prepareEngine(true, "ad-bench-phase3");
+    Finger f;
+    busiestScene(f);
+    Director& d = Director::instance();
+    d.renderer().resetStats();
+    int frame = 0;
+    for (auto _ : state) {
+        sprayAround(f, frame++);
+        d.mainLoop(kSlowFrame);
+        d.drawScene();  // the null renderer prepares the frame's quads and batches
+    }
+    const RendererStats& s = d.renderer().stats();
+    state.counters["quads"] = static_cast<double>(s.quads) / std::max(1, s.frames);
+    state.counters["draw_calls"] = static_cast<double>(s.drawCalls) / std::max(1, s.frames);
+    d.reset();
+}
+BENCHMARK(BM_Phase3BusiestFrameCpu)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
+
+void BM_Phase3BusiestFrameLlvmpipe(benchmark::State& state) {
+    phasebench::prepareEngine(false, "ad-bench-phase3");
+    std::string error;
+    auto window = phasebench::openWindow(error);
+    if (!window) {
+        state.SkipWithError(("no headless GL ES 2 context: " + error).c_str());
+        return;
+    }
+    Finger f;
+    busiestScene(f);
+    Director& d = Director::instance();
+    d.renderer().resetStats();
+    uint8_t pixel[4];
+    int frame = 0;
+    for (auto _ : state) {
+        sprayAround(f, frame++);
+        d.mainLoop(kSlowFrame);
+        window->swap();
+        d.renderer().readPixels(0, 0, 1, 1, pixel);  // waits for the frame to be drawn
+    }
+    const RendererStats& s = d.renderer().stats();
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["draw_calls"] = static_cast<double>(s.drawCalls) / std::max(1, s.frames);
+    d.reset();
+    TextureCache::instance().removeAllTextures();
+    window->close();
+}
+BENCHMARK(BM_Phase3BusiestFrameLlvmpipe)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
