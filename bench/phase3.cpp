@@ -2,11 +2,13 @@
 // the busiest scene (the germ wandering, the stars of the clean tongue and
 // of the injection still flying, and the bug killer spraying under a
 // moving finger), on the CPU with the null renderer and on llvmpipe
-// through the GLES2 renderer.
+// through the GLES2 renderer; the CPU frame also counts its heap
+// allocations.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
+#include "AllocationCounter.h"
 #include "PhaseBench.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/gles2/GLES2Renderer.h"
@@ -57,6 +59,27 @@ void sprayAround(Finger& f, int frame) {
     f.move(650 + 60 * std::sin(frame * 0.05f), 500 + 40 * std::cos(frame * 0.05f));
 }
 
+// The same moves through one touch set made once, so that only what the
+// game does is counted (the finger that is down stays claimed by the
+// layer: the touch id is the same).
+class ReusedMove {
+public:
+    ReusedMove() {
+        touch_.start(0, {0, 0});
+        set_.add(&touch_);
+    }
+    void move(int frame) {
+        const Size w = Director::instance().getWinSize();
+        const float X = 650 + 60 * std::sin(frame * 0.05f), Y = 500 + 40 * std::cos(frame * 0.05f);
+        touch_.setTouchInfo(0, {w.width * X / 1024.0f, w.height - w.height * Y / 768.0f});
+        Director::instance().touchDispatcher().dispatch(TouchPhase::Moved, set_);
+    }
+
+private:
+    Touch touch_;
+    TouchSet set_;
+};
+
 void BM_BuildPhase3(benchmark::State& state) {
     phasebench::prepareEngine(true, "ad-bench-phase3");
     phasebench::measureWarmBuild<Toungue_Cleaner>(state);
@@ -69,12 +92,16 @@ void BM_Phase3BusiestFrameCpu(benchmark::State& state) {
     busiestScene(f);
     Director& d = Director::instance();
     d.renderer().resetStats();
+    ReusedMove finger;
     int frame = 0;
+    const long long allocationsBefore = g_allocations.load();
     for (auto _ : state) {
-        sprayAround(f, frame++);
+        finger.move(frame++);
         d.mainLoop(kSlowFrame);
         d.drawScene();  // the null renderer prepares the frame's quads and batches
     }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(g_allocations.load() - allocationsBefore) / static_cast<double>(state.iterations());
     const RendererStats& s = d.renderer().stats();
     state.counters["quads"] = static_cast<double>(s.quads) / std::max(1, s.frames);
     state.counters["draw_calls"] = static_cast<double>(s.drawCalls) / std::max(1, s.frames);
