@@ -110,31 +110,7 @@ void BM_Phase3BusiestFrameCpu(benchmark::State& state) {
 BENCHMARK(BM_Phase3BusiestFrameCpu)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
 
 void BM_Phase3BusiestFrameLlvmpipe(benchmark::State& state) {
-    phasebench::prepareEngine(false, "ad-bench-phase3");
-    std::string error;
-    auto window = phasebench::openWindow(error);
-    if (!window) {
-        state.SkipWithError(("no headless GL ES 2 context: " + error).c_str());
-        return;
-    }
-    Finger f;
-    busiestScene(f);
-    Director& d = Director::instance();
-    d.renderer().resetStats();
-    uint8_t pixel[4];
-    int frame = 0;
-    for (auto _ : state) {
-        sprayAround(f, frame++);
-        d.mainLoop(kSlowFrame);
-        window->swap();
-        d.renderer().readPixels(0, 0, 1, 1, pixel);  // waits for the frame to be drawn
-    }
-    const RendererStats& s = d.renderer().stats();
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["draw_calls"] = static_cast<double>(s.drawCalls) / std::max(1, s.frames);
-    d.reset();
-    TextureCache::instance().removeAllTextures();
-    window->close();
+    phasebench::measureBusiestFrameGl(state, "ad-bench-phase3", kSlowFrame, busiestScene, sprayAround);
 }
 BENCHMARK(BM_Phase3BusiestFrameLlvmpipe)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 
