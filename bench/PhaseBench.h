@@ -25,6 +25,10 @@
 namespace phasebench {
 
 inline constexpr double kFrame = 1.0 / 60.0;
+// A busiest-frame benchmark advances actions and timers by 1/600 s a frame,
+// so that bursts stay in flight for all measured frames; the work per
+// frame is that of a real one.
+inline constexpr double kSlowFrame = 1.0 / 600.0;
 
 // withRenderer: the null renderer (CPU only); otherwise a window brings
 // its own.

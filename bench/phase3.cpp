@@ -21,10 +21,8 @@ using phasebench::frames;
 
 namespace {
 
-// Actions and timers advance by 1/600 s a frame so that the bursts stay in
-// flight for all measured frames; the work per frame is that of a real one.
 constexpr int kMeasuredFrames = 500;
-constexpr double kSlowFrame = 1.0 / 600.0;
+using phasebench::kSlowFrame;
 
 void busiestScene(Finger& f) {
     Director::instance().runWithScene(Toungue_Cleaner::scene());
