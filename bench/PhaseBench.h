@@ -4,6 +4,7 @@
 // time, a headless GL ES 2 window on llvmpipe and the warm build.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -94,6 +95,47 @@ void measureWarmBuild(benchmark::State& state) {
         state.ResumeTiming();
     }
     engine::Director::instance().reset();
+}
+
+// The measured frames of a busy scene on the CPU: each iteration runs
+// `touch(frame)`, one step of `dt` and the null renderer's preparation of
+// the frame's quads and batches; quads and draw calls per frame reported.
+template <class Touch>
+void measureFramesCpu(benchmark::State& state, double dt, Touch touch) {
+    engine::Director& d = engine::Director::instance();
+    d.renderer().resetStats();
+    int frame = 0;
+    for (auto _ : state) {
+        touch(frame++);
+        d.mainLoop(dt);
+        d.drawScene();
+    }
+    const engine::RendererStats& s = d.renderer().stats();
+    state.counters["quads"] = static_cast<double>(s.quads) / std::max(1, s.frames);
+    state.counters["draw_calls"] = static_cast<double>(s.drawCalls) / std::max(1, s.frames);
+    d.reset();
+}
+
+// The same frames drawn on llvmpipe through `window`, each one waited for;
+// fps and draw calls per frame reported, the window closed at the end.
+template <class Touch>
+void measureFramesLlvmpipe(benchmark::State& state, engine::SdlWindow& window, double dt, Touch touch) {
+    engine::Director& d = engine::Director::instance();
+    d.renderer().resetStats();
+    uint8_t pixel[4];
+    int frame = 0;
+    for (auto _ : state) {
+        touch(frame++);
+        d.mainLoop(dt);
+        window.swap();
+        d.renderer().readPixels(0, 0, 1, 1, pixel);  // waits for the frame to be drawn
+    }
+    const engine::RendererStats& s = d.renderer().stats();
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["draw_calls"] = static_cast<double>(s.drawCalls) / std::max(1, s.frames);
+    d.reset();
+    engine::TextureCache::instance().removeAllTextures();
+    window.close();
 }
 
 }  // namespace phasebench

@@ -69,18 +69,7 @@ void BM_Phase6BusiestFrameCpu(benchmark::State& state) {
     Finger f;
     busiestScene(f);
     f.down(600, 420);
-    Director& d = Director::instance();
-    d.renderer().resetStats();
-    int frame = 0;
-    for (auto _ : state) {
-        fingerAround(f, frame++);
-        d.mainLoop(kSlowFrame);
-        d.drawScene();  // the null renderer prepares the frame's quads and batches
-    }
-    const RendererStats& s = d.renderer().stats();
-    state.counters["quads"] = static_cast<double>(s.quads) / std::max(1, s.frames);
-    state.counters["draw_calls"] = static_cast<double>(s.drawCalls) / std::max(1, s.frames);
-    d.reset();
+    phasebench::measureFramesCpu(state, kSlowFrame, [&f](int frame) { fingerAround(f, frame); });
 }
 BENCHMARK(BM_Phase6BusiestFrameCpu)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
 
@@ -95,22 +84,7 @@ void BM_Phase6BusiestFrameLlvmpipe(benchmark::State& state) {
     Finger f;
     busiestScene(f);
     f.down(600, 420);
-    Director& d = Director::instance();
-    d.renderer().resetStats();
-    uint8_t pixel[4];
-    int frame = 0;
-    for (auto _ : state) {
-        fingerAround(f, frame++);
-        d.mainLoop(kSlowFrame);
-        window->swap();
-        d.renderer().readPixels(0, 0, 1, 1, pixel);  // waits for the frame to be drawn
-    }
-    const RendererStats& s = d.renderer().stats();
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["draw_calls"] = static_cast<double>(s.drawCalls) / std::max(1, s.frames);
-    d.reset();
-    TextureCache::instance().removeAllTextures();
-    window->close();
+    phasebench::measureFramesLlvmpipe(state, *window, kSlowFrame, [&f](int frame) { fingerAround(f, frame); });
 }
 BENCHMARK(BM_Phase6BusiestFrameLlvmpipe)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 
