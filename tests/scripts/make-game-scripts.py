@@ -49,7 +49,7 @@ def phase6(patient, shots=True):
          "wait 1.6"]
     if shots:
         L.append(f"shot phase6-{name}-bottles")
-    L += ["wait 2", "expect host: hideMore"]
+    L += ["wait 2"]
     for b, (x, y) in enumerate(BOTTLES, start=1):
         L += [f"# bottle {b} onto the mouth: it tips over and pours", f"down {x} {y}", "wait 0.1",
               f"expect BOTTLE_TAG:{b}", f"glide {tx} {ty} 0.4", f"up {tx} {ty}", "wait 1.5",
@@ -88,7 +88,7 @@ def phase6_script(patient):
     L += arrive(patient)[:-1]
     L += ["wait 4", "# through phases 1 to 5"]
     for n in range(1, 6):
-        L += [f"tap {NEXT[n][0]} {NEXT[n][1]}", "wait 2" if n < 5 else "wait 0.1"]
+        L += [f"tap {NEXT[n][0]} {NEXT[n][1]}", "wait 2" if n < 5 else "expect host: hideMore"]
     L += phase6(patient)
     return "\n".join(L) + "\n"
 
@@ -99,7 +99,10 @@ def phase_part(n, patient):
     name = PATIENTS[patient][0]
     path = os.path.join(HERE, f"game-phase{n}-{name}.script")
     if not os.path.exists(path):
-        return [f"# phase {n}: passed with Next", "wait 3", f"tap {NEXT[n][0]} {NEXT[n][1]}", "wait 0.1"]
+        # A phase without the patient's figure plays the same for everyone.
+        path = os.path.join(HERE, f"game-phase{n}.script")
+    if not os.path.exists(path):
+        return [f"# phase {n}: passed with Next", "wait 3", f"tap {NEXT[n][0]} {NEXT[n][1]}"]
     lines = [l for l in open(path).read().splitlines() if l.strip()]
     # The play-through begins with the splash, the main menu and the
     # patient (three taps), then the Next of each phase before it.
@@ -114,8 +117,12 @@ def phase_part(n, patient):
     if start is None:
         raise SystemExit(f"{path}: cannot find where phase {n} begins")
     part = lines[start:]
-    # A script ends with its own check of the following phase; keep it.
-    return [f"# phase {n}, from {os.path.basename(path)}"] + part
+    # The script ends with its Next and a look at the following phase: its
+    # checks stay, its waits and shots go, since the following phase's own
+    # part begins with the wait for its slide.
+    last_tap = max(i for i, line in enumerate(part) if re.match(r"tap\s", line))
+    tail = [line for line in part[last_tap + 1:] if line.startswith(("expect", "#"))]
+    return [f"# phase {n}, from {os.path.basename(path)}"] + part[:last_tap + 1] + tail
 
 
 def whole_script(patient):
