@@ -33,7 +33,7 @@ namespace {
 // sparkles are both alive for all measured frames; the work per frame is
 // that of a real one.
 constexpr int kMeasuredFrames = 500;
-constexpr double kSlowFrame = 1.0 / 3000.0;
+constexpr double kSlowFrame = 1.0 / 3000.0;  // slower than the other phases: the fire lasts 2 s
 
 // The first food chosen, a bottle poured at once: 4.5 s later the pour
 // ends with the sparkles while the fire (shown from 3 s to 5 s) burns.
@@ -69,22 +69,18 @@ void BM_Phase6BusiestFrameCpu(benchmark::State& state) {
     Finger f;
     busiestScene(f);
     f.down(600, 420);
-    phasebench::measureFramesCpu(state, kSlowFrame, [&f](int frame) { fingerAround(f, frame); });
+    phasebench::measureBusiestFrameCpu(state, kSlowFrame, [&f](int frame) { fingerAround(f, frame); });
 }
 BENCHMARK(BM_Phase6BusiestFrameCpu)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
 
 void BM_Phase6BusiestFrameLlvmpipe(benchmark::State& state) {
-    phasebench::prepareEngine(false, "ad-bench-phase6");
-    std::string error;
-    auto window = phasebench::openWindow(error);
-    if (!window) {
-        state.SkipWithError(("no headless GL ES 2 context: " + error).c_str());
-        return;
-    }
-    Finger f;
-    busiestScene(f);
-    f.down(600, 420);
-    phasebench::measureFramesLlvmpipe(state, *window, kSlowFrame, [&f](int frame) { fingerAround(f, frame); });
+    phasebench::measureBusiestFrameGl(
+        state, "ad-bench-phase6", kSlowFrame,
+        [](Finger& f) {
+            busiestScene(f);
+            f.down(600, 420);
+        },
+        [](Finger& f, int frame) { fingerAround(f, frame); });
 }
 BENCHMARK(BM_Phase6BusiestFrameLlvmpipe)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 
