@@ -185,24 +185,11 @@ def freshener_drawing():
     return t.spray_can(t.MINT, t.mint_label, height=240)
 
 
-def held_at(drawing, w, h, spot, at, scale):
-    """A w x h tool picture whose drawing point `spot` lies at `at` (pixels
-    from the top-left), for tools that the scene holds far from the spot
-    where they work."""
-    def make():
-        svg, _ = drawing()
-        s = Svg(w, h)
-        tx, ty = at[0] - spot[0] * scale, at[1] - spot[1] * scale
-        s.add(group(svg, transform="translate(%.2f %.2f) scale(%.4f)" % (tx, ty, scale)))
-        return s.render()
-    return make
-
-
 # The water is held 300 units right of and 150 below the finger while its
-# shower pours 190 units left of the finger: its head sits near the top left
-# corner of a wide picture, 353 px left of and 205 px above the centre.
+# shower pours 190 units left of the finger: its head sits 353 px left of
+# and 205 px above the centre of a wide picture, near its top left corner.
 WATER_SIZE = (800, 560)
-WATER_HEAD = (WATER_SIZE[0] / 2 - 353, WATER_SIZE[1] / 2 - 205)
+WATER_HEAD = (-353, -205)
 
 
 PICTURES = {
@@ -221,7 +208,7 @@ PICTURES = {
     "injury_spray.png": tool(t.injury_spray, 140, 210),
     "Spray_White.png": spray_mist,
     "water_btn.png": button(lambda: t.shower(False)), "water_icon.png": icon(lambda: t.shower(False)),
-    "water.png": held_at(t.shower, WATER_SIZE[0], WATER_SIZE[1], (-12, 10), WATER_HEAD, 1.15),
+    "water.png": held_at(t.shower, WATER_SIZE[0], WATER_SIZE[1], 0, (-12, 10), WATER_HEAD, 1.15),
     "waterdryer_btn.png": button(lambda: t.hair_dryer(False)),
     "waterdryer_icon.png": icon(lambda: t.hair_dryer(False)),
     "waterdryer.png": tool(t.hair_dryer, 260, 820),
