@@ -1,12 +1,11 @@
 #include "phases/mouth_inspection/Phase5.h"
-#include "phases/feeding/Phase6.h"
 #include "phases/common/PlaceholderFrameTables.h"
 
 const phaseframe::PhaseFrameTable& phase5Frame() {
     static const phaseframe::PhaseFrameTable table = [] {
-        auto t = phaseframe::laterPhase(5, &Phase6::scene,
+        auto t = phaseframe::laterPhase(5, SceneId::Phase6,
                                         {"cottonstick_btn.png", "tube_btn.png", "laser_btn.png", "drill_btn.png"},
-                                        menu_selector(Phase5::func_tool_placeholder));
+                                        &Phase5::func_tool_placeholder);
         t.next = {120, 544};
         t.menu = phaseframe::MenuButton::None;
         t.bag = {10000, 60};  // never reachable: the bag opens by itself and stays open
