@@ -6,6 +6,7 @@
 #include "phases/common/PlaceholderFrameTables.h"
 #include "phases/teeth/HelloWorld.h"
 #include "phases/teeth/HelloWorldFrameTable.h"
+#include "phases/tongue_cleaning/Toungue_CleanerFrameTable.h"
 #include "phases/tongue_treatment/Toungue_Treatment.h"
 
 namespace {
