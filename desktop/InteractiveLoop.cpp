@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "StopSignal.h"
 #include "engine/base/Ref.h"
 #include "engine/director/Director.h"
 #include "engine/input/TouchDispatcher.h"
@@ -40,7 +41,7 @@ int runInteractive(engine::SdlWindow& window, engine::Application& app) {
     uint64_t last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     const double interval = Director::instance().getAnimationInterval();
-    while (!quit && !Director::instance().isEnded()) {
+    while (!quit && !stopSignal() && !Director::instance().isEnded()) {
         window.pollEvents(cb);
         uint64_t now = SDL_GetPerformanceCounter();
         double dt = static_cast<double>(now - last) / freq;
@@ -51,6 +52,10 @@ int runInteractive(engine::SdlWindow& window, engine::Application& app) {
         window.swap();
         double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
         if (spent < interval) SDL_Delay(static_cast<uint32_t>((interval - spent) * 1000.0));
+    }
+    if (stopSignal()) {
+        reportStop();
+        return stopExitCode();
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "StopSignal.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Application.h"
 
@@ -30,7 +31,7 @@ void ScriptPlayer::frame() {
 
 void ScriptPlayer::advance(double seconds) {
     long frames = std::lround(seconds / kFrame);
-    for (long i = 0; i < frames; ++i) frame();
+    for (long i = 0; i < frames && !stopSignal(); ++i) frame();
 }
 
 void ScriptPlayer::touch(engine::TouchPhase phase, double x, double y) {
@@ -48,7 +49,7 @@ void ScriptPlayer::touch(engine::TouchPhase phase, double x, double y) {
 void ScriptPlayer::glide(double x, double y, double seconds) {
     long frames = std::max(1L, std::lround(seconds / kFrame));
     double x0 = fingerX_, y0 = fingerY_;
-    for (long i = 1; i <= frames; ++i) {
+    for (long i = 1; i <= frames && !stopSignal(); ++i) {
         frame();
         double t = static_cast<double>(i) / static_cast<double>(frames);
         touch(engine::TouchPhase::Moved, x0 + (x - x0) * t, y0 + (y - y0) * t);
@@ -57,6 +58,7 @@ void ScriptPlayer::glide(double x, double y, double seconds) {
 
 int ScriptPlayer::run(const std::vector<Command>& commands) {
     for (const Command& c : commands) {
+        if (stopSignal()) break;
         switch (c.op) {
             case Op::Wait: advance(c.seconds); break;
             case Op::Down: touch(engine::TouchPhase::Began, c.x, c.y); break;
@@ -104,6 +106,10 @@ int ScriptPlayer::run(const std::vector<Command>& commands) {
                 break;
             }
         }
+    }
+    if (stopSignal()) {
+        reportStop();
+        return stopExitCode();
     }
     return 0;
 }

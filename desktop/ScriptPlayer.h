@@ -34,7 +34,8 @@ class ScriptPlayer {
 public:
     ScriptPlayer(engine::Application& app, engine::ManualClock& clock, ScriptHooks hooks, std::string shotsDir);
 
-    // 0 when the script ran to its end; 3 when an expect failed.
+    // 0 when the script ran to its end; 3 when an expect failed; 128 + the
+    // signal when SIGTERM or SIGINT stopped it (at the next frame).
     int run(const std::vector<Command>& commands);
     const std::string& failure() const { return failure_; }
 

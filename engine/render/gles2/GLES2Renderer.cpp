@@ -129,7 +129,14 @@ void GLES2Renderer::beginFrame(Color4F c) {
     ++stats_.frames;
 }
 
-void GLES2Renderer::endFrame() { flush(); }
+void GLES2Renderer::endFrame() {
+    flush();
+    // A headless frame is never swapped, and without a swap nothing hands
+    // the frame's commands to the driver: a software rasteriser then keeps
+    // every frame queued (memory grows, and closing the context runs them
+    // all). Submitting here keeps the queue to what the driver allows.
+    glFlush();
+}
 
 void GLES2Renderer::clear(Color4F c) {
     flush();
