@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "PhaseBench.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/null/NullOutput.h"
 #include "engine/base/Log.h"
@@ -27,42 +28,11 @@ using namespace engine;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using phasebench::Finger;
+using phasebench::frames;
 
 void prepareEngine(bool withRenderer) {
-    Log::setStderrEnabled(false);
-    auto& d = Director::instance();
-    d.reset();
-    if (withRenderer) d.setRenderer(std::make_unique<NullRenderer>());
-    d.startAnimation();
-    d.resume();
-    auto& files = FileUtils::instance();
-    files.setResourceRoot((std::filesystem::path(AD_BINARY_DIR) / "Resources").string() + "/");
-    files.setWritablePath((std::filesystem::temp_directory_path() / "ad-bench-phase1").string());
-    AudioEngine::resetShared(std::make_unique<NullOutput>());
-    select_char = 1;
-}
-
-class Finger {
-public:
-    void send(TouchPhase phase, float X, float Y) {
-        Size w = Director::instance().getWinSize();
-        Vec2 view{w.width * X / 1024.0f, w.height - w.height * Y / 768.0f};
-        if (phase == TouchPhase::Began)
-            touch_.start(0, view);
-        else
-            touch_.setTouchInfo(0, view);
-        TouchSet set;
-        set.add(&touch_);
-        Director::instance().touchDispatcher().dispatch(phase, set);
-    }
-
-private:
-    Touch touch_;
-};
-
-void frames(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5); ++i) Director::instance().mainLoop(kFrame);
+    phasebench::prepareEngine(withRenderer, "ad-bench-phase1");
 }
 
 // Every coat and spot scrubbed clean in one go, so that all the debris is
@@ -72,7 +42,7 @@ HelloWorld* busiestScene(int& debris) {
     frames(2.0);  // the bag is open
     auto* hw = dynamic_cast<HelloWorld*>(Director::instance().getRunningScene()->getChildren().front());
     Finger f;
-    auto scrub = [&](int tool, teeth::Ref2 probe, auto target, int count, int passes) {
+    auto scrub = [&](int tool, RefPoint probe, auto target, int count, int passes) {
         f.send(TouchPhase::Began, 300.0f + 160.0f * static_cast<float>(tool - 1), 60);
         for (int i = 1; i <= count; ++i) {
             Node* item = target(i);
@@ -99,21 +69,7 @@ HelloWorld* busiestScene(int& debris) {
 
 void BM_BuildPhase1(benchmark::State& state) {
     prepareEngine(true);
-    TextureCache::instance().removeAllTextures();
-    { RefPtr<Scene> warm(HelloWorld::scene()); }  // textures and frames loaded once
-    AutoreleasePool::instance().drain();
-    // What the scene's pictures take on the GPU at 32 bits per pixel.
-    state.counters["texture_MB"] =
-        static_cast<double>(TextureCache::instance().totalBytes()) / (1024.0 * 1024.0);
-    for (auto _ : state) {
-        RefPtr<Scene> scene(HelloWorld::scene());
-        benchmark::DoNotOptimize(scene.get());
-        state.PauseTiming();
-        scene = nullptr;
-        AutoreleasePool::instance().drain();
-        state.ResumeTiming();
-    }
-    Director::instance().reset();
+    phasebench::measureWarmBuild<HelloWorld>(state);
 }
 BENCHMARK(BM_BuildPhase1)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "ErrorWatch.h"
 #include "StopSignal.h"
 #include "engine/base/Ref.h"
 #include "engine/director/Director.h"
@@ -16,7 +17,7 @@ namespace desktop {
 
 using engine::Director;
 
-int runInteractive(engine::SdlWindow& window, engine::Application& app) {
+int runInteractive(engine::SdlWindow& window, engine::Application& app, const ErrorWatch* strict) {
     std::map<int, engine::RefPtr<engine::Touch>> fingers;
     bool quit = false;
     auto deliver = [&](engine::TouchPhase phase, int id, engine::Vec2 view) {
@@ -42,6 +43,7 @@ int runInteractive(engine::SdlWindow& window, engine::Application& app) {
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     const double interval = Director::instance().getAnimationInterval();
     while (!quit && !stopSignal() && !Director::instance().isEnded()) {
+        if (strict && strict->tripped()) return 4;
         window.pollEvents(cb);
         uint64_t now = SDL_GetPerformanceCounter();
         double dt = static_cast<double>(now - last) / freq;

@@ -6,8 +6,11 @@ class SdlWindow;
 
 namespace desktop {
 
+class ErrorWatch;
+
 // Plays the game in its window until it is closed: real time, mouse and
-// touch screen as fingers, Esc/Backspace as the back key.
-int runInteractive(engine::SdlWindow& window, engine::Application& app);
+// touch screen as fingers, Esc/Backspace as the back key. With a watch
+// (strict runs) it ends with 4 at the first error line.
+int runInteractive(engine::SdlWindow& window, engine::Application& app, const ErrorWatch* strict = nullptr);
 
 }  // namespace desktop

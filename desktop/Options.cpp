@@ -7,7 +7,7 @@ namespace desktop {
 
 const char* usageText() {
     return "usage: animal-dentist [--headless] [--script FILE] [--shots DIR] [--log FILE] [--data DIR]\n"
-           "                      [--resources DIR] [--size WxH] [--seed N] [--check-assets]\n"
+           "                      [--resources DIR] [--size WxH] [--seed N] [--check-assets] [--strict]\n"
            "                      [--render-every-frame] [--demo NAME] [--help] [--version]\n"
            "\n"
            "  --headless            no window: offscreen video, dummy audio, a fixed 1/60 s clock\n"
@@ -19,6 +19,8 @@ const char* usageText() {
            "  --size WxH            window size in pixels (default 768x1024)\n"
            "  --seed N              repeatable random numbers\n"
            "  --check-assets        load every asset the game names, report, exit non-zero on any failure\n"
+           "  --strict              exit 4 on the first error line (an asset that cannot be loaded, a\n"
+           "                        failed assertion, a shot that cannot be written, an unknown host name)\n"
            "  --render-every-frame  headless: draw every frame, not only when pixels are needed\n"
            "  --demo NAME           show a demo scene instead of the game: render, gestures, menus, mask,\n"
            "                        scroll, alert, progress\n";
@@ -39,6 +41,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         std::string v;
         if (a == "--headless") o.headless = true;
         else if (a == "--check-assets") o.checkAssets = true;
+        else if (a == "--strict") o.strict = true;
         else if (a == "--render-every-frame") o.renderEveryFrame = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--version") o.version = true;

@@ -17,6 +17,7 @@ struct Options {
     std::optional<unsigned long long> seed;
     std::string demo;  // a demo scene instead of the game
     bool checkAssets = false;
+    bool strict = false;  // exit 4 on the first error line
     bool renderEveryFrame = false;
     bool help = false;
     bool version = false;

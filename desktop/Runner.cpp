@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "AssetCheck.h"
+#include "ErrorWatch.h"
 #include "GameEntry.h"
 #include "Script.h"
 #include "ScriptFile.h"
@@ -80,12 +81,21 @@ private:
     bool failed_ = false;
 };
 
+// A strict run's end: the first error line, exit 4.
+int strictExit(const ErrorWatch& watch) {
+    std::fprintf(stderr, "animal-dentist: strict: %s\n", watch.firstError().c_str());
+    engine::Director::instance().reset();
+    return 4;
+}
+
 }  // namespace
 
 int run(const Options& o) {
     blockStopSignals();
     std::unique_ptr<LogFile> logFile;
     if (!o.logFile.empty()) logFile = std::make_unique<LogFile>(o.logFile);
+    std::unique_ptr<ErrorWatch> strict;
+    if (o.strict) strict = std::make_unique<ErrorWatch>();
 
     auto& files = engine::FileUtils::instance();
     files.setResourceRoot(o.resources.empty() ? defaultResources(nullptr) : o.resources);
@@ -142,6 +152,7 @@ int run(const Options& o) {
         engine::log("The game could not start");
         return 1;
     }
+    if (strict && strict->tripped()) return strictExit(*strict);
 
     if (!o.script.empty()) {
         if (!o.shots.empty()) {
@@ -158,8 +169,10 @@ int run(const Options& o) {
             };
         }
         ScriptPlayer player(*app, *clock, hooks, o.shots);
+        player.setStrict(strict.get());
         director.mainLoop(1.0 / 60.0);  // the first scene enters
         int rc = player.run(script);
+        if (rc == 4) return strictExit(*strict);
         if (rc != 0) std::fprintf(stderr, "animal-dentist: %s: %s\n", o.script.c_str(), player.failure().c_str());
         director.reset();
         return rc;
@@ -167,10 +180,12 @@ int run(const Options& o) {
 
     if (o.headless) {
         engine::log("Headless without a script: nothing to play");
+        if (strict && strict->tripped()) return strictExit(*strict);
         director.reset();
         return 0;
     }
-    int rc = runInteractive(window, *app);
+    int rc = runInteractive(window, *app, strict.get());
+    if (rc == 4) return strictExit(*strict);
     director.reset();
     return rc;
 }

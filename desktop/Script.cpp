@@ -64,8 +64,8 @@ std::optional<std::vector<Command>> parseScript(const std::string& source, std::
         if (word == "wait") {
             c.op = Op::Wait;
             if (!duration(in, c.seconds) || !noMore()) return fail("expected: wait SECONDS (0 to 86400)");
-        } else if (word == "down" || word == "move" || word == "up") {
-            c.op = word == "down" ? Op::Down : word == "move" ? Op::Move : Op::Up;
+        } else if (word == "down" || word == "move" || word == "up" || word == "cancel") {
+            c.op = word == "down" ? Op::Down : word == "move" ? Op::Move : word == "up" ? Op::Up : Op::Cancel;
             if (!number(in, c.x) || !number(in, c.y) || !noMore()) return fail("expected: " + word + " X Y");
         } else if (word == "tap") {
             c.op = Op::Tap;
@@ -86,11 +86,11 @@ std::optional<std::vector<Command>> parseScript(const std::string& source, std::
             c.op = Op::Host;
             if (!(in >> c.text)) return fail("expected: host NAME [TEXT]");
             c.arg = rest(in);
-        } else if (word == "shot") {
-            c.op = Op::Shot;
-            if (!(in >> c.text) || !noMore()) return fail("expected: shot NAME");
+        } else if (word == "shot" || word == "dump") {
+            c.op = word == "shot" ? Op::Shot : Op::Dump;
+            if (!(in >> c.text) || !noMore()) return fail("expected: " + word + " NAME");
             if (c.text.find('/') != std::string::npos || c.text.find("..") != std::string::npos)
-                return fail("a shot name is a plain file name");
+                return fail("a " + word + " name is a plain file name");
         } else if (word == "expect") {
             c.op = Op::Expect;
             c.text = rest(in);

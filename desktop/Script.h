@@ -7,13 +7,13 @@
 
 namespace desktop {
 
-enum class Op { Wait, Down, Move, Up, Glide, Tap, Drag, Back, Background, Foreground, Host, Shot, Expect };
+enum class Op { Wait, Down, Move, Up, Cancel, Glide, Tap, Drag, Back, Background, Foreground, Host, Shot, Dump, Expect };
 
 struct Command {
     Op op;
     int line = 0;
     double x = 0, y = 0, x2 = 0, y2 = 0, seconds = 0;
-    std::string text;  // host name / shot name / expected text
+    std::string text;  // host name / shot or dump name / expected text
     std::string arg;   // host text
 };
 

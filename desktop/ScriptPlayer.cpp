@@ -2,9 +2,14 @@
 
 #include <cmath>
 
+#include "ErrorWatch.h"
 #include "StopSignal.h"
 #include "engine/director/Director.h"
+#include "engine/director/TransitionScene.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/NodeDump.h"
+#include "engine/scene/Scene.h"
 
 namespace desktop {
 
@@ -31,7 +36,7 @@ void ScriptPlayer::frame() {
 
 void ScriptPlayer::advance(double seconds) {
     long frames = std::lround(seconds / kFrame);
-    for (long i = 0; i < frames && !stopSignal(); ++i) frame();
+    for (long i = 0; i < frames && !stopped(); ++i) frame();
 }
 
 void ScriptPlayer::touch(engine::TouchPhase phase, double x, double y) {
@@ -49,16 +54,40 @@ void ScriptPlayer::touch(engine::TouchPhase phase, double x, double y) {
 void ScriptPlayer::glide(double x, double y, double seconds) {
     long frames = std::max(1L, std::lround(seconds / kFrame));
     double x0 = fingerX_, y0 = fingerY_;
-    for (long i = 1; i <= frames && !stopSignal(); ++i) {
+    for (long i = 1; i <= frames && !stopped(); ++i) {
         frame();
         double t = static_cast<double>(i) / static_cast<double>(frames);
         touch(engine::TouchPhase::Moved, x0 + (x - x0) * t, y0 + (y - y0) * t);
     }
 }
 
+// A strict run's first error line, or SIGTERM or SIGINT.
+bool ScriptPlayer::stopped() const { return (strict_ && strict_->tripped()) || stopSignal(); }
+
+int ScriptPlayer::fail(const Command& c, const std::string& why) {
+    failure_ = "line " + std::to_string(c.line) + ": " + why;
+    return 3;
+}
+
+// The running scene (during a transition, the incoming one), positions in
+// reference units.
+bool ScriptPlayer::dump(const std::string& path) {
+    engine::Scene* scene = Director::instance().getRunningScene();
+    if (auto* t = dynamic_cast<engine::TransitionScene*>(scene)) scene = t->getInScene();
+    if (!scene) return false;
+    engine::Size w = Director::instance().getWinSize();
+    engine::Vec2 units{static_cast<float>(1024.0 / w.width), static_cast<float>(768.0 / w.height)};
+    std::string json = engine::nodeDumpToJson(engine::dumpNodeTree(*scene, units));
+    std::string error;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(json.data());
+    if (engine::FileUtils::writeFileAtomically(path, {bytes, json.size()}, &error)) return true;
+    engine::logError("script: could not write dump %s: %s", path, error);
+    return false;
+}
+
 int ScriptPlayer::run(const std::vector<Command>& commands) {
     for (const Command& c : commands) {
-        if (stopSignal()) break;
+        if (stopped()) break;
         switch (c.op) {
             case Op::Wait: advance(c.seconds); break;
             case Op::Down: touch(engine::TouchPhase::Began, c.x, c.y); break;
@@ -67,6 +96,9 @@ int ScriptPlayer::run(const std::vector<Command>& commands) {
                 break;
             case Op::Up:
                 if (fingerDown_) touch(engine::TouchPhase::Ended, c.x, c.y);
+                break;
+            case Op::Cancel:
+                if (fingerDown_) touch(engine::TouchPhase::Cancelled, c.x, c.y);
                 break;
             case Op::Glide:
                 if (fingerDown_) glide(c.x, c.y, c.seconds);
@@ -85,11 +117,22 @@ int ScriptPlayer::run(const std::vector<Command>& commands) {
             case Op::Background: app_.applicationDidEnterBackground(); break;
             case Op::Foreground: app_.applicationWillEnterForeground(); break;
             case Op::Host:
-                if (!hooks_.host || !hooks_.host(c.text, c.arg)) engine::log("script: no host callback named %s", c.text);
+                if (!hooks_.host || !hooks_.host(c.text, c.arg)) {
+                    engine::logError("script: no host callback named %s", c.text);
+                    if (!stopped()) return fail(c, "no host callback named " + c.text);
+                }
                 break;
             case Op::Shot: {
                 std::string path = shotsDir_ + "/" + c.text + ".png";
-                if (!hooks_.shot || !hooks_.shot(path)) engine::log("script: could not write shot %s", path);
+                if (!hooks_.shot || !hooks_.shot(path)) {
+                    engine::logError("script: could not write shot %s", path);
+                    if (!stopped()) return fail(c, "could not write shot " + path);
+                }
+                break;
+            }
+            case Op::Dump: {
+                std::string path = shotsDir_ + "/" + c.text + ".json";
+                if (!dump(path) && !stopped()) return fail(c, "could not write dump " + path);
                 break;
             }
             case Op::Expect: {
@@ -98,18 +141,19 @@ int ScriptPlayer::run(const std::vector<Command>& commands) {
                 for (size_t i = expectFrom_; i < lines.size() && !found; ++i)
                     found = lines[i].text.find(c.text) != std::string::npos;
                 expectFrom_ = lines.size();
-                if (!found) {
-                    failure_ = "line " + std::to_string(c.line) + ": expected a log line containing \"" + c.text +
-                               "\"";
-                    return 3;
-                }
+                if (!found) return fail(c, "expected a log line containing \"" + c.text + "\"");
                 break;
             }
         }
     }
     if (stopSignal()) {
         reportStop();
+        failure_ = "stopped by a signal";
         return stopExitCode();
+    }
+    if (stopped()) {
+        failure_ = "strict: " + strict_->firstError();
+        return 4;
     }
     return 0;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Plays an input script against the running game: frames of 1/60 s on the
 // virtual clock, one finger in reference units, the back key, the
-// application's background and foreground, host callbacks, screenshots
-// and log expectations.
+// application's background and foreground, host callbacks, screenshots,
+// node-tree dumps and log expectations.
 #include <functional>
 #include <map>
 #include <string>
@@ -20,6 +20,8 @@ class Application;
 
 namespace desktop {
 
+class ErrorWatch;
+
 struct ScriptHooks {
     // The host calling a native method: NAME [TEXT]. Returns false for an
     // unknown name.
@@ -34,8 +36,13 @@ class ScriptPlayer {
 public:
     ScriptPlayer(engine::Application& app, engine::ManualClock& clock, ScriptHooks hooks, std::string shotsDir);
 
-    // 0 when the script ran to its end; 3 when an expect failed; 128 + the
-    // signal when SIGTERM or SIGINT stopped it (at the next frame).
+    // A strict run stops at the first error line the watch sees.
+    void setStrict(const ErrorWatch* watch) { strict_ = watch; }
+
+    // 0 when the script ran to its end; 3 when a step failed (an expect, a
+    // shot or dump that cannot be written, an unknown host name); 4 when a
+    // strict run met an error line; 128 + the signal when SIGTERM or SIGINT
+    // stopped it (at the next frame). failure() says which line and why.
     int run(const std::vector<Command>& commands);
     const std::string& failure() const { return failure_; }
 
@@ -48,6 +55,9 @@ private:
     void touch(engine::TouchPhase phase, double x, double y);
     void advance(double seconds);
     void glide(double x, double y, double seconds);
+    bool dump(const std::string& path);
+    bool stopped() const;
+    int fail(const Command& c, const std::string& why);
 
     engine::Application& app_;
     engine::ManualClock& clock_;
@@ -59,6 +69,7 @@ private:
     bool fingerDown_ = false;
     double fingerX_ = 0, fingerY_ = 0;
     std::string failure_;
+    const ErrorWatch* strict_ = nullptr;
 };
 
 }  // namespace desktop

@@ -5,7 +5,7 @@
 namespace QorAssert {
 
 void fail(const std::string& message, const char* sourceFile, const char* function, int line) {
-    engine::log("Assert failed: %s", message);
+    engine::logError("Assert failed: %s", message);
     engine::platformLog(engine::LogLevel::Error, kTag, "%s function:%s line:%d", sourceFile, function, line);
 }
 

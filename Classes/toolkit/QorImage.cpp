@@ -50,6 +50,13 @@ void QorImage::imageChange(const std::string& file) {
     if (texture) setTexture(texture);
 }
 
+void QorImage::imageChangeWhole(const std::string& file) {
+    engine::Texture2D* texture = engine::TextureCache::instance().addImage(file);
+    if (!texture) return;
+    setTexture(texture);
+    setTextureRect(engine::Rect{0, 0, texture->contentSize().width, texture->contentSize().height});
+}
+
 void QorImage::applyColor(int r, int g, int b) {
     setColor({static_cast<uint8_t>(r & 0xff), static_cast<uint8_t>(g & 0xff), static_cast<uint8_t>(b & 0xff)});
 }

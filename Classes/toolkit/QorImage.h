@@ -22,6 +22,10 @@ public:
     // Swaps the texture and keeps the texture rectangle (the new file is
     // expected to be the same size).
     void imageChange(const std::string& file);
+    // Swaps the texture and shows all of it, for a picture that may differ
+    // in size from the one it replaces. A file that cannot be loaded leaves
+    // the picture as it was.
+    void imageChangeWhole(const std::string& file);
     void applyFlipX(bool f) { setFlipX(f); }
     void applyFlipY(bool f) { setFlipY(f); }
     // Each component is taken as its low byte.

@@ -65,6 +65,10 @@ void QorSound::resumeAllEffects() {
 void QorSound::stopAllEffects() {
     audio().stopAllEffects();
 }
+void QorSound::stopAllEffectsExcept(unsigned keep) {
+    for (unsigned id : audio().activeEffects())
+        if (id != keep) audio().stopEffect(id);
+}
 void QorSound::preloadEffect(const std::string& file) {
     audio().preloadEffect(file);
 }

@@ -26,6 +26,9 @@ struct QorSound {
     static void pauseAllEffects();
     static void resumeAllEffects();
     static void stopAllEffects();
+    // Stops every effect that plays or is paused except the one with id
+    // `keep` (0 keeps none).
+    static void stopAllEffectsExcept(unsigned keep);
     static void preloadEffect(const std::string& file);
     static void unloadEffect(const std::string& file);
 };

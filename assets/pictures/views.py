@@ -57,15 +57,21 @@ def paint_bottle(i):
 
 
 def brush_tip():
+    # The brush paints with (one, one minus source alpha), so its colour is
+    # drawn already multiplied by its alpha: grey fading to black at the
+    # soft rim, where it fades out.
     s = Svg(40, 40)
-    g = s.radial([(0, "#ffffff", 1), (0.6, "#ffffff", 0.9), (1, "#ffffff", 0)])
+    g = s.radial([(0, "#ffffff", 1), (0.6, "#e6e6e6", 0.9), (1, "#000000", 0)])
     s.add(circle(20, 20, 20, fill=g, stroke=None))
     return s.render()
 
 
 def plaster():
-    s = Svg(196, 124)
-    s.add(t.tool_fit(t.plaster_shape(), 0, 0, 196, 124))
+    # A clear margin round the plaster: the drawing view draws it at k·1.01
+    # into a texture of the picture's own size, and the rounded ends must
+    # not be clipped there.
+    s = Svg(208, 132)
+    s.add(t.tool_fit(t.plaster_shape(), 6, 4, 196, 124))
     return s.render()
 
 
@@ -287,10 +293,13 @@ def bottle_hint():
 
 def liquid(frame):
     """The pouring stream (white; the scene tints it), from the bottle's neck
-    at the top right down to the mouth at the bottom left."""
+    at the top right down to the mouth at the bottom left. Frame 0 is the
+    stream at rest, before and after a pour: nothing shows."""
     def make():
         s = Svg(170, 160)
-        f = (frame + 1) / 14.0
+        if frame == 0:
+            return s.render()
+        f = frame / 13.0
         # sample along the curve up to the reached length
         cur = []
         for i in range(21):

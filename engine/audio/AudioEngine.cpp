@@ -79,7 +79,7 @@ void AudioEngine::update() {
 }
 
 void AudioEngine::reportOnce(const std::string& file, const std::string& line) {
-    if (reported_.insert(file).second) log("%s", line);
+    if (reported_.insert(file).second) logError("%s", line);
 }
 
 EncodedBytes AudioEngine::readSound(const std::string& file, const char* what) {
@@ -159,6 +159,7 @@ unsigned AudioEngine::playEffect(std::string_view fileView, bool loop, float gai
     std::string file(fileView);
     record(loop ? "playEffect %s loop" : "playEffect %s", file);
     const unsigned id = nextId_++;
+    logDebug(loop ? "sound: play \"%s\" loop id %u" : "sound: play \"%s\" id %u", file, id);
     Effect e;
     e.file = file;
     e.loop = loop;
@@ -187,6 +188,7 @@ void AudioEngine::pauseEffect(unsigned id) {
     record("pauseEffect %u", id);
     if (auto* e = liveEffect(id); e && e->state == SoundState::Playing) {
         e->state = SoundState::Paused;
+        logDebug("sound: pause id %u", id);
         mixer_->submit({MixerCommand::Op::PauseEffect, id});
     }
 }
@@ -197,6 +199,7 @@ void AudioEngine::resumeEffect(unsigned id) {
     record("resumeEffect %u", id);
     if (auto* e = liveEffect(id); e && e->state == SoundState::Paused) {
         e->state = SoundState::Playing;
+        logDebug("sound: resume id %u", id);
         mixer_->submit({MixerCommand::Op::ResumeEffect, id});
     }
 }
@@ -207,6 +210,7 @@ void AudioEngine::stopEffect(unsigned id) {
     record("stopEffect %u", id);
     if (auto* e = liveEffect(id)) {
         e->state = SoundState::Stopped;
+        logDebug("sound: stop id %u", id);
         mixer_->submit({MixerCommand::Op::StopEffect, id});
     }
 }
@@ -215,6 +219,7 @@ void AudioEngine::pauseAllEffects() {
     std::lock_guard lock(mutex_);
     pollEvents();
     record("pauseAllEffects");
+    logDebug("sound: pause all");
     for (unsigned id : live_)
         if (auto* e = liveEffect(id); e && e->state == SoundState::Playing) e->state = SoundState::Paused;
     mixer_->submit({MixerCommand::Op::PauseAllEffects});
@@ -224,6 +229,7 @@ void AudioEngine::resumeAllEffects() {
     std::lock_guard lock(mutex_);
     pollEvents();
     record("resumeAllEffects");
+    logDebug("sound: resume all");
     for (unsigned id : live_)
         if (auto* e = liveEffect(id); e && e->state == SoundState::Paused) e->state = SoundState::Playing;
     mixer_->submit({MixerCommand::Op::ResumeAllEffects});
@@ -233,6 +239,7 @@ void AudioEngine::stopAllEffects() {
     std::lock_guard lock(mutex_);
     pollEvents();
     record("stopAllEffects");
+    logDebug("sound: stop all");
     for (unsigned id : live_)
         if (auto* e = liveEffect(id)) e->state = SoundState::Stopped;
     mixer_->submit({MixerCommand::Op::StopAllEffects});

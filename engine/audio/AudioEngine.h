@@ -16,6 +16,11 @@
 // - Volumes are clamped to 0.0..1.0 and apply to sounds already playing.
 // - Effects are decoded once and cached by name; music is decoded a little
 //   ahead of playback, never whole.
+// - Every play, and every pause, resume or stop that changes something,
+//   writes one debug line on the game thread: `sound: play "Laser.ogg" loop
+//   id 12`, `sound: pause id 12`, `sound: stop all`, `sound: play music
+//   "Bg.ogg" loop`, `sound: resume music`. A file that cannot be loaded
+//   gives an error line.
 // - All calls come from the game thread; the output mixes on its own.
 #include <cstdint>
 #include <deque>

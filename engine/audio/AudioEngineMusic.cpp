@@ -57,6 +57,7 @@ void AudioEngine::playBackgroundMusic(std::string_view fileView, bool loop) {
     pollEvents();
     std::string file(fileView);
     record(loop ? "playBackgroundMusic %s loop" : "playBackgroundMusic %s", file);
+    logDebug(loop ? "sound: play music \"%s\" loop" : "sound: play music \"%s\"", file);
     std::shared_ptr<MusicStream> stream;
     if (preloaded_ && preloadedFile_ == file && preloaded_->looping() == loop) stream = std::move(preloaded_);
     else stream = makeStream(file, loop);
@@ -84,8 +85,10 @@ void AudioEngine::stopBackgroundMusic(bool releaseData) {
         retireMusic();
         mixer_->submit({MixerCommand::Op::SetMusic});
     }
-    if (musicState_ == SoundState::Playing || musicState_ == SoundState::Paused || musicState_ == SoundState::Ended)
+    if (musicState_ == SoundState::Playing || musicState_ == SoundState::Paused || musicState_ == SoundState::Ended) {
         musicState_ = SoundState::Stopped;
+        logDebug("sound: stop music");
+    }
     if (releaseData) {
         preloaded_.reset();
         preloadedFile_.clear();
@@ -100,6 +103,7 @@ void AudioEngine::pauseBackgroundMusic() {
     record("pauseBackgroundMusic");
     if (musicState_ != SoundState::Playing) return;
     musicState_ = SoundState::Paused;
+    logDebug("sound: pause music");
     mixer_->submit({MixerCommand::Op::PauseMusic});
 }
 
@@ -109,6 +113,7 @@ void AudioEngine::resumeBackgroundMusic() {
     record("resumeBackgroundMusic");
     if (musicState_ != SoundState::Paused) return;
     musicState_ = SoundState::Playing;
+    logDebug("sound: resume music");
     mixer_->submit({MixerCommand::Op::ResumeMusic});
 }
 
@@ -118,6 +123,7 @@ void AudioEngine::rewindBackgroundMusic() {
     record("rewindBackgroundMusic");
     if (musicState_ != SoundState::Playing && musicState_ != SoundState::Paused && musicState_ != SoundState::Ended)
         return;
+    logDebug("sound: rewind music");
     if (auto stream = makeStream(musicFile_, musicLoop_)) startStream(std::move(stream));
 }
 

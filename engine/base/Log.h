@@ -2,7 +2,8 @@
 // The engine log and the platform log.
 //
 // log() writes one engine log line: the texts the game writes ("TEETH
-// OPACITY 0", "Scale : %f"). platformLog() writes a line of the platform
+// OPACITY 0", "Scale : %f"); logError() and logDebug() the same at another
+// level. platformLog() writes a line of the platform
 // log with a priority and a tag (the toolkit assertion's error lines, the
 // analytics bridge's debug lines). Both go to every sink; by default lines
 // go to standard error. Tests add a sink to read what was written.
@@ -39,6 +40,19 @@ public:
 template <class... Args>
 void log(const char* fmt, const Args&... args) {
     Log::write(LogLevel::Info, {}, format(fmt, args...));
+}
+
+// An error line: an asset that cannot be loaded, a failed assertion, a
+// file that cannot be written. Strict runs and the game tests stop on it.
+template <class... Args>
+void logError(const char* fmt, const Args&... args) {
+    Log::write(LogLevel::Error, {}, format(fmt, args...));
+}
+
+// A line for diagnostics that scripts may expect (the sounds played).
+template <class... Args>
+void logDebug(const char* fmt, const Args&... args) {
+    Log::write(LogLevel::Debug, {}, format(fmt, args...));
 }
 
 template <class... Args>

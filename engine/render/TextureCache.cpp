@@ -21,13 +21,13 @@ Texture2D* TextureCache::addImage(const std::string& name) {
     auto img = Image::load(name, &error);
     if (!img) {
         failed_[name] = true;
-        log("Cannot load picture \"%s\": %s", name, error);
+        logError("Cannot load picture \"%s\": %s", name, error);
         return nullptr;
     }
     auto tex = RefPtr<Texture2D>::adopt(new Texture2D());
     if (!tex->initWithImage(*img, false)) {
         failed_[name] = true;
-        log("Cannot create texture for \"%s\"", name);
+        logError("Cannot create texture for \"%s\"", name);
         return nullptr;
     }
     tex->setSource(name);

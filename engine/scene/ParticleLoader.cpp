@@ -142,8 +142,9 @@ Texture2D* ParticleSystem::textureFromDictionary(const PlistDict& d, const std::
 }
 
 bool ParticleSystem::initWithFile(const std::string& file) {
+    file_ = file;
     auto fail = [&](const std::string& why) {
-        log("ParticleSystem: cannot use \"%s\": %s", file, why);
+        logError("ParticleSystem: cannot use \"%s\": %s", file, why);
         initWithConfig(ParticleConfig{}, nullptr);
         return false;
     };

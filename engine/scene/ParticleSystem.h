@@ -61,6 +61,8 @@ public:
 
     // Whether the file could be used; an empty system never emits.
     bool isLoaded() const { return loaded_; }
+    // The property list it was made from; empty for a system made in code.
+    const std::string& getFile() const { return file_; }
     bool isActive() const { return active_; }
     unsigned getParticleCount() const { return count_; }
     unsigned getTotalParticles() const { return config_.maxParticles; }
@@ -118,6 +120,7 @@ private:
     float elapsed_ = 0;
     bool active_ = false;
     bool loaded_ = false;
+    std::string file_;
 };
 
 }  // namespace engine

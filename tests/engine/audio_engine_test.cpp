@@ -330,7 +330,8 @@ TEST_F(AudioEngineTest, MissingAndBrokenFilesLogOnceAndGiveInertIds) {
         audio->stopEffect(first);
         EXPECT_EQ(audio->effectState(first), SoundState::Failed);
         int mentions = 0;
-        for (const auto& l : logs.lines()) mentions += l.text.find(f) != std::string::npos;
+        for (const auto& l : logs.lines())
+            mentions += l.level == LogLevel::Error && l.text.find(f) != std::string::npos;
         EXPECT_EQ(mentions, 1) << f;
     }
     EXPECT_TRUE(logs.contains("audio: cannot load effect \"missing.wav\": no such file"));
@@ -401,6 +402,44 @@ TEST_F(AudioEngineTest, SharedEngineCanBeGivenANullOutput) {
     static_cast<NullOutput&>(shared.output()).pumpSeconds(0.1);
     EXPECT_NEAR(static_cast<NullOutput&>(shared.output()).effectLevels(id).peak, 0.5f, 0.01f);
     AudioEngine::destroyShared();
+}
+
+}  // namespace
+
+namespace {
+
+// Every play, and every pause, resume and stop that changes something,
+// is one debug line that scripts can expect; calls that change nothing
+// write none.
+TEST_F(AudioEngineTest, SoundsAreVisibleInTheLog) {
+    LogCapture logs;
+    unsigned loop = audio->playEffect("loop.wav", true);
+    unsigned once = audio->playEffect("short.wav");
+    audio->pauseEffect(loop);
+    audio->pauseEffect(loop);  // already paused
+    audio->resumeEffect(loop);
+    audio->stopEffect(once);
+    audio->stopEffect(once);   // already stopped
+    audio->pauseAllEffects();
+    audio->resumeAllEffects();
+    audio->stopAllEffects();
+    audio->playBackgroundMusic("music.wav", true);
+    audio->pauseBackgroundMusic();
+    audio->resumeBackgroundMusic();
+    audio->stopBackgroundMusic();
+    audio->stopBackgroundMusic();  // nothing playing
+    std::vector<std::string> lines;
+    for (const auto& l : logs.lines()) {
+        EXPECT_EQ(l.level, LogLevel::Debug) << l.text;
+        lines.push_back(l.text);
+    }
+    const std::string L = std::to_string(loop), O = std::to_string(once);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "sound: play \"loop.wav\" loop id " + L, "sound: play \"short.wav\" id " + O,
+                         "sound: pause id " + L, "sound: resume id " + L, "sound: stop id " + O,
+                         "sound: pause all", "sound: resume all", "sound: stop all",
+                         "sound: play music \"music.wav\" loop", "sound: pause music", "sound: resume music",
+                         "sound: stop music"}));
 }
 
 }  // namespace

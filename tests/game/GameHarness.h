@@ -3,6 +3,11 @@
 // injects touches in reference units (X 0..1024 left to right, Y 0..768
 // bottom to top), presses back, sends the app to the background and back,
 // and records the log and the user defaults. Every game test builds on it.
+//
+// A test fails on any error line of the log (a picture, particle file or
+// sound that cannot be loaded, a failed assertion) unless it says it
+// provokes them with allowErrorLines(). Without the built assets, missing
+// pictures are expected and not counted.
 #include <cxxabi.h>
 #include <gtest/gtest.h>
 
@@ -66,6 +71,11 @@ public:
     void SetUp() override {
         engine::Log::setStderrEnabled(false);
         log_ = std::make_unique<engine::LogCapture>();
+        // Kept apart from log(), which tests clear.
+        errorSink_ = engine::Log::addSink([this](const engine::LogLine& line) {
+            if (line.level == engine::LogLevel::Error)
+                errorLines_.push_back(line.tag.empty() ? line.text : line.tag + ": " + line.text);
+        });
         auto& d = engine::Director::instance();
         d.reset();
         d.setRenderer(std::make_unique<engine::NullRenderer>());
@@ -97,6 +107,9 @@ public:
     }
 
     void TearDown() override {
+        engine::Log::removeSink(errorSink_);
+        if (builtResources_ && !allowErrorLines_)
+            for (const std::string& line : errorLines_) ADD_FAILURE() << "error line in the log: " << line;
         QorNavigation::setObserver(nullptr);
         engine::Director::instance().reset();
         engine::TextureCache::instance().removeAllTextures();
@@ -159,6 +172,10 @@ public:
             put(static_cast<uint16_t>(static_cast<int16_t>(1000 * std::sin(i * 0.1))), 2);
         ASSERT_TRUE(engine::FileUtils::writeFileAtomically(engine::FileUtils::instance().fullPathForFilename(name), wav));
     }
+
+    // For tests that provoke error lines on purpose (a bad name, a failed
+    // assertion).
+    void allowErrorLines() { allowErrorLines_ = true; }
 
     engine::Director& director() { return engine::Director::instance(); }
     engine::UserDefault& defaults() { return engine::UserDefault::instance(); }
@@ -236,6 +253,9 @@ private:
     std::string dataDir_;
     std::vector<Presentation> presented_;
     bool builtResources_ = false;
+    bool allowErrorLines_ = false;
+    int errorSink_ = 0;
+    std::vector<std::string> errorLines_;
     engine::Touch touch_;
 };
 

@@ -34,8 +34,8 @@ TEST_P(Patients, BuildLogsAndEyesInPlace) {
         if (look == Look::Rest) hw->func_EyeOriginal();
         wait(0.5);
         const PupilPair to = lookTarget(p, look, Variant::PhaseOne);
-        EXPECT_TRUE(near(hw->eye(LeftPupil)->getPosition(), ScreenFitting::refPoint(to.left.x, to.left.y)));
-        EXPECT_TRUE(near(hw->eye(RightPupil)->getPosition(), ScreenFitting::refPoint(to.right.x, to.right.y)));
+        EXPECT_TRUE(near(hw->eye(LeftPupil)->getPosition(), ScreenFitting::refPoint(to.left.X, to.left.Y)));
+        EXPECT_TRUE(near(hw->eye(RightPupil)->getPosition(), ScreenFitting::refPoint(to.right.X, to.right.Y)));
     }
 }
 

@@ -17,6 +17,10 @@
 
 namespace gametest {
 
+// The off-screen place (10000, 10000) in reference units, on the 768 by
+// 1024 test window: X = 768·10000/1024.
+inline constexpr float kOffScreenX = 7500;
+
 class Phase1Test : public GameHarness {
 public:
     // Phase 1 for the patient, running; the log and the sound calls
@@ -54,7 +58,7 @@ public:
     // Where the finger goes so that the point `offset` (reference units)
     // from it lands on the node's position (a picture of the face layer or
     // of the scene).
-    static engine::Vec2 fingerFor(const engine::Node* target, teeth::Ref2 offset) {
+    static engine::Vec2 fingerFor(const engine::Node* target, RefPoint offset) {
         engine::Vec2 at = target->getPosition();
         if (const engine::Node* parent = target->getParent()) at = parent->convertToWorldSpace(at);
         engine::Vec2 ref = toRef(at);

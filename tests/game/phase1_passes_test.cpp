@@ -12,7 +12,7 @@ namespace {
 struct PassCase {
     const char* name;
     int tool;
-    Ref2 probe;  // the tool's working end relative to the finger
+    RefPoint probe;  // the tool's working end relative to the finger
     QorImage* (*target)(HelloWorld*);
     float start, end;  // opacity before and after
     int passes;
@@ -172,7 +172,7 @@ TEST_F(Phase1Test, PickingAnotherToolTakesTheFoamAway) {
     up(onBubble.x, onBubble.y);
     wait(1.0);
     pickUp(Drill);
-    for (int b = 1; b <= kBubbles; ++b) EXPECT_EQ(hw->bubble(b)->getPositionX(), 10000) << b;
+    for (int b = 1; b <= kBubbles; ++b) EXPECT_EQ(hw->bubble(b)->getPositionX(), gametest::kOffScreenX) << b;
     up(300, 60);
     wait(1.0);
     pickUp(Brush);
@@ -213,7 +213,7 @@ namespace {
 struct BurstCase {
     int patient;
     int tool;
-    Ref2 at;
+    RefPoint at;
 };
 class LayerBurst : public Phase1Test, public ::testing::WithParamInterface<BurstCase> {};
 }  // namespace
@@ -223,7 +223,7 @@ TEST_P(LayerBurst, TheLastStepOfALayerSetsOffItsStarBurst) {
     startOpen(c.patient);
     // Everything clean but one item, one step from clean.
     QorImage* last = nullptr;
-    Ref2 probe{};
+    RefPoint probe{};
     float step = 5;
     if (c.tool == Remover) {
         for (int j = 1; j < kCoats; ++j) hw->greenCoat(j)->applyAlpha(0);

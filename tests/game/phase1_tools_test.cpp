@@ -8,7 +8,7 @@ namespace {
 
 struct BracesCase {
     int patient;
-    Ref2 at;
+    RefPoint at;
     float rotation;
 };
 class BracesFit : public Phase1Test, public ::testing::WithParamInterface<BracesCase> {};
@@ -38,7 +38,7 @@ TEST_P(BracesFit, BracesSitOnTheTeethOfEachPatient) {
     wait(0.4);
     EXPECT_TRUE(hw->bracesSparkle()->isVisible());
     up(tooth.x, tooth.y);
-    EXPECT_EQ(hw->toolPicture(Brackets)->getPositionX(), 10000) << "nothing flies back";
+    EXPECT_EQ(hw->toolPicture(Brackets)->getPositionX(), gametest::kOffScreenX) << "nothing flies back";
 
     // Picking them up again takes the braces off.
     wait(1.0);
@@ -76,14 +76,14 @@ TEST_F(Phase1Test, ATapOnAToolButtonWithNoMoveYetIsRestoredOnTheNextFrame) {
     step();
     EXPECT_EQ(hw->slotInUse(Brush), 0);
     EXPECT_TRUE(hw->isTouchEnabled());
-    EXPECT_EQ(hw->toolPicture(Brush)->getPositionX(), 10000);
+    EXPECT_EQ(hw->toolPicture(Brush)->getPositionX(), gametest::kOffScreenX);
     EXPECT_TRUE(shows(hw->slotItem(Brush), "brush_btn.png"));
     EXPECT_TRUE(hw->slotMenu(Brush)->isEnabled());
 }
 
 struct ReturnCase {
     const char* name;
-    Ref2 end;
+    RefPoint end;
     float delay;
 };
 class ReturnDelay : public Phase1Test, public ::testing::WithParamInterface<ReturnCase> {};
@@ -101,7 +101,7 @@ TEST_P(ReturnDelay, TheToolFliesBackOverTheReturnDelay) {
     EXPECT_FALSE(hw->slotMenu(Tissue)->isEnabled()) << "buttons stay disabled until the restore";
     step(2);
     EXPECT_EQ(hw->slotInUse(Brush), 0);
-    EXPECT_EQ(hw->toolPicture(Brush)->getPositionX(), 10000);
+    EXPECT_EQ(hw->toolPicture(Brush)->getPositionX(), gametest::kOffScreenX);
     EXPECT_TRUE(hw->slotMenu(Tissue)->isEnabled());
 }
 

@@ -2,6 +2,8 @@
 // durations, and the back keys.
 #include <functional>
 
+#include <type_traits>
+
 #include "GameHarness.h"
 #include "phases/teeth/HelloWorld.h"
 #include "phases/mouth_inspection/Phase5.h"
@@ -29,10 +31,14 @@ public:
             needPicture(name, 120, 100);
     }
 
-    // Boots, then shows the scene of T without a transition.
+    // Boots, then shows the scene of T without a transition (a phase with
+    // the hippo as the patient).
     template <class T>
     T* startAt() {
         boot();
+        if constexpr (!std::is_same_v<T, SplashActivity> && !std::is_same_v<T, MainScreen> &&
+                      !std::is_same_v<T, LevelScreen>)
+            select_char = 1;
         director().replaceScene(T::scene());
         step();
         presented().clear();

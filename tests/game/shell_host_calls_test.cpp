@@ -27,6 +27,7 @@ TEST_F(HostCallsTest, StartUpSetsTheTrackerThenTheSplashHidesTheMoreButton) {
 
 TEST_F(HostCallsTest, EachSceneReportsItselfWhenBuilt) {
     boot();
+    select_char = 1;
     struct Case {
         const char* name;
         engine::Scene* (*build)();

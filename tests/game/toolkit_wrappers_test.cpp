@@ -71,6 +71,7 @@ TEST_F(WrapperTest, HiddenIsTheInverseOfVisibleAndIsNotDrawn) {
 }
 
 TEST_F(WrapperTest, AMissingPictureIsAnEmptyPictureLoggedOnce) {
+    allowErrorLines();
     QorImage* a = QorImage::imageAdd(scene_, "no-such-picture.png", 5, 6);
     QorImage* b = QorImage::imageAdd("no-such-picture.png");
     ASSERT_NE(a, nullptr);
@@ -87,6 +88,7 @@ TEST_F(WrapperTest, AMissingPictureIsAnEmptyPictureLoggedOnce) {
 }
 
 TEST_F(WrapperTest, AnUnknownSpriteFrameNameIsAssertedAndGivesAnEmptyPicture) {
+    allowErrorLines();
     QorImage* image = QorImage::imageAddWithSpriteFrameName("nope.png");
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->fetchWidth(), 0.0f);
@@ -106,6 +108,7 @@ TEST_F(WrapperTest, AKnownSpriteFrameNameShowsThatFrame) {
 }
 
 TEST_F(WrapperTest, ParticleChangeIsAssertedAndChangesNothing) {
+    allowErrorLines();
     QorParticle* p = QorParticle::particleAdd(scene_, "Stars Explosion.plist", 30, 40);
     ASSERT_NE(p, nullptr);
     p->particleChange("diamonds.plist");
@@ -115,6 +118,7 @@ TEST_F(WrapperTest, ParticleChangeIsAssertedAndChangesNothing) {
 }
 
 TEST_F(WrapperTest, AMissingParticleFileIsAnEmptySystem) {
+    allowErrorLines();
     QorParticle* p = QorParticle::particleAdd(scene_, "no-such.plist", 1, 2);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->getParent(), scene_);
@@ -227,4 +231,19 @@ TEST_F(WrapperTest, TimersRunOnTheirNode) {
     EXPECT_EQ(c->ticks, 1);
     wait(1.0);
     EXPECT_EQ(c->ticks, 1);
+}
+
+TEST_F(WrapperTest, ImageChangeWholeTakesTheNewPicturesSize) {
+    needPicture("sound-on.png", 8, 8);
+    needPicture("Toung1.png", 12, 20);
+    QorImage* image = QorImage::imageAdd(scene_, "sound-on.png");
+    engine::Texture2D* taller = engine::TextureCache::instance().addImage("Toung1.png");
+    ASSERT_NE(taller->contentSize(), image->getTexture()->contentSize());
+    image->imageChangeWhole("Toung1.png");
+    EXPECT_EQ(image->getTexture(), taller);
+    EXPECT_EQ(image->getTextureRect(), engine::Rect({0, 0}, taller->contentSize()));
+    EXPECT_EQ(image->getContentSize(), taller->contentSize());
+    // A picture that cannot be loaded leaves it as it was.
+    image->imageChangeWhole("no-such-picture.png");
+    EXPECT_EQ(image->getTexture(), taller);
 }

@@ -5,7 +5,7 @@ set(AD_RES ${CMAKE_BINARY_DIR}/Resources)
 
 function(ad_script_test name script)
   add_test(NAME script_${name}
-    COMMAND ${AD_BIN} --headless --seed 1 --resources ${AD_RES}
+    COMMAND ${AD_BIN} --headless --strict --seed 1 --resources ${AD_RES}
             --data ${CMAKE_BINARY_DIR}/script-data/${name} --shots ${CMAKE_BINARY_DIR}/shots/${name}
             --script ${AD_SCRIPT_DIR}/${script} ${ARGN})
   set_tests_properties(script_${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
@@ -37,10 +37,40 @@ add_test(NAME binary_bad_size COMMAND ${AD_SCRIPT_DIR}/expect-exit.sh 2 ${AD_BIN
 # Each demo scene runs headless and is photographed.
 foreach(demo render gestures menus mask scroll alert progress)
   add_test(NAME demo_${demo}
-    COMMAND ${AD_BIN} --headless --seed 1 --resources ${AD_RES} --demo ${demo}
+    COMMAND ${AD_BIN} --headless --strict --seed 1 --resources ${AD_RES} --demo ${demo}
             --data ${CMAKE_BINARY_DIR}/script-data/demo-${demo} --shots ${CMAKE_BINARY_DIR}/shots/demo-${demo}
             --script ${AD_SCRIPT_DIR}/demo-scene.script)
   set_tests_properties(demo_${demo} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endforeach()
 add_test(NAME binary_unknown_demo COMMAND ${AD_SCRIPT_DIR}/expect-exit.sh 2 ${AD_BIN} --headless --demo nothing)
 set_tests_properties(binary_unknown_demo PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+
+# Strict runs end at the first error line with exit 4; without --strict a
+# script step that fails (an unknown host name, a shot that cannot be
+# written) exits 3.
+add_test(NAME binary_strict_missing_picture
+  COMMAND ${AD_SCRIPT_DIR}/strict-missing-asset.sh ${AD_BIN} ${AD_RES} ${AD_SCRIPT_DIR}/game-phase1-sounds.script
+          brush_icon.png)
+add_test(NAME binary_strict_missing_sound
+  COMMAND ${AD_SCRIPT_DIR}/strict-missing-asset.sh ${AD_BIN} ${AD_RES} ${AD_SCRIPT_DIR}/game-phase1-sounds.script
+          "Tooth Brush.ogg")
+add_test(NAME binary_strict_missing_particles
+  COMMAND ${AD_SCRIPT_DIR}/strict-missing-asset.sh ${AD_BIN} ${AD_RES} ${AD_SCRIPT_DIR}/game-phase1-sounds.script
+          spongeBubbles.plist)
+add_test(NAME binary_strict_unknown_host
+  COMMAND ${AD_SCRIPT_DIR}/expect-exit.sh 4 ${AD_BIN} --headless --strict --resources ${AD_RES}
+          --data ${CMAKE_BINARY_DIR}/script-data/unknown-host --script ${AD_SCRIPT_DIR}/unknown-host.script)
+add_test(NAME binary_unknown_host
+  COMMAND ${AD_SCRIPT_DIR}/expect-exit.sh 3 ${AD_BIN} --headless --resources ${AD_RES}
+          --data ${CMAKE_BINARY_DIR}/script-data/unknown-host --script ${AD_SCRIPT_DIR}/unknown-host.script)
+add_test(NAME binary_strict_unwritable_shot
+  COMMAND ${AD_SCRIPT_DIR}/expect-exit.sh 4 ${AD_BIN} --headless --strict --resources ${AD_RES}
+          --data ${CMAKE_BINARY_DIR}/script-data/unwritable --shots /proc/no-such-folder
+          --script ${AD_SCRIPT_DIR}/shot-only.script)
+add_test(NAME binary_unwritable_shot
+  COMMAND ${AD_SCRIPT_DIR}/expect-exit.sh 3 ${AD_BIN} --headless --resources ${AD_RES}
+          --data ${CMAKE_BINARY_DIR}/script-data/unwritable --shots /proc/no-such-folder
+          --script ${AD_SCRIPT_DIR}/shot-only.script)
+set_tests_properties(binary_strict_missing_picture binary_strict_missing_sound binary_strict_missing_particles
+  binary_strict_unknown_host binary_unknown_host binary_strict_unwritable_shot binary_unwritable_shot
+  PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")

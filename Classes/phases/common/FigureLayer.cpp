@@ -3,6 +3,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "phases/common/FrameAnimation.h"
 #include "shell/GameState.h"
 #include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
@@ -17,13 +18,16 @@ namespace {
 
 constexpr float kLookTime = 0.5f;
 constexpr float kFrameTime = 0.1f;
+constexpr float kLean = 0.02f;
+constexpr float kPupilFollow = 0.04f;
 constexpr const char* kSides[2] = {"L", "R"};
 
-engine::Animation* frames(int patient, const char* side, const char* kind, std::initializer_list<int> numbers) {
-    engine::Animation* animation = engine::Animation::create(kFrameTime);
-    for (int n : numbers)
-        animation->addSpriteFrameWithFileName(engine::format("Char%d_%s_Side_%s%d.png", patient, side, kind, n));
-    return animation;
+std::string lid(int patient, int side, const char* kind, int n) {
+    return engine::format("Char%d_%s_Side_%s%d.png", patient, kSides[side], kind, n);
+}
+
+engine::Vec2 towards(engine::Vec2 rest, engine::Vec2 at, float share) {
+    return {rest.x + share * (at.x - rest.x), rest.y + share * (at.y - rest.y)};
 }
 
 }  // namespace
@@ -39,14 +43,17 @@ void FigureLayer::buildBackground() {
     background_ = addPicture(this, "background-ipad.png", 512, 384);
 }
 
-void FigureLayer::buildFigureLayers() {
+void FigureLayer::buildFigureLayers(ExtraLayers extra) {
     const bool phaseOne = variant_ == Variant::PhaseOne;
     if (phaseOne) engine::log("SCREEN SIZE width:%f, height:%f", window().width, window().height);
     bodyLayer_ = QorLayer::layerAdd(this);
     faceLayer_ = QorLayer::layerAdd(this);
-    bodyLayer_->applyPosition(0, 0);
-    faceLayer_->applyPosition(0, 0);
-    faceRest_ = refPoint(kFaceRest.x, kFaceRest.y);
+    if (extra.tongue) tongueLayer_ = QorLayer::layerAdd(this);
+    if (extra.germs) germLayer_ = QorLayer::layerAdd(this);
+    for (QorLayer* layer : {bodyLayer_, faceLayer_, tongueLayer_, germLayer_})
+        if (layer) layer->applyPosition(0, 0);
+    faceRest_ = toPoints(kFaceRest);
+    tongueRest_ = toPoints(kFaceRest);
     if (phaseOne)
         engine::log("character lasyer x:%f, y:%f", bodyLayer_->fetchPositionX(), bodyLayer_->fetchPositionY());
 }
@@ -77,13 +84,8 @@ void FigureLayer::buildFigure(bool earOnFaceLayer) {
     if (patient_ == 4) ear_ = addPicture(earOnFaceLayer ? faceLayer_ : bodyLayer_, "char4_ear.png", 545, 484);
 
     const PupilPair rest = figure::pupilRest(patient_, variant_);
-    restLeft_ = refPoint(rest.left.x, rest.left.y);
-    restRight_ = refPoint(rest.right.x, rest.right.y);
-
-    for (int side = 0; side < 2; ++side) {
-        blink_[side] = frames(patient_, kSides[side], "Normal", {1, 2, 3, 4, 5, 5, 4, 3, 2, 1});
-        squint_[side] = frames(patient_, kSides[side], "Blow", {1, 2, 1, 2, 1, 2});
-    }
+    restLeft_ = toPoints(rest.left);
+    restRight_ = toPoints(rest.right);
 }
 
 void FigureLayer::buildNose(float X, float Y) {
@@ -98,8 +100,8 @@ void FigureLayer::look(Look which) {
     left->stopAllActions();
     right->stopAllActions();
     const PupilPair to = lookTarget(patient_, which, variant_);
-    right->runAction(QorMoveTo::applyMove(kLookTime, refX(to.right.x), refY(to.right.y)));
-    left->runAction(QorMoveTo::applyMove(kLookTime, refX(to.left.x), refY(to.left.y)));
+    right->runAction(QorMoveTo::applyMove(kLookTime, refX(to.right.X), refY(to.right.Y)));
+    left->runAction(QorMoveTo::applyMove(kLookTime, refX(to.left.X), refY(to.left.Y)));
 }
 
 void FigureLayer::func_EyeOriginal() {
@@ -128,17 +130,21 @@ void FigureLayer::func_eye_blink_animation(float) {
     QorImage* lids[2] = {eyes_[LeftNormal], eyes_[RightNormal]};
     for (QorImage* lid : lids)
         if (lid) lid->stopAllActions();
-    for (int side = 0; side < 2; ++side)
-        if (lids[side] && blink_[side]) lids[side]->runAction(engine::Animate::create(blink_[side].get()));
+    for (int side = 0; side < 2; ++side) {
+        if (!lids[side]) continue;
+        auto n = [&](int i) { return lid(patient_, side, "Normal", i); };
+        lids[side]->runAction(kit::playFrames(kFrameTime, {n(1), n(2), n(3), n(4), n(5), n(5), n(4), n(3), n(2), n(1)}));
+    }
 }
 
 void FigureLayer::func_blow_eye_animation() {
     QorImage* lids[2] = {eyes_[LeftSquint], eyes_[RightSquint]};
     for (int side = 0; side < 2; ++side) {
-        if (!lids[side] || !squint_[side]) continue;
+        if (!lids[side]) continue;
         lids[side]->applyHidden(false);
         lids[side]->stopAllActions();
-        lids[side]->runAction(QorRepeatForever::applyRepeatForever(engine::Animate::create(squint_[side].get())));
+        const std::string one = lid(patient_, side, "Blow", 1), two = lid(patient_, side, "Blow", 2);
+        lids[side]->runAction(kit::loopFrames(kFrameTime, {one, two, one, two, one, two}));
     }
 }
 
@@ -179,4 +185,25 @@ void FigureLayer::startBlink() {
 void FigureLayer::stopBlink() {
     QorTimer::QorUnschedule(this, schedule_selector(FigureLayer::func_char1_eye_blink_animation));
     QorTimer::QorUnschedule(this, schedule_selector(FigureLayer::func_eye_blink_animation));
+}
+
+void FigureLayer::followFinger(engine::Vec2 at, bool lean) {
+    if (QorImage* left = eyes_[LeftPupil]) left->setPosition(towards(restLeft_, at, kPupilFollow));
+    if (QorImage* right = eyes_[RightPupil]) right->setPosition(towards(restRight_, at, kPupilFollow));
+    if (!lean) return;
+    if (faceLayer_) faceLayer_->setPosition(towards(faceRest_, at, kLean));
+    if (tongueLayer_) tongueLayer_->setPosition(towards(tongueRest_, at, kLean));
+}
+
+void FigureLayer::startIdleBob(engine::Node* layer) {
+    if (!layer) return;
+    layer->runAction(
+        QorRepeatForever::applyRepeatForever(QorJumpTo::applyJump(3.0f, 0, 0, window().height * 3.0f / 768.0f, 2)));
+}
+
+void FigureLayer::restartIdleBob(engine::Node* layer) {
+    if (!layer) return;
+    layer->stopAllActions();
+    layer->setPosition(0, 0);
+    startIdleBob(layer);
 }

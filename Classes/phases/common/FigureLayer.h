@@ -4,9 +4,15 @@
 // the ten eye pictures, and the eye operations — three looks, the random
 // look, the blink, the squint and the eyes shut by a double tap. Built on
 // the shared phase frame.
+//
+// The phases that need them add a tongue layer and a germ layer above the
+// face layer (buildFigureLayers). While a finger moves, followFinger lets
+// the pupils follow it and, when the phase allows, leans the face and
+// tongue layers towards it from their rest point. restartIdleBob brings a
+// layer home and starts its bob afresh, stopping what it ran before, so
+// touch ends never pile actions up.
 #include <array>
 
-#include "engine/actions/Animation.h"
 #include "engine/base/Ref.h"
 #include "phases/common/FigureTables.h"
 #include "phases/common/PhaseLayer.h"
@@ -31,10 +37,22 @@ public:
     int patient() const { return patient_; }
     QorLayer* bodyLayer() const { return bodyLayer_; }
     QorLayer* faceLayer() const { return faceLayer_; }
+    QorLayer* tongueLayer() const { return tongueLayer_; }
+    QorLayer* germLayer() const { return germLayer_; }
     QorImage* eye(figure::EyePicture picture) const { return eyes_[picture]; }
     // Rest points in points of the face layer.
     engine::Vec2 pupilRest(bool left) const { return left ? restLeft_ : restRight_; }
     engine::Vec2 faceRest() const { return faceRest_; }
+    engine::Vec2 tongueRest() const { return tongueRest_; }
+
+    // The pupils follow the finger at 0.04 of its distance from their rest
+    // points; with `lean`, the face layer (and the tongue layer) move 0.02
+    // of the way from their rest point towards it.
+    void followFinger(engine::Vec2 at, bool lean);
+    // The idle bob: a 3 s jump in place, 3·H/768 high, twice, forever.
+    void startIdleBob(engine::Node* layer);
+    // Stops the layer's actions, puts it at (0, 0) and starts its bob.
+    void restartIdleBob(engine::Node* layer);
 
 protected:
     FigureLayer(const phaseframe::PhaseFrameTable& table, figure::Variant variant)
@@ -42,7 +60,14 @@ protected:
 
     // Build steps, in the order the phases call them.
     void buildBackground();
-    void buildFigureLayers();
+    // The body and face layers, then the tongue and germ layers the phase
+    // asks for, in this order of drawing.
+    struct ExtraLayers {
+        bool tongue = false;
+        bool germs = false;
+    };
+    void buildFigureLayers(ExtraLayers extra);
+    void buildFigureLayers() { buildFigureLayers(ExtraLayers{}); }
     // Shadows, body, face, eyes; patient 4's ear on the face or body layer.
     void buildFigure(bool earOnFaceLayer);
     // The nose at (X, Y) on the face layer; patient 3 has none.
@@ -65,6 +90,8 @@ private:
     QorImage* background_ = nullptr;
     QorLayer* bodyLayer_ = nullptr;
     QorLayer* faceLayer_ = nullptr;
+    QorLayer* tongueLayer_ = nullptr;
+    QorLayer* germLayer_ = nullptr;
     QorImage* faceShadow_ = nullptr;
     QorImage* bodyShadow_ = nullptr;
     QorImage* body_ = nullptr;
@@ -72,8 +99,5 @@ private:
     QorImage* ear_ = nullptr;
     QorImage* nose_ = nullptr;
     std::array<QorImage*, figure::kEyePictureCount> eyes_{};
-    engine::Vec2 restLeft_, restRight_, faceRest_;
-    // The blink and squint frames of each side, built once.
-    engine::RefPtr<engine::Animation> blink_[2];
-    engine::RefPtr<engine::Animation> squint_[2];
+    engine::Vec2 restLeft_, restRight_, faceRest_, tongueRest_;
 };

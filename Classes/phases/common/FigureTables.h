@@ -3,6 +3,7 @@
 // 3 frog, 4 giraffe), in reference units; scales are factors of k. Phase 1
 // places a few eye pictures slightly differently and has looks of its own.
 #include "engine/base/Math.h"
+#include "phases/common/Layout.h"
 
 namespace figure {
 
@@ -25,7 +26,7 @@ enum EyePicture {
 };
 
 struct Placement {
-    float X = 0, Y = 0;
+    RefPoint at;
     double scale = 1;    // factor of k; k·f is formed in double precision
     float rotation = 0;  // degrees, clockwise
 };
@@ -41,7 +42,7 @@ const char* eyeFileFormat(EyePicture picture, int patient);
 
 // Pupil rest points: the origin when the pupils follow the finger.
 struct PupilPair {
-    engine::Vec2 left, right;  // reference units
+    RefPoint left, right;
 };
 PupilPair pupilRest(int patient, Variant variant);
 
@@ -49,6 +50,6 @@ PupilPair pupilRest(int patient, Variant variant);
 enum class Look { Rest, Left, Right };
 PupilPair lookTarget(int patient, Look look, Variant variant);
 
-inline constexpr engine::Vec2 kFaceRest{0, -15};
+inline constexpr RefPoint kFaceRest{0, -15};
 
 }  // namespace figure

@@ -233,7 +233,7 @@ void PhaseLayer<LayerBase>::func_normal_button_jelly() {
         if (inUse_[i - 1] != 1) continue;
         const phaseframe::ToolSlot& slot = frame_->slots[i - 1];
         QorButtonImage* item = slotItem_[i - 1];
-        if (slotTool_[i - 1]) slotTool_[i - 1]->setPosition(10000, 10000);
+        park(slotTool_[i - 1]);
         if (item) {
             item->changeNormalImage(slot.button);
             if (slot.restoreSelected) item->changeSelectedImage(slot.button);

@@ -9,14 +9,14 @@
 // for the one that reads raw touches (Phase5).
 //
 // A phase builds its scene between frameBegin() and frameEnd(), calling the
-// build steps below at the places its own order gives them. Its pick-up
-// operations set their slot's in-use flag (setSlotInUse), disable the tool
-// buttons and, when the player lets go, set the return delay and schedule
-// func_normal_button_jelly once after it.
+// build steps below at the places its own order gives them. Its tools are
+// picked up, dragged and let go through the tool kit's verbs (addTool,
+// pickUpTool, noteMove, placeHeldTool, releaseTool); ToolKit.h tells how.
 #include <array>
 
 #include "engine/scene/Layer.h"
 #include "phases/common/PhaseFrameTable.h"
+#include "phases/common/ToolKit.h"
 #include "toolkit/XTLayer.h"
 
 class QorBeganMenu;
@@ -66,10 +66,30 @@ public:
     QorButton* bagMenu() const { return bagMenu_; }
     QorBeganMenu* slotMenu(int slot) const { return validSlot(slot) ? slotMenu_[slot - 1] : nullptr; }
     QorButtonImage* slotItem(int slot) const { return validSlot(slot) ? slotItem_[slot - 1] : nullptr; }
-    // The tool picture that the restore parks off screen.
+    // The tool picture that the restore parks off screen (addTool sets it).
     void setSlotTool(int slot, engine::Node* tool) {
         if (validSlot(slot)) slotTool_[slot - 1] = tool;
     }
+
+    // ---- The tool kit (ToolKit.h) ----
+    // Registers a slot's tool nodes and its row of the phase's table.
+    void addTool(int slot, const kit::ToolNodes& nodes, const kit::ToolPlaces& places);
+    // The common pick-up: "Click.ogg", tool buttons off, touches on, in-use
+    // flag, picture at its slot (probe shown), "empty_button.png" and the
+    // button jelly, the icon flown in.
+    void pickUpTool(int slot);
+    // Every move, first: the return delay follows the finger.
+    void noteMove(engine::Vec2 at) { returnDelay_ = kit::returnDelayAt(at); }
+    // The held tool's picture and probe at their offsets from the finger;
+    // the probe is hidden.
+    void placeHeldTool(int slot, engine::Vec2 at);
+    // The lift: touches off, the picture glides back over the return delay
+    // then waits 0.5 s, the probe parked, the icon out, the sounds stopped,
+    // the button restore scheduled after the return delay.
+    void releaseTool(int slot, kit::Release how = {});
+    void scheduleButtonRestore(float delay);
+    const kit::ToolNodes& toolNodes(int slot) const { return kitNodes_[validSlot(slot) ? slot - 1 : 0]; }
+    const kit::ToolPlaces& toolPlaces(int slot) const { return kitPlaces_[validSlot(slot) ? slot - 1 : 0]; }
 
 protected:
     explicit PhaseLayer(const phaseframe::PhaseFrameTable& table) : frame_(&table) {}
@@ -108,6 +128,8 @@ private:
     std::array<QorBeganMenu*, phaseframe::kMaxSlots> slotMenu_{};
     std::array<QorButtonImage*, phaseframe::kMaxSlots> slotItem_{};
     std::array<engine::Node*, phaseframe::kMaxSlots> slotTool_{};
+    std::array<kit::ToolNodes, phaseframe::kMaxSlots> kitNodes_{};
+    std::array<kit::ToolPlaces, phaseframe::kMaxSlots> kitPlaces_{};
 };
 
 extern template class PhaseLayer<XTLayer>;

@@ -7,7 +7,6 @@ const phaseframe::PhaseFrameTable& tongueViewFrame();
 const phaseframe::PhaseFrameTable& toungueCleanerFrame();
 const phaseframe::PhaseFrameTable& toungueTreatmentFrame();
 const phaseframe::PhaseFrameTable& phase5Frame();
-const phaseframe::PhaseFrameTable& phase6Frame();
 
 namespace phaseframe {
 // The common shape of phases 2 to 5: Next at the right, Menu at the top

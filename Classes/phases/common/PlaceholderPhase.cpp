@@ -20,13 +20,5 @@ bool PlaceholderPhase<LayerBase>::initPlaceholder() {
     return true;
 }
 
-template <class LayerBase>
-void PlaceholderPhase<LayerBase>::addMenuOverlay() {
-    const phaseframe::Spot at = this->frameTable().menuAt;
-    QorImage* overlay = QorImage::imageAdd(this, "setting_menu.png", refX(at.X), refY(at.Y));
-    overlay->applyScale(pictureScale());
-    this->reorderChild(overlay, 1000);
-}
-
 template class PlaceholderPhase<XTLayer>;
 template class PlaceholderPhase<engine::Layer>;

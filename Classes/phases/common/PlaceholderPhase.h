@@ -17,8 +17,6 @@ protected:
     PlaceholderPhase(const phaseframe::PhaseFrameTable& table, const char* background)
         : PhaseLayer<LayerBase>(table), backgroundFile_(background) {}
     bool initPlaceholder();
-    // Phase 6 lays a plain Menu picture over its Menu button.
-    void addMenuOverlay();
 
 private:
     const char* backgroundFile_;

@@ -1,11 +1,229 @@
+// Phase 6: building the scene and taking the touches.
 #include "phases/feeding/Phase6.h"
 
-#include "phases/common/PlaceholderFrameTables.h"
+#include "engine/base/Format.h"
+#include "engine/director/Director.h"
+#include "phases/feeding/Phase6FrameTable.h"
+#include "shell/ScreenFitting.h"
+#include "toolkit/QorActions.h"
+#include "toolkit/QorBeganMenu.h"
+#include "toolkit/QorButton.h"
+#include "toolkit/QorButtonImage.h"
+#include "toolkit/QorImage.h"
+#include "toolkit/QorLayer.h"
+#include "toolkit/QorParticle.h"
 
-Phase6::Phase6() : PlaceholderPhase<XTLayer>(phase6Frame(), "background-ipad.png") {}
+using namespace ScreenFitting;
+using namespace feeding;
+using figure::LeftPupil;
+using figure::RightPupil;
+
+namespace {
+
+constexpr float kPupilsFollow = 0.04f;
+constexpr float kFaceLeans = 0.02f;
+
+engine::Vec2 at(Ref2 r) {
+    return refPoint(r.X, r.Y);
+}
+
+QorImage* place(engine::Node* parent, const std::string& file, Ref2 where, float scale) {
+    const engine::Vec2 p = at(where);
+    QorImage* image = QorImage::imageAdd(parent, file, p.x, p.y);
+    image->applyScale(scale);
+    return image;
+}
+
+// Swell, squash, settle, then a rest; forever.
+engine::Action* packetIdle() {
+    const float k = pictureScale();
+    return QorRepeatForever::applyRepeatForever(
+        QorSequence::applySequence(QorScaleTo::applyScale(0.1f, k), QorScaleTo::applyScale(0.2f, pictureScale(0.75)),
+                                   QorScaleTo::applyScale(0.1f, k), QorDelayTime::applyDelayTime(2.0f), nullptr));
+}
+
+}  // namespace
+
+Phase6::Phase6() : FigureLayer(phase6Frame(), figure::Variant::Others) {}
 
 bool Phase6::init() {
-    if (!initPlaceholder()) return false;
-    addMenuOverlay();
+    if (!engine::Layer::init()) return false;
+    frameBegin();
+    buildBackground();
+    buildFigureLayers();
+    tongueLayer_ = QorLayer::layerAdd(this);
+    tongueLayer_->applyPosition(0, 0);
+    buildFigure(true);
+    mouth_ = mouthLayout(patient());
+    if (patient() == 1 || patient() == 4) buildNose(552, 484);
+    buildMouth();
+    buildMenuButton();
+    buildMenuOverlay();
+    plate_ = place(this, "plate.png", kPlate, pictureScale());
+    buildBottles();
+    buildPacket();
+    buildPour();
+    buildFoodMenu();
+    buildParticles();
+    EnableSettingButtons();
+    frameEnd();
+    // Until the bottles have come up the layer takes no touches
+    // (func_Set_Touchable switches them on).
+    setTouchEnabled(false);
+
+    startLookAround(2.0f);
+    startBlink();
+    func_Bottle_Entrance();
     return true;
+}
+
+void Phase6::buildMouth() {
+    const float k = pictureScale();
+    auto piece = [&](engine::Node* layer, const std::string& file, Ref2 where, bool turned) {
+        QorImage* image = place(layer, file, where, k);
+        if (turned && mouth_.rotation != 0) image->applyRotation(mouth_.rotation);
+        return image;
+    };
+    throat_ = piece(faceLayer(), "throat_inner.png", mouth_.throat, true);
+    throatRing_ = piece(faceLayer(), "throat_circle.png", mouth_.throatRing, true);
+    smallTongue_ = piece(faceLayer(), "small_tounge.png", mouth_.smallTongue, false);
+    const char* lips[3] = {"char%d_lips_up_view1.png", "char%d_lips_side_view.png", "char%d_lips_up_view2.png"};
+    for (int i = 0; i < 3; ++i) lips_[i] = piece(faceLayer(), engine::format(lips[i], patient()), mouth_.lips[i], true);
+    upperTeeth_ = piece(faceLayer(), "up-teeth.png", mouth_.upperTeeth, true);
+    tongue_ = piece(tongueLayer_, "Toungue.png", mouth_.tongue, true);
+    lowerTeeth_ = piece(faceLayer(), "down-teeth.png", mouth_.lowerTeeth, true);
+    // The elephant's trunk hangs over its lower teeth.
+    if (patient() == 2) buildNose(552, 500);
+}
+
+void Phase6::buildMenuOverlay() {
+    // Drawn over the frame's Menu button so that it stays visible above the
+    // food menu; a touch on it leaves too (xtTouchesBegan).
+    menuOverlay_ = place(this, "setting_menu.png", kMenuOverlay, pictureScale());
+    reorderChild(menuOverlay_, kOverlayZ);
+}
+
+void Phase6::buildBottles() {
+    for (int b = 1; b <= kBottles; ++b) {
+        const std::string file = engine::format("bottle%d.png", b);
+        QorButtonImage* item = QorButtonImage::imageAdd(file, file, this, menu_selector(Phase6::func_Bottle_Action));
+        item->applyTag(b);
+        const engine::Vec2 p = at(bottle(b).start);
+        QorBeganMenu* menu = QorBeganMenu::btnAdd(this, p.x, p.y, item, nullptr);
+        menu->applyScale(pictureScale(kBottleScale));
+        menu->applyAnchorPoint(0, 0);
+        bottleItems_[b - 1] = item;
+        bottleMenus_[b - 1] = menu;
+    }
+}
+
+void Phase6::buildPacket() {
+    packetItem_ =
+        QorButtonImage::imageAdd("foodPacket.png", "foodPacket.png", this, menu_selector(Phase6::func_foodbtn_Action));
+    const engine::Vec2 p = at(kPacketStart);
+    packetMenu_ = QorButton::btnAdd(packetItem_, this, p.x, p.y);
+    packetMenu_->applyScale(pictureScale());
+    packetMenu_->applyAnchorPoint(0, 0);
+    packetMenu_->runAction(packetIdle());
+}
+
+void Phase6::buildPour() {
+    const float k = pictureScale();
+    pourTarget_ = place(this, "Bottle_Hint.png", mouth_.pourTarget, k);
+    pourTarget_->applyHidden(true);
+    bottleInHand_ = place(this, "bottle1open.png", {kAway, kAway}, k);
+    stream_ = place(this, "Liquid0_Anim.png", kStreamAtBuild, k);
+    // Up to the full stream and back: 27 pictures.
+    pouring_ = engine::Animation::create(kStreamFrame);
+    for (int i = 0; i < kStreamPictures; ++i)
+        pouring_->addSpriteFrameWithFileName(engine::format("Liquid%d_Anim.png", i));
+    for (int i = kStreamPictures - 2; i >= 0; --i)
+        pouring_->addSpriteFrameWithFileName(engine::format("Liquid%d_Anim.png", i));
+}
+
+void Phase6::buildFoodMenu() {
+    foodBack_ = place(this, "foodbg.png", kFoodMenuClosed, 0);
+    foodShelf_ = place(this, "foodshelf.png", kFoodMenuClosed, 0);
+    reorderChild(foodBack_, kFoodMenuBackZ);
+    reorderChild(foodShelf_, kFoodMenuBackZ);
+
+    closeItem_ =
+        QorButtonImage::imageAdd("foodclose.png", "foodclose.png", this, menu_selector(Phase6::func_close_Action));
+    const engine::Vec2 c = at(kFoodMenuClosed);
+    closeMenu_ = QorButton::btnAdd(closeItem_, this, c.x, c.y);
+    closeMenu_->applyScale(0);
+    reorderChild(closeMenu_, kFoodMenuZ);
+    closeMenu_->applyEnabled(false);
+
+    chosenFood_ = place(this, "food1big.png", kChosenFoodAtBuild, pictureScale());
+    chosenFood_->applyHidden(true);
+
+    for (int n = 1; n <= kFoods; ++n) {
+        const std::string file = engine::format("food%d.png", n);
+        QorButtonImage* item = QorButtonImage::imageAdd(file, file, this, menu_selector(Phase6::func_foodtouch_Action));
+        item->applyScale(0);
+        item->applyTag(n);
+        const engine::Vec2 p = at(foodCell(n));
+        QorButton* menu = QorButton::btnAdd(item, this, p.x, p.y);
+        reorderChild(menu, kFoodMenuZ);
+        menu->reorderChild(item, kFoodMenuZ);
+        item->applyEnabled(false);
+        foodItems_[n - 1] = item;
+        foodMenus_[n - 1] = menu;
+    }
+}
+
+void Phase6::buildParticles() {
+    const engine::Vec2 fireAway = refPoint(52000, 28000), puffAway = refPoint(52000, 25000);
+    fire_ = QorParticle::particleAdd(this, "Fire.plist", fireAway.x, fireAway.y);
+    puff_ = QorParticle::particleAdd(this, "Normal_Particals.plist", puffAway.x, puffAway.y);
+    for (QorParticle* p : {fire_, puff_}) {
+        reorderChild(p, kParticlesZ);
+        p->applyHidden(true);
+    }
+}
+
+// ---- Touches -----------------------------------------------------------
+
+void Phase6::storeTouch(const engine::TouchSet& touches) {
+    if (engine::Touch* t = touches.anyObject())
+        touchPoint_ = engine::Director::instance().convertToGL(t->getLocationInView());
+}
+
+void Phase6::xtTouchesBegan(const engine::TouchSet& touches, engine::Event*) {
+    storeTouch(touches);
+    if (menuOverlay_->boundingBox().containsPoint(touchPoint_)) func_Menu_Action();
+}
+
+void Phase6::xtTouchesMoved(const engine::TouchSet& touches, engine::Event*) {
+    storeTouch(touches);
+    followFinger(touchPoint_);
+    if (holding_) dragBottle(touchPoint_);
+}
+
+void Phase6::xtTouchesEnded(const engine::TouchSet& touches, engine::Event*) {
+    storeTouch(touches);
+    if (holding_) dropBottle();
+    faceAtRest();
+}
+
+void Phase6::followFinger(engine::Vec2 finger) {
+    for (bool left : {true, false}) {
+        const engine::Vec2 rest = pupilRest(left);
+        const engine::Vec2 p = rest + (finger - rest) * kPupilsFollow;
+        eye(left ? LeftPupil : RightPupil)->applyPosition(p.x, p.y);
+    }
+    if (faceFollows_ != 1) return;
+    const engine::Vec2 rest = faceRest();
+    const engine::Vec2 lean = rest + (finger - rest) * kFaceLeans;
+    faceLayer()->applyPosition(lean.x, lean.y);
+    tongueLayer_->applyPosition(lean.x, lean.y);
+}
+
+void Phase6::faceAtRest() {
+    faceFollows_ = 1;
+    for (QorLayer* layer : {faceLayer(), tongueLayer_}) {
+        layer->stopAllActions();
+        layer->applyPosition(0, 0);
+    }
 }

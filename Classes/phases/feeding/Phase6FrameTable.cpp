@@ -1,5 +1,5 @@
-#include "phases/feeding/Phase6.h"
-#include "phases/common/PlaceholderFrameTables.h"
+#include "phases/feeding/Phase6FrameTable.h"
+
 #include "shell/LevelScreen.h"
 
 const phaseframe::PhaseFrameTable& phase6Frame() {

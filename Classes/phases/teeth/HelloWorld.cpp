@@ -15,14 +15,13 @@ using namespace teeth;
 
 namespace {
 
-QorImage* place(engine::Node* parent, const std::string& file, Ref2 at, float scale) {
-    engine::Vec2 p = refPoint(at.X, at.Y);
+QorImage* place(engine::Node* parent, const std::string& file, RefPoint at, float scale) {
+    engine::Vec2 p = toPoints(at);
     QorImage* image = QorImage::imageAdd(parent, file, p.x, p.y);
     image->applyScale(scale);
     return image;
 }
 
-constexpr Ref2 kOffScreen{10000, 10000};
 
 }  // namespace
 
@@ -86,10 +85,7 @@ void HelloWorld::buildMouth() {
 void HelloWorld::buildTools() {
     const float k = pictureScale();
     for (int t = 1; t <= kTools; ++t) icons_[t - 1] = place(this, tool(t).icon, {10000, 150}, k);
-    for (int t = 1; t <= kTools; ++t) {
-        tools_[t - 1] = place(this, tool(t).picture, kOffScreen, k);
-        setSlotTool(t, tools_[t - 1]);
-    }
+    for (int t = 1; t <= kTools; ++t) tools_[t - 1] = place(this, tool(t).picture, kOffScreen, k);
 
     braces_ = place(faceLayer(), "teeth_brackets.png", {480, 270}, pictureScale(1.1));
     braces_->applyRotation(5);
@@ -100,6 +96,7 @@ void HelloWorld::buildTools() {
     reorderChild(brushProbe_, tools_[Brush - 1]->getZOrder() + 3);
     drillProbe_ = place(this, "pixel3.png", {0, 0}, 1);
     for (QorImage* probe : {removerProbe_, brushProbe_, drillProbe_}) probe->applyHidden(true);
+    for (int t = 1; t <= kTools; ++t) addTool(t, {tools_[t - 1], probe(t), icons_[t - 1]}, tool(t).places);
 
     for (QorImage*& b : bubbles_) {
         b = place(faceLayer(), "brush_bubble.png", kOffScreen, k);
@@ -131,7 +128,7 @@ void HelloWorld::buildTeeth() {
 void HelloWorld::buildDrop() {
     drop_ = place(faceLayer(), "green_liquid.png", {400, 450}, 0);
     drop_->applyAnchorPoint(0.5f, 1.0f);
-    const Ref2 at = dropPosition(patient());
+    const RefPoint at = dropPosition(patient());
     drop_->applyPosition(refX(at.X), refY(at.Y));
     growth_ = growthCycle();
     drop_->runAction(growth_.get());
@@ -152,11 +149,6 @@ engine::Action* HelloWorld::growthCycle() {
         QorScaleTo::applyScale(0.2f, across(1), up(1)), nullptr));
 }
 
-void HelloWorld::startIdleBob(engine::Node* layer) {
-    layer->runAction(
-        QorRepeatForever::applyRepeatForever(QorJumpTo::applyJump(3.0f, 0, 0, window().height * 3.0f / 768.0f, 2)));
-}
-
 void HelloWorld::func_create_particles() {
     const engine::Vec2 away = refPoint(51200, 384);
     bracesSparkle_ = QorParticle::particleAdd(this, "braces_done.plist", away.x, away.y);
@@ -174,7 +166,7 @@ void HelloWorld::func_Show_Bubbles() {
 }
 
 void HelloWorld::func_bubble_fadeOut() {
-    for (QorImage* b : bubbles_) b->applyPosition(10000, 10000);
+    for (QorImage* b : bubbles_) park(b);
 }
 
 void HelloWorld::ShockAnimationStart() {
@@ -184,9 +176,7 @@ void HelloWorld::ShockAnimationStart() {
 void HelloWorld::restoreSlotExtras(int slot) {
     switch (slot) {
         case Tissue:
-            faceLayer()->stopAllActions();
-            faceLayer()->applyPosition(0, 0);
-            startIdleBob(faceLayer());
+            restartIdleBob(faceLayer());
             break;
         case Brush:
             startBlink();

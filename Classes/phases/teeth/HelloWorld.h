@@ -5,9 +5,9 @@
 // tissue, the brush, the drill and the teeth brackets. Dragging a tool
 // calls its cleaning pass once per move event.
 //
-// The work is split by job: HelloWorld.cpp builds the scene,
-// HelloWorldPasses.cpp cleans, HelloWorldTools.cpp picks tools up, drags
-// them and puts them back; the layout is in HelloWorldTables.
+// HelloWorld.cpp builds the scene, HelloWorldPasses.cpp cleans and
+// HelloWorldTools.cpp picks tools up, drags them and puts them back with the
+// phase kit's verbs (ToolKit.h); the layout is in HelloWorldTables.
 #include <array>
 
 #include "engine/actions/Action.h"
@@ -79,12 +79,10 @@ private:
     void buildTools();
     void buildTeeth();
     void buildDrop();
-    void startIdleBob(engine::Node* layer);
     engine::Action* growthCycle();
 
-    // Pick-up steps shared by the five tools (HelloWorldTools.cpp).
-    void pickUp(int tool);
-    void releaseTool(int tool);
+    // The tools (HelloWorldTools.cpp).
+    void takeOut(int tool);
     void fitBraces();
     void removerOverEyes();
 
@@ -96,13 +94,13 @@ private:
         float step;
         QorImage* probe;
         const char* debris;  // null: no debris
-        teeth::Ref2 stars;
+        RefPoint stars;
         const char* clearedLog;  // null: no log line
         PassSound sound;
     };
     void fade(const FadePass& pass);
     void spawnDebris(const char* file, engine::Vec2 at, uint32_t r1, uint32_t r2);
-    void starBurst(teeth::Ref2 at);
+    void starBurst(RefPoint at);
     void storeTouch(const engine::TouchSet& touches);
 
     std::array<QorImage*, 4> lips_{};

@@ -66,7 +66,7 @@ void HelloWorld::spawnDebris(const char* file, engine::Vec2 at, uint32_t r1, uin
         QorJumpTo::applyJump(1.5f, static_cast<float>(r1 % 768), -200, static_cast<float>(r2 % 300), 1), nullptr));
 }
 
-void HelloWorld::starBurst(Ref2 at) {
+void HelloWorld::starBurst(RefPoint at) {
     const engine::Vec2 p = refPoint(at.X, at.Y);
     QorParticle* stars = QorParticle::particleAdd(this, "Stars Explosion.plist", p.x, p.y);
     stars->applyScale(pictureScale(2.2));
@@ -128,7 +128,7 @@ void HelloWorld::func_green_liquid_fadeOut() {
     drop_->setScale(0, 0);
     if (!sneeze_) {
         sneeze_ = true;
-        const Ref2 at = wipeSparkle(patient());
+        const RefPoint at = wipeSparkle(patient());
         const engine::Vec2 p = refPoint(at.X, at.Y);
         QorParticle* stars = QorParticle::particleAdd(this, "Stars Explosion.plist", p.x, p.y);
         stars->applyScale(pictureScale(2.2));

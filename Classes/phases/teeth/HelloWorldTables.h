@@ -2,7 +2,8 @@
 // Phase 1's layout and tools, per patient, in reference units; scales are
 // factors of k. Patient 3 (the frog) opens its mouth higher than the
 // others, so most of its rows differ.
-#include "engine/base/Math.h"
+#include "phases/common/Layout.h"
+#include "phases/common/ToolKit.h"
 
 namespace teeth {
 
@@ -11,45 +12,40 @@ inline constexpr int kSpots = 7;
 inline constexpr int kBubbles = 23;
 inline constexpr int kTools = 5;
 
-struct Ref2 {
-    float X, Y;
-};
-
 // Coat j (1..12) lies on its white tooth: 1..6 lower, 7..12 upper.
-Ref2 coatPosition(int patient, int coat);
-Ref2 spotPosition(int patient, int spot);
+RefPoint coatPosition(int patient, int coat);
+RefPoint spotPosition(int patient, int spot);
 // The top edge of the drop, and the sparkle that a wipe sets off.
-Ref2 dropPosition(int patient);
-Ref2 wipeSparkle(int patient);
+RefPoint dropPosition(int patient);
+RefPoint wipeSparkle(int patient);
 struct Bubble {
-    Ref2 at;
+    RefPoint at;
     double scale;  // factor of k
 };
 Bubble bubble(int patient, int b);
 // The star bursts of a layer cleaned.
-Ref2 greenStars(int patient);
-Ref2 yellowStars(int patient);
-Ref2 drillStars(int patient);
+RefPoint greenStars(int patient);
+RefPoint yellowStars(int patient);
+RefPoint drillStars(int patient);
 // The lips (and their rotation).
-Ref2 lipsPosition(int patient);
+RefPoint lipsPosition(int patient);
 float lipsRotation(int patient);
 
 enum Tool { Remover = 1, Tissue, Brush, Drill, Brackets };
+
+// Where a dragged tool picture and its probe sit relative to the finger.
+inline constexpr RefPoint kRemoverPictureOffset{-30, -400};
+inline constexpr RefPoint kRemoverProbeOffset{40, 70};
+inline constexpr RefPoint kBrushProbeOffset{40, 80};
+inline constexpr RefPoint kDrillProbeOffset{70, 60};
 
 struct ToolRow {
     const char* button;
     const char* picture;
     const char* icon;
-    Ref2 slot;      // pick-up position
-    Ref2 returnTo;  // where it flies back
-    float iconLeavesX;
+    const char* probe;        // null: the picture's own box is the contact area
+    kit::ToolPlaces places;   // slot, return, offsets, icon spots
 };
 const ToolRow& tool(int t);
-
-// Where a dragged tool picture and its probe sit relative to the finger.
-inline constexpr Ref2 kRemoverPictureOffset{-30, -400};
-inline constexpr Ref2 kRemoverProbeOffset{40, 70};
-inline constexpr Ref2 kBrushProbeOffset{40, 80};
-inline constexpr Ref2 kDrillProbeOffset{70, 60};
 
 }  // namespace teeth

@@ -1,9 +1,9 @@
 // Phase 1: the tools. A tool button fires on touch-down and lets the same
 // touch go on to this layer, so the finger that picks a tool drags it; the
 // lift sends it back and the frame's button restore ends its use.
-#include "engine/actions/Animation.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "phases/common/FrameAnimation.h"
 #include "phases/teeth/HelloWorld.h"
 #include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
@@ -21,18 +21,6 @@ using namespace figure;
 
 namespace {
 
-engine::Vec2 offset(Ref2 d) {
-    return {refX(d.X), refY(d.Y)};
-}
-
-// Two pictures, 0.1 s each, forever.
-engine::Action* twoFrameLoop(const char* first, const char* second) {
-    engine::Animation* animation = engine::Animation::create(0.1f);
-    animation->addSpriteFrameWithFileName(first);
-    animation->addSpriteFrameWithFileName(second);
-    return QorRepeatForever::applyRepeatForever(engine::Animate::create(animation));
-}
-
 void show(QorImage* image, bool shown) {
     if (image) image->applyHidden(!shown);
 }
@@ -41,37 +29,12 @@ void show(QorImage* image, bool shown) {
 
 // ---- Picking up --------------------------------------------------------
 
-void HelloWorld::pickUp(int t) {
-    func_ButtonDisabled();
-    setTouchEnabled(true);
+// The kit's common pick-up, then what every tool of this phase adds: the
+// foam goes (but for the brush), the face stops leaning, the start flags.
+void HelloWorld::takeOut(int t) {
+    pickUpTool(t);
     if (t != Brush) func_bubble_fadeOut();
-    setSlotInUse(t, 1);
     idle_ = 0;
-
-    QorImage* picture = tools_[t - 1];
-    picture->stopAllActions();
-    const engine::Vec2 slot = refPoint(tool(t).slot.X, tool(t).slot.Y);
-    picture->applyPosition(slot.x, slot.y);
-    const int z = slotMenu(Remover)->getZOrder() + 1;
-    reorderChild(picture, z);
-    if (QorImage* p = probe(t)) {
-        p->applyHidden(false);
-        reorderChild(p, z);
-    }
-
-    QorButtonImage* button = slotItem(t);
-    if (t == Remover) {
-        button->stopAllActions();
-        button->changeSelectedImage("empty_button.png");
-    }
-    button->changeNormalImage("empty_button.png");
-    buttonJelly(button);
-
-    QorImage* icon = icons_[t - 1];
-    icon->stopAllActions();
-    const engine::Vec2 in = refPoint(900, 150);
-    icon->runAction(QorMoveTo::applyMove(0.5f, in.x, in.y));
-
     switch (t) {
         case Remover:
             polishStart_ = true;
@@ -91,8 +54,7 @@ void HelloWorld::pickUp(int t) {
 }
 
 void HelloWorld::func_greenColorRemover_button(engine::Ref*) {
-    QorSound::playEffect("Click.ogg");
-    pickUp(Remover);
+    takeOut(Remover);
     stopBlink();
     stopLookAround();
     func_EyeOriginal();
@@ -102,13 +64,12 @@ void HelloWorld::func_greenColorRemover_button(engine::Ref*) {
 }
 
 void HelloWorld::func_green_remover_animation() {
-    tools_[Remover - 1]->runAction(twoFrameLoop("greencolorremover-1.png", "greencolorremover-2.png"));
+    tools_[Remover - 1]->runAction(kit::loopFrames(0.1f, {"greencolorremover-1.png", "greencolorremover-2.png"}));
 }
 
 void HelloWorld::func_tissue_button(engine::Ref*) {
-    QorSound::playEffect("Click.ogg");
+    takeOut(Tissue);
     QorSound::playEffect("tissue.ogg");
-    pickUp(Tissue);
     QorImage* closed = eye(RightClosed);
     closed->applyHidden(false);
     switch (patient()) {
@@ -138,8 +99,7 @@ void HelloWorld::func_tissue_button(engine::Ref*) {
 
 void HelloWorld::func_brush_button(engine::Ref*) {
     func_Show_Bubbles();
-    QorSound::playEffect("Click.ogg");
-    pickUp(Brush);
+    takeOut(Brush);
     const int above = spots_[0]->getZOrder() + 1;
     for (QorImage* b : bubbles_) {
         faceLayer()->reorderChild(b, above);
@@ -148,14 +108,13 @@ void HelloWorld::func_brush_button(engine::Ref*) {
 }
 
 void HelloWorld::func_dril_button(engine::Ref*) {
-    QorSound::playEffect("Click.ogg");
-    pickUp(Drill);
+    takeOut(Drill);
     QorSound::playEffect("Dril.mp3", true);  // only the stop of all effects ends it
     stopBlink();
     stopLookAround();
     func_EyeOriginal();
     func_blow_eye_animation();
-    tools_[Drill - 1]->runAction(twoFrameLoop("drill1.png", "drill2.png"));
+    tools_[Drill - 1]->runAction(kit::loopFrames(0.1f, {"drill1.png", "drill2.png"}));
     eye(RightClosed)->applyHidden(false);
     if (patient() == 3) {
         eye(RightNormal)->applyHidden(true);
@@ -164,8 +123,7 @@ void HelloWorld::func_dril_button(engine::Ref*) {
 }
 
 void HelloWorld::func_teethBrackets_button(engine::Ref*) {
-    QorSound::playEffect("Click.ogg");
-    pickUp(Brackets);
+    takeOut(Brackets);
     tools_[Brackets - 1]->applyHidden(false);
     braces_->applyHidden(true);
     bracesSparkle_->applyHidden(true);
@@ -187,29 +145,19 @@ void HelloWorld::xtTouchesBegan(const engine::TouchSet& touches, engine::Event*)
 void HelloWorld::xtTouchesMoved(const engine::TouchSet& touches, engine::Event*) {
     storeTouch(touches);
     const engine::Vec2 at = touchPoint_;
-    setReturnDelay(at.x > refX(350) || at.y > refY(350) ? 0.35f : 0.65f);
-
-    const engine::Vec2 restL = pupilRest(true), restR = pupilRest(false);
-    eye(LeftPupil)->applyPosition(restL.x + 0.04f * (at.x - restL.x), restL.y + 0.04f * (at.y - restL.y));
-    eye(RightPupil)->applyPosition(restR.x + 0.04f * (at.x - restR.x), restR.y + 0.04f * (at.y - restR.y));
-    if (idle_) {
-        const engine::Vec2 rest = faceRest();
-        faceLayer()->applyPosition(rest.x + 0.02f * (at.x - rest.x), rest.y + 0.02f * (at.y - rest.y));
-    }
+    noteMove(at);
+    followFinger(at, idle_ != 0);
 
     if (slotInUse(Remover)) {
         if (at.y > refY(580)) return;
-        const engine::Vec2 pic = offset(kRemoverPictureOffset), probeAt = offset(kRemoverProbeOffset);
-        tools_[Remover - 1]->applyPosition(at.x + pic.x, at.y + pic.y);
-        removerProbe_->applyHidden(true);
-        removerProbe_->applyPosition(at.x + probeAt.x, at.y + probeAt.y);
+        placeHeldTool(Remover, at);
         func_green_teeth_fadeOut();
         stopLookAround();
         stopBlink();
         removerOverEyes();
     }
     if (slotInUse(Tissue)) {
-        tools_[Tissue - 1]->applyPosition(at.x, at.y);
+        placeHeldTool(Tissue, at);
         func_green_liquid_fadeOut();
         stopLookAround();
         stopBlink();
@@ -223,29 +171,22 @@ void HelloWorld::xtTouchesMoved(const engine::TouchSet& touches, engine::Event*)
         }
     }
     if (slotInUse(Brush)) {
-        const engine::Vec2 probeAt = offset(kBrushProbeOffset);
-        tools_[Brush - 1]->applyPosition(at.x, at.y);
-        brushProbe_->applyHidden(true);
-        brushProbe_->applyPosition(at.x + probeAt.x, at.y + probeAt.y);
+        placeHeldTool(Brush, at);
         func_yellow_teeth_fadeOut();
         func_show_brush_bubbles();
         stopLookAround();
     }
     if (slotInUse(Drill)) {
-        const engine::Vec2 probeAt = offset(kDrillProbeOffset);
-        QorImage* drill = tools_[Drill - 1];
-        drill->applyPosition(at.x, at.y);
-        drillProbe_->applyHidden(true);
-        drillProbe_->applyPosition(at.x + probeAt.x, at.y + probeAt.y);
+        placeHeldTool(Drill, at);
         func_drill_fadeOut();
         stopLookAround();
         stopBlink();
-        const bool overLeft = drill->boundingBox().intersectsRect(eye(LeftPupil)->boundingBox());
+        const bool overLeft = tools_[Drill - 1]->boundingBox().intersectsRect(eye(LeftPupil)->boundingBox());
         show(eye(LeftClosed), overLeft);
         if (overLeft && patient() == 3) show(eye(LeftNormal), false);
     }
     if (slotInUse(Brackets)) {
-        tools_[Brackets - 1]->applyPosition(at.x, at.y);
+        placeHeldTool(Brackets, at);
         fitBraces();
         stopLookAround();
     }
@@ -295,23 +236,7 @@ void HelloWorld::fitBraces() {
     bracesSparkle_->applyAction(QorSequence::applySequence(QorHide::create(), QorDelayTime::applyDelayTime(0.5f),
                                                            QorShow::create(), QorDelayTime::applyDelayTime(3.5f),
                                                            QorHide::create(), nullptr));
-    QorTimer::QorScheduleOnce(this, schedule_selector(HelloWorld::func_normal_button_jelly), 0.1f);
-}
-
-void HelloWorld::releaseTool(int t) {
-    setTouchEnabled(false);
-    QorImage* picture = tools_[t - 1];
-    // The remover stops its two-frame loop; the drill keeps whirring on its
-    // way back (the next pick-up stops it).
-    if (t == Remover) picture->stopAllActions();
-    const engine::Vec2 back = refPoint(tool(t).returnTo.X, tool(t).returnTo.Y);
-    picture->runAction(QorMoveTo::applyMove(returnDelay(), back.x, back.y));
-    if (QorImage* p = probe(t)) p->applyPosition(10000, 10000);
-    QorImage* icon = icons_[t - 1];
-    icon->stopAllActions();
-    const engine::Vec2 out = refPoint(tool(t).iconLeavesX, 150);
-    icon->runAction(QorMoveTo::applyMove(0.5f, out.x, out.y));
-    QorTimer::QorScheduleOnce(this, schedule_selector(HelloWorld::func_normal_button_jelly), returnDelay());
+    scheduleButtonRestore(0.1f);
 }
 
 void HelloWorld::xtTouchesEnded(const engine::TouchSet& touches, engine::Event*) {
@@ -322,15 +247,16 @@ void HelloWorld::xtTouchesEnded(const engine::TouchSet& touches, engine::Event*)
             for (EyePicture p : {LeftWhite, RightWhite, LeftPupil, RightPupil, LeftNormal, RightNormal})
                 show(eye(p), true);
     };
+    // The drill keeps whirring on its way back (the next pick-up stops it);
+    // the tissue and the brackets have no sound of their own to stop.
     if (slotInUse(Remover)) {
         releaseTool(Remover);
         startLookAround(2.0f);
         startBlink();
-        QorSound::stopAllEffects();
         eyesOpen(true);
         if (patient() == 2) eye(LeftNormal)->applyScale(pictureScale());
     } else if (slotInUse(Tissue)) {
-        releaseTool(Tissue);
+        releaseTool(Tissue, {.stopSounds = false});
         faceLayer()->stopAllActions();
         faceLayer()->applyPosition(0, 0);
         startLookAround(2.0f);
@@ -341,23 +267,19 @@ void HelloWorld::xtTouchesEnded(const engine::TouchSet& touches, engine::Event*)
         releaseTool(Brush);
         const engine::Vec2 away = refPoint(10000, 100000);
         foam_->applyPosition(away.x, away.y);
-        QorSound::stopAllEffects();
         startLookAround(1.0f);
     } else if (slotInUse(Drill)) {
-        releaseTool(Drill);
-        QorSound::stopAllEffects();
+        releaseTool(Drill, {.stopPicture = false});
         startLookAround(2.0f);
         startBlink();
         eyesOpen(false);
         if (patient() == 3) show(eye(RightNormal), true);
     } else if (slotInUse(Brackets)) {
-        releaseTool(Brackets);
+        releaseTool(Brackets, {.stopSounds = false});
         startLookAround(2.0f);
     }
     // Every touch end, with or without a tool, brings the face back from
     // wherever the finger led it and starts its bob afresh.
     idle_ = 1;
-    faceLayer()->stopAllActions();
-    faceLayer()->applyPosition(0, 0);
-    startIdleBob(faceLayer());
+    restartIdleBob(faceLayer());
 }

@@ -1,0 +1,59 @@
+#pragma once
+// Phase 4's layout, per patient, in reference units. The frog (patient 3)
+// opens its mouth higher: its mouth pieces, tongue, wound, pimples and
+// plaster sit higher, and all but the small tongue lean by 5°.
+#include <array>
+
+#include "phases/common/PhaseFrameTable.h"
+
+namespace treatment {
+
+using phaseframe::Spot;
+
+enum Tool { Laser = 1, Freshener, Thermometer, Plaster };
+inline constexpr int kTools = 4;
+inline constexpr int kPimples = 3;
+
+struct MouthLayout {
+    Spot throat, throatRing, smallTongue;
+    Spot lipsFront, lipsSide, lipsTop;
+    Spot upperTeeth, tongue, wound, lowerTeeth;
+    std::array<Spot, kPimples> pimples;
+    Spot tonguePlaster;  // where the plaster lies once laid on the wound
+    Spot laserStars;     // the stars after the third pimple
+    float rotation;      // of every mouth piece but the small tongue, and of the laid plaster
+};
+const MouthLayout& mouth(int patient);
+
+struct ToolRow {
+    const char* picture;
+    const char* icon;
+    float slotX;  // the button's place in the open bag, at Y 60
+};
+const ToolRow& tool(int t);
+
+// Fixed places of the tools, whoever the patient.
+inline constexpr Spot kIconIn{900, 150};
+inline constexpr Spot kIconOut{1200, 150};
+inline constexpr Spot kOffScreen{10000, 10000};
+// The laser leaves downwards, below its slot.
+inline constexpr Spot kLaserReturn{300, -60};
+inline constexpr Spot kThermometerProbe{300, 200};
+inline constexpr float kThermometerTilt = -70;
+// The spray can first shows here, then jumps to its button.
+inline constexpr Spot kSprayCanStart{384, 312};
+// The laser works in the lower half only.
+inline constexpr float kLaserCeilingY = 384;
+
+// Offsets from the finger (dX, dY in reference units).
+inline constexpr Spot kLaserOffset{-50, -230};
+inline constexpr Spot kLaserLightOffset{-150, 35};
+inline constexpr Spot kLaserProbeOffset{-180, 40};
+inline constexpr Spot kSprayOffset{-20, 90};
+inline constexpr Spot kPlasterProbeOffset{-50, 0};
+// Below its button when picked up.
+inline constexpr float kLaserPickUpDrop = 200;
+// The hint and the reading sit this far right of the wound.
+inline constexpr float kBesideWound = 160;
+
+}  // namespace treatment

@@ -1,0 +1,75 @@
+// Phase 4, the laser: it works in the lower half of the screen and burns a
+// pimple away wherever its beam's probe meets one; one second after the
+// third, stars burst over the tongue.
+#include "engine/base/Log.h"
+#include "phases/tongue_treatment/Toungue_Treatment.h"
+#include "shell/ScreenFitting.h"
+#include "toolkit/QorActions.h"
+#include "toolkit/QorBeganMenu.h"
+#include "toolkit/QorImage.h"
+#include "toolkit/QorParticle.h"
+#include "toolkit/QorSound.h"
+#include "toolkit/QorTimer.h"
+
+using namespace ScreenFitting;
+using namespace treatment;
+
+void Toungue_Treatment::func_laserbtn_Action(engine::Ref*) {
+    QorSound::playEffect("Click.ogg");
+    laserEffect_ = QorSound::playEffect("Laser.ogg", true);
+    const engine::Vec2 button = slotMenu(Laser)->getPosition();
+    pickUp(Laser, laser_, {button.x, button.y - refY(kLaserPickUpDrop)});
+    laserLight_->stopAllActions();
+    laserLight_->runAction(QorRepeatForever::applyRepeatForever(engine::Animate::create(laserFrames_.get())));
+}
+
+void Toungue_Treatment::laserMove() {
+    const engine::Vec2 at = touchPoint_;
+    if (at.y > refY(kLaserCeilingY)) return;
+    engine::log("plaster tag laser: %d", plasterState());
+    laser_->setPosition(at.x + refX(kLaserOffset.X), at.y + refY(kLaserOffset.Y));
+    laserLight_->setPosition(at.x + refX(kLaserLightOffset.X), at.y + refY(kLaserLightOffset.Y));
+    laserProbe_->setPosition(at.x + refX(kLaserProbeOffset.X), at.y + refY(kLaserProbeOffset.Y));
+    func_pimple_treatment();
+}
+
+// A burst only where a pimple is hit; it leaves the scene when it is over.
+// (The pimples' boxes are in the tongue layer's coordinates and the probe's
+// in the scene's; they are compared as they are.)
+void Toungue_Treatment::func_pimple_treatment() {
+    const float k = pictureScale();
+    const engine::Rect probe = laserProbe_->boundingBox();
+    const engine::Vec2 away = refPoint(kOffScreen.X, kOffScreen.Y);
+    for (int i = 0; i < kPimples; ++i) {
+        QorImage* pimple = pimples_[static_cast<size_t>(i)];
+        if (!probe.intersectsRect(pimple->boundingBox())) continue;
+        pimple->runAction(QorSequence::applySequence(QorScaleTo::applyScale(0.5f, pictureScale(1.3)),
+                                                     QorScaleTo::applyScale(0.5f, pictureScale(0.1)),
+                                                     QorDelayTime::applyDelayTime(0.5f), QorHide::create(), nullptr));
+        QorParticle* burst =
+            QorParticle::particleAdd(this, "Pimple.plist", pimple->getPositionX(), pimple->getPositionY());
+        burst->applyScale(k);
+        burst->setAutoRemoveOnFinish(true);
+        pimple->setPosition(away);
+        pimpleTreated_[static_cast<size_t>(i)] = 1;
+    }
+    if (pimpleTreated_[0] && pimpleTreated_[1] && pimpleTreated_[2])
+        QorTimer::QorScheduleOnce(this, schedule_selector(Toungue_Treatment::func_laser_done), 1.0f);
+}
+
+void Toungue_Treatment::func_laser_done(float) {
+    const Spot at = mouth(patient()).laserStars;
+    starBurst(refPoint(at.X, at.Y));
+    pimpleTreated_.fill(0);
+}
+
+void Toungue_Treatment::laserRelease() {
+    sendBack(Laser, laser_, kLaserReturn, returnDelay());
+    const engine::Vec2 away = refPoint(kOffScreen.X, kOffScreen.Y);
+    for (QorImage* node : {laserLight_, laserProbe_}) {
+        node->stopAllActions();
+        node->setPosition(away);
+    }
+    QorSound::stopAllEffects();
+    laserEffect_ = 0;
+}

@@ -1,0 +1,60 @@
+// Phase 4, the plaster: carried onto the wound it stays there, and the
+// tool buttons stay off until the drawing view has been opened by a tap on
+// the plaster and closed with Right. Let go away from the wound, it flies
+// back (and a plaster already on the tongue goes with it).
+#include "engine/base/Log.h"
+#include "phases/tongue_treatment/Toungue_Treatment.h"
+#include "shell/ScreenFitting.h"
+#include "toolkit/QorBeganMenu.h"
+#include "toolkit/QorButtonImage.h"
+#include "toolkit/QorImage.h"
+#include "toolkit/QorSound.h"
+
+using namespace ScreenFitting;
+using namespace treatment;
+
+void Toungue_Treatment::func_plasterbtn_Action(engine::Ref*) {
+    QorSound::playEffect("Click.ogg");
+    handPlaster_->applyHidden(false);
+    slotItem(Plaster)->stopAllActions();
+    pickUp(Plaster, handPlaster_, slotMenu(Plaster)->getPosition());
+    engine::log("PLASTER TAG (plasterbtn action):%d", plasterState());
+}
+
+void Toungue_Treatment::plasterMove() {
+    const engine::Vec2 at = touchPoint_;
+    handPlaster_->setPosition(at);
+    plasterProbe_->setPosition(at.x + refX(kPlasterProbeOffset.X), at.y + refY(kPlasterProbeOffset.Y));
+    // The wound's box is in the tongue layer's coordinates, the probe's in
+    // the scene's; they are compared as they are.
+    if (!plasterProbe_->boundingBox().intersectsRect(wound_->boundingBox())) return;
+
+    setSlotInUse(Plaster, 2);
+    const MouthLayout& m = mouth(patient());
+    tonguePlaster_->applyHidden(false);
+    tonguePlaster_->setPosition(refPoint(m.tonguePlaster.X, m.tonguePlaster.Y));
+    if (m.rotation != 0) tonguePlaster_->setRotation(m.rotation);
+    handPlaster_->setPosition(refPoint(kOffScreen.X, kOffScreen.Y));
+    slotItem(Plaster)->applyEnabled(false);
+    plasterCut_ = 0;
+    func_ButtonDisabled();
+    engine::log("PLASTER TAG (moved): %d", plasterState());
+}
+
+void Toungue_Treatment::plasterRelease() {
+    plasterProbe_->setPosition(refPoint(kOffScreen.X, kOffScreen.Y));
+    sendBack(Plaster, handPlaster_, {tool(Plaster).slotX, 60}, returnDelay());
+}
+
+// A release with the plaster lying on the wound and no tool held: a touch
+// on the plaster opens the drawing view.
+void Toungue_Treatment::plasterTap() {
+    engine::log("Open menu falg:%d", designOpen_);
+    engine::log("scissor crop falg:%d", plasterCut_);
+    const bool visible = tonguePlaster_->isVisible();
+    engine::log(visible ? "visible" : "not vivisblr");
+    // The plaster's box is in the tongue layer's coordinates, the touch in
+    // the scene's.
+    if (tonguePlaster_->boundingBox().containsPoint(touchPoint_) && !designOpen_ && !plasterCut_ && visible)
+        openPlasterView();
+}

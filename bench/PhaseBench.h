@@ -1,0 +1,99 @@
+#pragma once
+// What the phase benchmarks share: the engine made ready with the built
+// assets, a finger that touches in reference units, whole frames of game
+// time, a headless GL ES 2 window on llvmpipe and the warm build.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/null/NullOutput.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/input/Touch.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/desktop/SdlWindow.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/gles2/GLES2Renderer.h"
+#include "engine/scene/Scene.h"
+#include "shell/GameState.h"
+
+namespace phasebench {
+
+inline constexpr double kFrame = 1.0 / 60.0;
+
+// withRenderer: the null renderer (CPU only); otherwise a window brings
+// its own.
+inline void prepareEngine(bool withRenderer, const char* writableName, int patient = 1) {
+    engine::Log::setStderrEnabled(false);
+    auto& d = engine::Director::instance();
+    d.reset();
+    if (withRenderer) d.setRenderer(std::make_unique<engine::NullRenderer>());
+    d.startAnimation();
+    d.resume();
+    auto& files = engine::FileUtils::instance();
+    files.setResourceRoot((std::filesystem::path(AD_BINARY_DIR) / "Resources").string() + "/");
+    files.setWritablePath((std::filesystem::temp_directory_path() / writableName).string());
+    engine::AudioEngine::resetShared(std::make_unique<engine::NullOutput>());
+    select_char = patient;
+}
+
+class Finger {
+public:
+    void send(engine::TouchPhase phase, float X, float Y) {
+        engine::Size w = engine::Director::instance().getWinSize();
+        engine::Vec2 view{w.width * X / 1024.0f, w.height - w.height * Y / 768.0f};
+        if (phase == engine::TouchPhase::Began)
+            touch_.start(0, view);
+        else
+            touch_.setTouchInfo(0, view);
+        engine::TouchSet set;
+        set.add(&touch_);
+        engine::Director::instance().touchDispatcher().dispatch(phase, set);
+    }
+    void down(float X, float Y) { send(engine::TouchPhase::Began, X, Y); }
+    void move(float X, float Y) { send(engine::TouchPhase::Moved, X, Y); }
+    void up(float X, float Y) { send(engine::TouchPhase::Ended, X, Y); }
+
+private:
+    engine::Touch touch_;
+};
+
+inline void frames(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5); ++i) engine::Director::instance().mainLoop(kFrame);
+}
+
+// A 768 x 1024 headless window drawing every frame; null (and `error` set)
+// when there is no GL ES 2 context.
+inline std::unique_ptr<engine::SdlWindow> openWindow(std::string& error) {
+    auto window = std::make_unique<engine::SdlWindow>();
+    if (!window->open(768, 1024, true, &error)) return nullptr;
+    window->renderer()->setRenderEveryFrame(true);
+    return window;
+}
+
+// Builds the phase's scene again and again with its textures warm (loaded
+// once before the timing), and reports what its pictures take on the GPU
+// at 32 bits per pixel.
+template <class Phase>
+void measureWarmBuild(benchmark::State& state) {
+    engine::TextureCache::instance().removeAllTextures();
+    { engine::RefPtr<engine::Scene> warm(Phase::scene()); }
+    engine::AutoreleasePool::instance().drain();
+    state.counters["texture_MB"] =
+        static_cast<double>(engine::TextureCache::instance().totalBytes()) / (1024.0 * 1024.0);
+    for (auto _ : state) {
+        engine::RefPtr<engine::Scene> scene(Phase::scene());
+        benchmark::DoNotOptimize(scene.get());
+        state.PauseTiming();
+        scene = nullptr;
+        engine::AutoreleasePool::instance().drain();
+        state.ResumeTiming();
+    }
+    engine::Director::instance().reset();
+}
+
+}  // namespace phasebench

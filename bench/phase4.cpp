@@ -1,0 +1,107 @@
+// Phase 4's costs: building the scene with warm textures, and one frame of
+// the busiest scene (three pimple bursts and the laser's stars still
+// flying while the freshener sprays under a moving finger), on the CPU
+// with the null renderer and on llvmpipe through the GLES2 renderer.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "PhaseBench.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/gles2/GLES2Renderer.h"
+#include "engine/scene/Scene.h"
+#include "phases/tongue_treatment/Toungue_Treatment.h"
+#include "toolkit/QorImage.h"
+
+using namespace engine;
+using phasebench::Finger;
+using phasebench::frames;
+
+namespace {
+
+// Actions and timers advance by 1/600 s a frame so that the bursts stay in
+// flight for all measured frames; the work per frame is that of a real one.
+constexpr int kMeasuredFrames = 500;
+constexpr double kSlowFrame = 1.0 / 600.0;
+
+Toungue_Treatment* busiestScene(Finger& f) {
+    Director::instance().runWithScene(Toungue_Treatment::scene());
+    frames(2.0);  // the bag is open
+    auto* tt = dynamic_cast<Toungue_Treatment*>(Director::instance().getRunningScene()->getChildren().front());
+    // The laser's probe over each pimple in turn.
+    f.down(300, 60);
+    Size w = Director::instance().getWinSize();
+    for (int i = 1; i <= treatment::kPimples; ++i) {
+        Vec2 at = tt->pimple(i)->getPosition();
+        f.move(at.x * 1024.0f / w.width + 180, at.y * 768.0f / w.height - 40);
+    }
+    f.up(600, 200);
+    frames(0.5);
+    // The freshener sprays; the laser's stars burst half a second later.
+    f.down(460, 60);
+    f.move(600, 300);
+    frames(0.6);
+    return tt;
+}
+
+void BM_BuildPhase4(benchmark::State& state) {
+    phasebench::prepareEngine(true, "ad-bench-phase4");
+    phasebench::measureWarmBuild<Toungue_Treatment>(state);
+}
+BENCHMARK(BM_BuildPhase4)->Unit(benchmark::kMillisecond);
+
+void sprayAround(Finger& f, int frame) {
+    f.move(600 + 60 * std::sin(frame * 0.05f), 320 + 40 * std::cos(frame * 0.05f));
+}
+
+void BM_Phase4BusiestFrameCpu(benchmark::State& state) {
+    phasebench::prepareEngine(true, "ad-bench-phase4");
+    Finger f;
+    busiestScene(f);
+    Director& d = Director::instance();
+    d.renderer().resetStats();
+    int frame = 0;
+    for (auto _ : state) {
+        sprayAround(f, frame++);
+        d.mainLoop(kSlowFrame);
+        d.drawScene();  // the null renderer prepares the frame's quads and batches
+    }
+    const RendererStats& s = d.renderer().stats();
+    state.counters["quads"] = static_cast<double>(s.quads) / std::max(1, s.frames);
+    state.counters["draw_calls"] = static_cast<double>(s.drawCalls) / std::max(1, s.frames);
+    d.reset();
+}
+BENCHMARK(BM_Phase4BusiestFrameCpu)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
+
+void BM_Phase4BusiestFrameLlvmpipe(benchmark::State& state) {
+    phasebench::prepareEngine(false, "ad-bench-phase4");
+    std::string error;
+    auto window = phasebench::openWindow(error);
+    if (!window) {
+        state.SkipWithError(("no headless GL ES 2 context: " + error).c_str());
+        return;
+    }
+    Finger f;
+    busiestScene(f);
+    Director& d = Director::instance();
+    d.renderer().resetStats();
+    uint8_t pixel[4];
+    int frame = 0;
+    for (auto _ : state) {
+        sprayAround(f, frame++);
+        d.mainLoop(kSlowFrame);
+        window->swap();
+        d.renderer().readPixels(0, 0, 1, 1, pixel);  // waits for the frame to be drawn
+    }
+    const RendererStats& s = d.renderer().stats();
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["draw_calls"] = static_cast<double>(s.drawCalls) / std::max(1, s.frames);
+    d.reset();
+    TextureCache::instance().removeAllTextures();
+    window->close();
+}
+BENCHMARK(BM_Phase4BusiestFrameLlvmpipe)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

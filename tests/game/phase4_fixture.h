@@ -1,0 +1,123 @@
+#pragma once
+// Phase 4 on the game harness: the scene built for a patient, the bag
+// opened, and a finger that puts a tool's working end on a target.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "GameHarness.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Sprite.h"
+#include "phases/tongue_treatment/Toungue_Treatment.h"
+#include "shell/GameState.h"
+#include "shell/ScreenFitting.h"
+#include "toolkit/QorBeganMenu.h"
+#include "toolkit/QorButton.h"
+#include "toolkit/QorButtonImage.h"
+#include "toolkit/QorImage.h"
+#include "toolkit/QorLayer.h"
+#include "toolkit/QorParticle.h"
+
+namespace gametest {
+
+struct Ref {
+    float X, Y;
+};
+
+class Phase4Test : public GameHarness {
+public:
+    // Phase 4 for the patient, running; the log and the sound calls
+    // cleared.
+    Toungue_Treatment* start(int patient) {
+        boot();
+        select_char = patient;
+        director().replaceScene(Toungue_Treatment::scene());
+        step();
+        tt = runningLayer<Toungue_Treatment>();
+        EXPECT_NE(tt, nullptr);
+        log().clear();
+        audio().clearRecordedCalls();
+        return tt;
+    }
+    // Started, and the bag open with every button at rest on its row.
+    Toungue_Treatment* startOpen(int patient) {
+        start(patient);
+        wait(2.0);
+        return tt;
+    }
+
+    static engine::AudioEngine& audio() { return engine::AudioEngine::shared(); }
+    int recorded(const std::string& call) {
+        int n = 0;
+        for (const std::string& c : audio().recordedCalls()) n += c == call;
+        return n;
+    }
+    // The effects that loop and still play (or are paused).
+    std::vector<std::string> loopingEffects() {
+        std::vector<std::string> files;
+        for (unsigned id : audio().activeEffects())
+            if (audio().effectLoops(id)) files.push_back(audio().effectFile(id));
+        return files;
+    }
+
+    static engine::Vec2 ref(float X, float Y) { return ScreenFitting::refPoint(X, Y); }
+    static engine::Vec2 toRef(engine::Vec2 p) {
+        engine::Size w = engine::Director::instance().getWinSize();
+        return {p.x * 1024.0f / w.width, p.y * 768.0f / w.height};
+    }
+    // Where the finger goes so that the point `offset` (reference units)
+    // from it lands on the node's position as its parent has it: the
+    // phase compares the boxes of the tongue's pictures in the tongue
+    // layer's coordinates with the probes' in the scene's, as they are.
+    static engine::Vec2 fingerOn(const engine::Node* target, Ref offset) {
+        const engine::Vec2 at = toRef(target->getPosition());
+        return {at.x - offset.X, at.y - offset.Y};
+    }
+
+    // Picks the tool up by putting a finger on its button in the open bag.
+    void pickUp(int tool) { down(300.0f + 160.0f * static_cast<float>(tool - 1), 60); }
+    void moveTo(engine::Vec2 r) { move(r.x, r.y); }
+
+    int particles() const {
+        int n = 0;
+        for (engine::Node* c : tt->getChildren()) n += dynamic_cast<QorParticle*>(c) != nullptr;
+        return n;
+    }
+    // Particle systems at z-order 500 (the stars of a finished job).
+    std::vector<QorParticle*> stars() const {
+        std::vector<QorParticle*> out;
+        for (engine::Node* c : tt->getChildren())
+            if (auto* p = dynamic_cast<QorParticle*>(c); p && p->getZOrder() == 500 && p != tt->freshenerParticles())
+                out.push_back(p);
+        return out;
+    }
+    static bool shows(const engine::MenuItemSprite* item, const char* file) {
+        auto* normal = dynamic_cast<engine::Sprite*>(item->getNormalImage());
+        return normal && normal->getTexture() == engine::TextureCache::instance().addImage(file);
+    }
+    static bool near(engine::Vec2 a, engine::Vec2 b, float tolerance = 0.01f) {
+        return std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance;
+    }
+    int logged(const std::string& line) const { return const_cast<Phase4Test*>(this)->log().count(line); }
+
+    // Lays the plaster on the wound and lets go: the plaster lies there.
+    void layPlaster() {
+        pickUp(4);
+        moveTo(fingerOn(tt->wound(), {-50, 0}));
+        const engine::Vec2 at = fingerOn(tt->wound(), {-50, 0});
+        up(at.x, at.y);
+    }
+    // Taps the laid plaster where its box (in the tongue layer's
+    // coordinates) says it is.
+    void tapPlaster() {
+        const engine::Vec2 at = toRef(tt->tonguePlaster()->getPosition());
+        down(at.x, at.y);
+        step();
+        up(at.x, at.y);
+    }
+
+    Toungue_Treatment* tt = nullptr;
+};
+
+}  // namespace gametest
