@@ -97,6 +97,7 @@ bool ParticleSystem::configFromDictionary(const PlistDict& dict, ParticleConfig&
     float pt = d("positionType", 0);
     c.autoRemoveOnFinish = d("isAutoRemoveOnFinish", 0) != 0;
     if (!d.firstBad().empty()) return fail("not a finite number (" + d.firstBad() + ")");
+    if (!std::isfinite(c.emissionRate)) return fail("not a finite number (emissionRate)");  // a tiny lifespan
     if (!validBlendFactor(src) || !validBlendFactor(dst)) return fail("unknown blend function");
     c.blend = {static_cast<uint32_t>(src), static_cast<uint32_t>(dst)};
     if (!wholeIn(pt, 0, 2)) return fail("unknown position type (positionType)");
