@@ -2,6 +2,7 @@
 // itself after 1 s with the phase's buttons, and the bag picture comes back
 // 1.02 s later through an action on the bag item.
 #include "GameHarness.h"
+#include "shell/GameState.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "phases/mouth_inspection/Phase5.h"
@@ -19,6 +20,7 @@ public:
     template <class Phase>
     void checkBag(int slots) {
         boot();
+        select_char = 1;  // the phases with a figure draw a patient
         director().replaceScene(Phase::scene());
         step();
         auto* phase = runningLayer<Phase>();

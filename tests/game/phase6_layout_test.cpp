@@ -27,7 +27,10 @@ constexpr Piece kMouth[] = {
 
 // The child of `parent` that shows `file`.
 engine::Sprite* picture(const engine::Node* parent, const std::string& file) {
-    engine::Texture2D* texture = engine::TextureCache::instance().addImage(file);
+    // Only a picture the scene loaded can be shown; asking the cache to load
+    // one the scene never made (the frog's nose) would log an error line.
+    engine::Texture2D* texture = engine::TextureCache::instance().textureForKey(file);
+    if (!texture) return nullptr;
     for (engine::Node* child : parent->getChildren())
         if (auto* sprite = dynamic_cast<engine::Sprite*>(child); sprite && sprite->getTexture() == texture)
             return sprite;

@@ -244,6 +244,7 @@ TEST_F(WrapperTest, ImageChangeWholeTakesTheNewPicturesSize) {
     EXPECT_EQ(image->getTextureRect(), engine::Rect({0, 0}, taller->contentSize()));
     EXPECT_EQ(image->getContentSize(), taller->contentSize());
     // A picture that cannot be loaded leaves it as it was.
+    allowErrorLines();
     image->imageChangeWhole("no-such-picture.png");
     EXPECT_EQ(image->getTexture(), taller);
 }

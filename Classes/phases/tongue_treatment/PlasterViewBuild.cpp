@@ -29,7 +29,7 @@ Menu* cornerMenu(Menu* menu, engine::Node* parent, Spot at) {
 }  // namespace
 
 void Toungue_Treatment::func_Create_Plaster_View_PlayArea() {
-    const engine::Vec2 away = refPoint(treatment::kOffScreen.X, treatment::kOffScreen.Y);
+    const engine::Vec2 away = refPoint(kOffScreen.X, kOffScreen.Y);
     brush_ = QorImage::imageAdd(this, "Design_Brush.png", away.x, away.y);
     brush_->applyScale(pictureScale(0.5));
     brush_->setBlendFunc({engine::blend::kZero, engine::blend::kOneMinusSrcAlpha});
@@ -47,7 +47,7 @@ void Toungue_Treatment::func_Create_Plaster_View_PlayArea() {
         item->setTag(bottleTag_++);
         QorButton* menu = QorButton::create();
         menu->addChild(item);
-        bottles_[static_cast<size_t>(i - 1)] = cornerMenu(menu, this, treatment::kOffScreen);
+        bottles_[static_cast<size_t>(i - 1)] = cornerMenu(menu, this, kOffScreen);
     }
     auto button = [this](const char* file, engine::SEL_MenuHandler selector) {
         QorButton* menu = QorButton::create();

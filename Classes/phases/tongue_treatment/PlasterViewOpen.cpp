@@ -115,7 +115,7 @@ void Toungue_Treatment::func_Show_Menu() {
 }
 
 void Toungue_Treatment::func_Hide_Menu() {
-    knife_->setPosition(refPoint(treatment::kOffScreen.X, treatment::kOffScreen.Y));
+    knife_->setPosition(refPoint(kOffScreen.X, kOffScreen.Y));
     bagItem()->applyEnabled(true);
     bagOpenItem()->applyEnabled(true);
     for (int t = 1; t <= treatment::kTools; ++t) slotMenu(t)->applyEnabled(true);

@@ -49,7 +49,7 @@ void Toungue_Treatment::func_correctbtn_Action(engine::Ref*) {
         icon->runAction(QorMoveTo::applyMove(1.0f, refX(treatment::kIconOut.X), refY(treatment::kIconOut.Y)));
     }
     designOpen_ = 0;
-    const engine::Vec2 away = refPoint(treatment::kOffScreen.X, treatment::kOffScreen.Y);
+    const engine::Vec2 away = refPoint(kOffScreen.X, kOffScreen.Y);
     boardBackground_->stopAllActions();
     boardBackground_->setPosition(away);
     brush_->setPosition(away);

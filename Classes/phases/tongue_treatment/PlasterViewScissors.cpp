@@ -74,7 +74,7 @@ void Toungue_Treatment::cutPlaster() {
     plasterCut_ = 1;
     plasterBase_->applyHidden(true);
     tonguePlaster_->applyHidden(true);
-    knife_->setPosition(refPoint(treatment::kOffScreen.X, treatment::kOffScreen.Y));
+    knife_->setPosition(refPoint(kOffScreen.X, kOffScreen.Y));
     QorButtonImage* plaster = slotItem(treatment::Plaster);
     plaster->applyEnabled(true);
     QorActionEffects::QorEntryAction(plaster, 0.1f, 0, EffectJelly);

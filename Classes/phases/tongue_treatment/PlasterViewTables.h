@@ -3,11 +3,11 @@
 // a name says window points.
 #include <array>
 
-#include "phases/common/PhaseFrameTable.h"
+#include "phases/common/Layout.h"
 
 namespace plasterview {
 
-using phaseframe::Spot;
+using Spot = RefPoint;
 
 inline constexpr int kBottles = 10;
 

@@ -40,7 +40,7 @@ bool Toungue_Treatment::init() {
     if (!engine::Layer::init()) return false;
     frameBegin();
     faceFollowsFinger_ = 1;
-    faceLayerHome_ = tongueLayerHome_ = refPoint(figure::kFaceRest.x, figure::kFaceRest.y);
+    faceLayerHome_ = tongueLayerHome_ = refPoint(figure::kFaceRest.X, figure::kFaceRest.Y);
 
     buildBackground();
     buildFigureLayers();

@@ -4,11 +4,11 @@
 // plaster sit higher, and all but the small tongue lean by 5°.
 #include <array>
 
-#include "phases/common/PhaseFrameTable.h"
+#include "phases/common/Layout.h"
 
 namespace treatment {
 
-using phaseframe::Spot;
+using Spot = RefPoint;
 
 enum Tool { Laser = 1, Freshener, Thermometer, Plaster };
 inline constexpr int kTools = 4;
@@ -35,7 +35,6 @@ const ToolRow& tool(int t);
 // Fixed places of the tools, whoever the patient.
 inline constexpr Spot kIconIn{900, 150};
 inline constexpr Spot kIconOut{1200, 150};
-inline constexpr Spot kOffScreen{10000, 10000};
 // The laser leaves downwards, below its slot.
 inline constexpr Spot kLaserReturn{300, -60};
 inline constexpr Spot kThermometerProbe{300, 200};
