@@ -96,7 +96,7 @@ std::optional<std::vector<Command>> parseScript(const std::string& source, std::
             c.text = rest(in);
             if (c.text.empty()) return fail("expected: expect TEXT");
         } else {
-            return fail("unknown command '" + word + "'");
+            return fail("unknown command '" + shortened(word) + "'");
         }
         out.push_back(std::move(c));
     }

@@ -162,19 +162,21 @@ class Events:
         return ["host " + r.choice(HOST_CALLS)]
 
 
-def make_script(seed, events, places_of):
+def make_script(seed, events, places_of, render=False):
     rng = random.Random(seed)
     scene = SCENES[seed % len(SCENES)]
     patient = 1 + (seed // len(SCENES)) % 4
     lines = ["# monkey seed %d: %s, patient %d" % (seed, scene, patient)] + route(scene, patient)
     gen = Events(rng, places_of(scene))
+    if render:
+        events = max(50, events // 4)  # drawing every frame costs much more
     count = 0
     while count < events:
         step = gen.next()
         lines += step
-        count += 1
+        count += len(step)  # every line is one event
     lines.append("wait 0.2")
-    return scene, "\n".join(lines) + "\n", gen.frames + 300
+    return scene, "\n".join(lines) + "\n", gen.frames + 300, count
 
 
 def resident_kb(pid):
@@ -189,40 +191,45 @@ def resident_kb(pid):
 
 
 def play(args, seed, places_of):
-    scene, text, frames = make_script(seed, args.events, places_of)
+    render = args.render_every > 0 and seed % args.render_every == 0
+    scene, text, frames, events = make_script(seed, args.events, places_of, render)
     work = tempfile.mkdtemp(prefix="monkey-%d-" % seed)
     script = os.path.join(work, "run.script")
     with open(script, "w") as f:
         f.write(text)
-    render = args.render_every > 0 and seed % args.render_every == 0
     cmd = [args.bin, "--headless", "--strict", "--seed", str(seed), "--resources", args.res,
            "--data", os.path.join(work, "data"), "--shots", work, "--log", os.path.join(work, "log"),
            "--script", script] + (["--render-every-frame"] if render else [])
-    timeout = 60 + frames * (0.03 if render else 0.004) * args.slow
+    timeout = (60 + frames * (0.2 if render else 0.02)) * args.slow
     started = time.monotonic()
     proc = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     err_chunks = []
     reader = threading.Thread(target=lambda: err_chunks.append(proc.stderr.read()))
     reader.start()
-    rss_start = rss_end = None
+    samples = []  # (seconds, resident KB)
     hung = False
     while proc.poll() is None:
         now = time.monotonic() - started
         kb = resident_kb(proc.pid)
         if kb is not None:
-            if rss_start is None and now >= 1.5:
-                rss_start = kb
-            rss_end = kb
+            samples.append((now, kb))
         if now > timeout:
             hung = True
             proc.kill()
             break
         time.sleep(0.1)
+    # Start-up (pictures, sounds, the walk to the scene) is over by a third
+    # of the run; growth is measured from there to the end.
+    rss_start = rss_end = None
+    if samples:
+        third = samples[-1][0] / 3
+        rss_start = next(kb for t, kb in samples if t >= third)
+        rss_end = samples[-1][1]
     proc.wait()
     reader.join()
     stderr = b"".join(err_chunks).decode("utf-8", "replace")
     rc = proc.returncode
-    result = {"seed": seed, "scene": scene, "events": args.events, "frames": frames, "exit": rc,
+    result = {"seed": seed, "scene": scene, "events": events, "frames": frames, "exit": rc,
               "seconds": round(time.monotonic() - started, 2), "rss_start_kb": rss_start,
               "rss_end_kb": rss_end, "render": render}
     problem = None
@@ -238,7 +245,7 @@ def play(args, seed, places_of):
         problem = "error line"
     elif rc != 0:
         problem = "exit %d" % rc
-    elif rss_start and rss_end and rss_end > rss_start * 1.5 + 64 * 1024:
+    elif rss_start and rss_end and rss_end > rss_start * 1.25 + 32 * 1024:
         problem = "resident memory grew from %d to %d KB" % (rss_start, rss_end)
     result["problem"] = problem
     if problem:

@@ -40,13 +40,17 @@ for line in "wait 1e19" "wait 1e17" "wait 86401" "glide 10 10 1e300" "drag 1 1 2
   check "duration '$line'" 2 "0 to 86400" timeout 20 "${game[@]}" --script "$work/long.script"
 done
 
-# A bad line is echoed cut short, not megabytes of it.
+# A bad line is echoed cut short, not megabytes of it: a bad argument, or a
+# command word of 3 MB.
 { printf 'wait x'; head -c 3000000 /dev/zero | tr '\0' 'a'; echo; } >"$work/huge-line.script"
-check huge-bad-line 2 "line 1:" timeout 20 "${game[@]}" --script "$work/huge-line.script"
-if [ "$(wc -c <"$work/out")" -gt 400 ]; then
-  echo "FAIL huge-bad-line: $(wc -c <"$work/out") bytes of error" >&2
-  failures=$((failures + 1))
-fi
+{ head -c 3000000 /dev/zero | tr '\0' 'a'; echo; } >"$work/huge-word.script"
+for f in huge-line huge-word; do
+  check "$f" 2 "line 1:" timeout 20 "${game[@]}" --script "$work/$f.script"
+  if [ "$(wc -c <"$work/out")" -gt 400 ]; then
+    echo "FAIL $f: $(wc -c <"$work/out") bytes of error" >&2
+    failures=$((failures + 1))
+  fi
+done
 
 # A log file that cannot be written is said once; the run goes on.
 printf 'wait 0.5\n' >"$work/short.script"
