@@ -74,27 +74,37 @@ protected:
         const unsigned seed = std::random_device{}();
         std::printf("kill sweep of %s: seed %u\n", file.filename().c_str(), seed);
         std::mt19937 rng(seed);
-        int sawA = 0, sawB = 0;
+        // Kills fall over about three writes: some during the first, some
+        // during a later one, some between.
+        const auto t0 = std::chrono::steady_clock::now();
+        write(0);
+        write(1);
+        const auto oneWrite = std::chrono::duration_cast<std::chrono::microseconds>(
+                                  std::chrono::steady_clock::now() - t0).count() / 2 + 1;
+        int sawA = 0, sawB = 0, midWrite = 0;
         for (int round = 0; round < kills; ++round) {
             pid_t child = ::fork();
             ASSERT_GE(child, 0);
             if (child == 0) {
                 for (int i = round % 2;; ++i) write(i);
             }
-            std::this_thread::sleep_for(std::chrono::microseconds(rng() % 20000));
+            std::this_thread::sleep_for(std::chrono::microseconds(rng() % (3 * oneWrite)));
             ::kill(child, SIGKILL);
             int status = 0;
             ::waitpid(child, &status, 0);
+            midWrite += fs::exists(fs::symlink_status(file.string() + ".tmp"));  // killed between open and rename
             const std::string now = slurp(file);
             ASSERT_TRUE(now == v.a || now == v.b) << "seed " << seed << ", round " << round << ": " << now.size()
                                                   << " bytes, neither version";
             (now == v.a ? sawA : sawB)++;
         }
+        std::printf("%d of %d kills fell inside a write (a temporary file was left)\n", midWrite, kills);
         FileUtils::instance().setWritablePath(dir_.string());
         EXPECT_FALSE(fs::exists(fs::symlink_status(file.string() + ".tmp"))) << "seed " << seed;
-        // Both versions were seen, so the kills did land during writes.
+        // Both versions were seen and some kills hit a write in progress.
         EXPECT_GT(sawA, 0) << "seed " << seed;
         EXPECT_GT(sawB, 0) << "seed " << seed;
+        EXPECT_GT(midWrite, 0) << "seed " << seed;
     }
     fs::path dir_;
 };
