@@ -10,7 +10,7 @@
 #include "engine/platform/MainThread.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/UserDefault.h"
-#include "shell/ScreenFitting.h"
+#include "shell/BannerSqueeze.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ void jniSaveShareCallback(JNIEnv*, jobject) {
 
 void nativeScaleMyView(const std::string& text) {
     if (!engine::Director::instance().getRunningScene()) {
-        engine::log("ScaleMyView \"%s\": no running scene yet, ignored", ScreenFitting::shortenedForLog(text));
+        engine::log("ScaleMyView \"%s\": no running scene yet, ignored", HostBanner::shortenedForLog(text));
         return;
     }
     ScaleMyView(text);

@@ -2,7 +2,7 @@
 
 #include "bridge/HostClasses.h"
 #include "engine/platform/HostCalls.h"
-#include "shell/ScreenFitting.h"
+#include "shell/BannerSqueeze.h"
 
 using engine::HostCalls;
 

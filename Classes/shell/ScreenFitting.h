@@ -1,18 +1,10 @@
 #pragma once
-// Fitting the layout to the window.
+// Fitting the layout to the window, the maths every scene uses.
 //
 // Scenes place nodes in reference units of a 1024 x 768 frame: (X, Y) is
 // the point (W·X/1024, H·Y/768) of the window W x H, and pictures are
 // scaled by k = (W/1024 + H/768)/2 or k times a factor. Every call reads the
-// window size afresh.
-//
-// The banner squeeze: the host asks for a strip of the screen by sending
-// its banner value; the running scene is squeezed vertically towards the
-// edge away from the banner.
-#include <optional>
-#include <string>
-#include <string_view>
-
+// window size afresh. (The host's banner squeeze is BannerSqueeze.h.)
 #include "engine/base/Math.h"
 
 namespace ScreenFitting {
@@ -25,20 +17,4 @@ engine::Vec2 refPoint(float X, float Y);
 float pictureScale();
 float pictureScale(double factor);
 
-// The banner value in a host text: leading blanks and one sign allowed,
-// digits up to the first non-digit. Empty when the text has no digits or
-// the value lies outside 0..100 (a banner cannot need more than the whole
-// screen).
-std::optional<int> parseBannerValue(std::string_view text);
-// A host text cut to a length that fits a log line.
-std::string shortenedForLog(std::string_view text);
-
 }  // namespace ScreenFitting
-
-// The host's ScaleMyView callback: ScalePixels := n + 1, then the squeeze.
-// A text that is not a banner value is ignored with a log line.
-void ScaleMyView(std::string_view text);
-
-// Applies ScalePixels to the running scene (demoClass::ScaleMyView_Global
-// calls this).
-void applyBannerSqueeze();

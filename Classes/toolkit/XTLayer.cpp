@@ -74,6 +74,14 @@ void XTLayer::touchesEnded(const engine::TouchSet& touches, engine::Event* event
     xtTouchesEnded(touches, event);
 }
 
+// Whatever the finger was doing ends where it was; a tap, swipe or long
+// tap the player did not finish is not reported.
+void XTLayer::touchesCancelled(const engine::TouchSet& touches, engine::Event* event) {
+    endPoint_ = firstTouchPoint(touches);
+    xtTouchesEnded(endPoint_);
+    xtTouchesEnded(touches, event);
+}
+
 void XTLayer::tapHandler(float) {
     unschedule(schedule_selector(XTLayer::tapHandler));
     if (tapCount_ == 1) {

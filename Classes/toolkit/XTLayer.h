@@ -13,8 +13,10 @@
 // - otherwise a tap is counted. 250 ms after the first tap of a window the
 //   count is judged: 1 gives xtTapGesture (only if the latest touch did not
 //   move), 2 gives xtDoubleTapGesture, more gives nothing.
-// Cancelled touches are not handled. Touch is not enabled here: each scene
-// enables it on its layer when it is built.
+// A cancelled touch (the system took it away: a call, the notification
+// shade) ends like a lift at its last point: the two ended calls run, but
+// it counts as no gesture. Touch is not enabled here: each scene enables it
+// on its layer when it is built.
 #include <cstdint>
 #include <vector>
 
@@ -48,6 +50,7 @@ public:
     void touchesBegan(const engine::TouchSet& touches, engine::Event* event) override;
     void touchesMoved(const engine::TouchSet& touches, engine::Event* event) override;
     void touchesEnded(const engine::TouchSet& touches, engine::Event* event) override;
+    void touchesCancelled(const engine::TouchSet& touches, engine::Event* event) override;
 
     // The ten overridable calls; all empty here.
     virtual void xtTouchesBegan(const engine::TouchSet& touches, engine::Event* event) {}

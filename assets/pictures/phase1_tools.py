@@ -257,8 +257,9 @@ def icon(key):
     return draw
 
 
-def probe(colour):
-    return lambda: kit.local_svg(6, 6, f'<rect width="6" height="6" fill="{colour}"/>')
+def probe():
+    """A tool's contact area: 6 by 6, and never seen, so fully transparent."""
+    return lambda: kit.local_svg(6, 6, '<rect width="6" height="6" fill="#ffffff" fill-opacity="0"/>')
 
 
 PICTURES = {
@@ -268,9 +269,9 @@ PICTURES = {
     "drill1.png": drill(1),
     "drill2.png": drill(2),
     "tissue.png": tissue,
-    "pixel.png": probe("#ff0000"),
-    "pixel2.png": probe("#00c000"),
-    "pixel3.png": probe("#0000ff"),
+    "pixel.png": probe(),
+    "pixel2.png": probe(),
+    "pixel3.png": probe(),
 }
 for _key in TOOLS:
     PICTURES[f"{_key}_btn.png"] = button(_key)

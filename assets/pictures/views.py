@@ -166,14 +166,23 @@ def big_injury(n):
 LENS_R = 128     # radius of the clear window of the magnifier, in pixels
 
 
+COVER_SCALE = 2   # the dark cover is shown at 2k: half the pixels, the same size on screen
+DARK = 0.975      # how much of the mouth the darkness hides
+
+
 def black_part():
     # Centred on the lens and big enough to cover the window wherever the
-    # lens goes: twice the window in each direction.
-    w, h = int(2 * 768 / K) + 2, int(2 * 1024 / K) + 2
+    # lens goes: twice the window in each direction. It is drawn at half
+    # resolution (the window's size in pixels) and shown at twice the scale:
+    # the darkness is a smooth ramp, so nothing is lost, and the renderer
+    # samples a quarter of the texels.
+    w, h = FULL_W, FULL_H
+    r = LENS_R / COVER_SCALE
+    outer = 75.0
     s = Svg(w, h)
-    g = s.radial([(0, "#0b0620", 0), ((LENS_R - 8) / 150.0, "#0b0620", 0),
-                  ((LENS_R + 10) / 150.0, "#0b0620", 0.94), (1, "#0b0620", 0.94)],
-                 cx=w / 2, cy=h / 2, r=150, units="userSpaceOnUse")
+    g = s.radial([(0, "#0b0620", 0), ((r - 4) / outer, "#0b0620", 0),
+                  ((r + 5) / outer, "#0b0620", DARK), (1, "#0b0620", DARK)],
+                 cx=w / 2, cy=h / 2, r=outer, units="userSpaceOnUse")
     s.add(rect(0, 0, w, h, 0, fill=g, stroke=None))
     return s.render()
 

@@ -81,6 +81,41 @@ TEST_F(Phase1Test, ATapOnAToolButtonWithNoMoveYetIsRestoredOnTheNextFrame) {
     EXPECT_TRUE(hw->slotMenu(Brush)->isEnabled());
 }
 
+// A touch the system takes away ends each held tool as a lift at the same
+// point would: back to its place in the return delay, its sound stopped
+// (for the tools that stop it), the buttons enabled again by the restore.
+struct CancelCase {
+    const char* name;
+    int tool;
+    bool stopsSounds;
+};
+class CancelledTouch : public Phase1Test, public ::testing::WithParamInterface<CancelCase> {};
+
+TEST_P(CancelledTouch, EndsTheHeldToolAsALiftWould) {
+    const CancelCase& c = GetParam();
+    startOpen(1);
+    pickUp(c.tool);
+    move(500, 200);
+    move(520, 210);
+    ASSERT_EQ(hw->slotInUse(c.tool), 1);
+    audio().clearRecordedCalls();
+    cancel(520, 210);
+    EXPECT_FALSE(hw->isTouchEnabled()) << "the tool is on its way back";
+    EXPECT_EQ(recorded("stopAllEffects"), c.stopsSounds ? 1 : 0);
+    EXPECT_TRUE(hw->idle()) << "the face bobs again";
+    wait(0.35);
+    step();
+    EXPECT_EQ(hw->slotInUse(c.tool), 0);
+    EXPECT_TRUE(hw->isTouchEnabled());
+    for (int t = 1; t <= kTools; ++t) EXPECT_TRUE(hw->slotMenu(t)->isEnabled()) << t;
+    EXPECT_EQ(hw->toolPicture(c.tool)->getPositionX(), gametest::kOffScreenX);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phase1, CancelledTouch,
+                         ::testing::Values(CancelCase{"Remover", Remover, true}, CancelCase{"Tissue", Tissue, false},
+                                           CancelCase{"Brush", Brush, true}, CancelCase{"Drill", Drill, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct ReturnCase {
     const char* name;
     RefPoint end;
@@ -134,15 +169,20 @@ TEST_F(Phase1Test, TheTissueShutsBothEyesAndShakesTheFaceUntilLetGo) {
     EXPECT_FALSE(hw->eye(figure::RightClosed)->isVisible());
 }
 
-TEST_F(Phase1Test, BackKeyGoesToPatientSelectionAndLeavesTheDrillPlaying) {
+// The back key leaves the effects playing, all but the held drill's loop.
+TEST_F(Phase1Test, BackKeyGoesToPatientSelectionAndStopsOnlyTheDrillsLoop) {
     startOpen(1);
     pickUp(Drill);
     const std::vector<unsigned> playing = audio().activeEffects();
-    ASSERT_FALSE(playing.empty());
+    ASSERT_GE(playing.size(), 2u) << "the pick-up's clicks and the drill";
+    ASSERT_EQ(audio().effectFile(playing.back()), "Dril.mp3");
     presented().clear();
     back();
     EXPECT_EQ(presented(), (std::vector<gametest::Presentation>{{"LevelScreen", -1, 0.0f}}));
-    EXPECT_EQ(audio().effectState(playing.back()), engine::SoundState::Playing);
+    for (unsigned id : playing)
+        EXPECT_EQ(audio().effectState(id),
+                  audio().effectFile(id) == "Dril.mp3" ? engine::SoundState::Stopped : engine::SoundState::Playing)
+            << audio().effectFile(id);
 }
 
 TEST_F(Phase1Test, ATouchWithoutAToolBringsTheFaceBackAndRestartsItsBob) {

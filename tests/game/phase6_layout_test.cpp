@@ -1,19 +1,28 @@
-// Phase 6's scene as built, for each patient: the layers, the mouth pieces
-// (the frog's higher and turned by 5 degrees), the overlay over the Menu
-// button, the bottles below the screen, the packet, the food menu folded
-// away at the packet and the particles far off.
+// Phase 6's scene as built, for each patient, from the dump of its node
+// tree: the figure, the mouth pieces (the frog's higher and turned by 5
+// degrees), the tongue on its own layer, the overlay over the Menu button,
+// the bottles below the screen, the packet, the food menu folded away at
+// the packet and the particles far off. Positions in reference units,
+// written here from the design's node tables.
+#include <string>
+#include <vector>
+
+#include "FigureLayout.h"
+#include "LayoutCheck.h"
 #include "engine/base/Format.h"
 #include "phase6_fixture.h"
 
-using gametest::Phase6Test;
-
+namespace gametest {
 namespace {
+
+constexpr const char* kScene = "Phase6";
+constexpr const char* kTongueLayer = "QorLayer#3";
 
 struct Piece {
     const char* file;  // %d: the patient
     float X, Y, frogY, frogRotation;
 };
-// In the face layer (the tongue in the tongue layer), in order of creation.
+// In the face layer, in order of creation.
 constexpr Piece kMouth[] = {
     {"throat_inner.png", 502, 284, 369, 5},
     {"throat_circle.png", 502, 250, 335, 5},
@@ -25,116 +34,145 @@ constexpr Piece kMouth[] = {
     {"down-teeth.png", 462, 230, 315, 5},
 };
 
-// The child of `parent` that shows `file`.
-engine::Sprite* picture(const engine::Node* parent, const std::string& file) {
-    // Only a picture the scene loaded can be shown; asking the cache to load
-    // one the scene never made (the frog's nose) would log an error line.
-    engine::Texture2D* texture = engine::TextureCache::instance().textureForKey(file);
-    if (!texture) return nullptr;
-    for (engine::Node* child : parent->getChildren())
-        if (auto* sprite = dynamic_cast<engine::Sprite*>(child); sprite && sprite->getTexture() == texture)
-            return sprite;
-    return nullptr;
+class Phase6Layout : public Phase6Test, public ::testing::WithParamInterface<int> {
+public:
+    int patient() const { return GetParam(); }
+    bool frog() const { return patient() == 3; }
+
+    // The node at a path below the scene layer ("QorBeganMenu#3").
+    const engine::DumpedNode* at(const Layout& layout, const std::string& path) const {
+        const std::string full = std::string("Scene/") + kScene + "/" + path;
+        for (const engine::DumpedNode& n : layout.nodes())
+            if (n.path == full) return &n;
+        ADD_FAILURE() << full << ": not found";
+        return nullptr;
+    }
+    static std::string nth(const char* kind, int n) { return n == 1 ? kind : engine::format("%s#%d", kind, n); }
+    int indexOf(const Layout& layout, const engine::DumpedNode* node) const {
+        return node ? static_cast<int>(node - layout.nodes().data()) : -1;
+    }
+};
+
+TEST_P(Phase6Layout, TheFigure) {
+    start(patient());
+    expectFigure(Layout(), patient(), FigureOf::LaterPhases, kScene);
 }
 
-int indexOf(const engine::Node* parent, const engine::Node* child) {
-    const auto& children = parent->getChildren();
-    for (size_t i = 0; i < children.size(); ++i)
-        if (children[i] == child) return static_cast<int>(i);
-    return -1;
-}
+TEST_P(Phase6Layout, TheMouthAndTheTongue) {
+    start(patient());
+    Layout layout;
+    std::vector<std::string> names;
+    names.reserve(16);
+    std::vector<Placed> face;
+    for (const Piece& p : kMouth) {
+        names.push_back(engine::format(p.file, patient()));
+        face.push_back({names.back().c_str(), p.X, frog() ? p.frogY : p.Y, 1, 1, frog() ? p.frogRotation : 0});
+    }
+    if (patient() == 1 || patient() == 4) {
+        names.push_back(engine::format("char%d_nose.png", patient()));
+        face.push_back({names.back().c_str(), 552, 484});
+    }
+    if (patient() == 2) face.push_back({"char2_nose.png", 552, 500});
+    layout.expectPlaced(kFaceLayer, face);
+    layout.expectPlaced(kTongueLayer, {{"Toungue.png", 312, frog() ? 271.0f : 177.0f, 1, 1, frog() ? 5.0f : 0.0f}});
 
-class Phase6Layout : public Phase6Test, public ::testing::WithParamInterface<int> {};
-
-}  // namespace
-
-TEST_P(Phase6Layout, TheSceneAsBuilt) {
-    const int p = GetParam();
-    const bool frog = p == 3;
-    const float k = ScreenFitting::pictureScale();
-    start(p);
-
-    // Body, face and tongue layers in this order: the tongue draws over the face.
-    EXPECT_LT(indexOf(p6, p6->bodyLayer()), indexOf(p6, p6->faceLayer()));
-    EXPECT_EQ(indexOf(p6, p6->tongueLayer()), indexOf(p6, p6->faceLayer()) + 1);
+    // Created in the order of the table; the tongue layer draws above the
+    // face layer; the elephant's trunk over its lower teeth, the hippo's and
+    // the giraffe's nose under the mouth.
     int last = -1;
-    for (const Piece& piece : kMouth) {
-        const std::string file = engine::format(piece.file, p);
-        engine::Sprite* s = picture(p6->faceLayer(), file);
-        ASSERT_NE(s, nullptr) << file;
-        EXPECT_TRUE(near(s->getPosition(), ref(piece.X, frog ? piece.frogY : piece.Y))) << file;
-        EXPECT_FLOAT_EQ(s->getRotation(), frog ? piece.frogRotation : 0) << file;
-        EXPECT_FLOAT_EQ(s->getScale(), k) << file;
-        EXPECT_GT(indexOf(p6->faceLayer(), s), last) << file;
-        last = indexOf(p6->faceLayer(), s);
+    for (const Placed& p : face) {
+        const int i = indexOf(layout, layout.find(kFaceLayer, p.picture));
+        if (std::string(p.picture).find("nose") != std::string::npos) {
+            const int teeth = indexOf(layout, layout.find(kFaceLayer, "down-teeth.png"));
+            EXPECT_EQ(i > teeth, patient() == 2);
+            continue;
+        }
+        EXPECT_GT(i, last) << p.picture;
+        last = i;
     }
-    EXPECT_TRUE(shows(p6->tongue(), "Toungue.png"));
-    EXPECT_EQ(p6->tongue()->getParent(), p6->tongueLayer());
-    EXPECT_TRUE(near(p6->tongue()->getPosition(), ref(312, frog ? 271 : 177)));
-    EXPECT_FLOAT_EQ(p6->tongue()->getRotation(), frog ? 5 : 0);
-    // The elephant's trunk comes after its lower teeth; the frog has no nose.
-    engine::Sprite* nose = picture(p6->faceLayer(), engine::format("char%d_nose.png", p));
-    if (frog) {
-        EXPECT_EQ(nose, nullptr);
-    } else {
-        ASSERT_NE(nose, nullptr);
-        EXPECT_TRUE(near(nose->getPosition(), ref(552, p == 2 ? 500 : 484)));
-        const int lowerTeeth = indexOf(p6->faceLayer(), picture(p6->faceLayer(), "down-teeth.png"));
-        EXPECT_EQ(indexOf(p6->faceLayer(), nose) > lowerTeeth, p == 2);
+    EXPECT_GT(indexOf(layout, at(layout, kTongueLayer)), indexOf(layout, at(layout, "QorLayer#2")));
+    EXPECT_EQ(layout.count(kFaceLayer, "char3_nose.png"), 0);
+}
+
+TEST_P(Phase6Layout, TheSceneLayersPictures) {
+    start(patient());
+    Layout layout;
+    layout.expectPlaced(kScene, {
+                                    {"setting_menu.png", 120, 600},
+                                    {"plate.png", 512, 40},
+                                    {"Bottle_Hint.png", 582, frog() ? 409.0f : 304.0f, 1, 1, 0, false},
+                                    {"bottle1open.png", 10000, 10000},
+                                    {"Liquid0_Anim.png", 530, 384},
+                                    {"foodbg.png", 900, 250, 1, 0},
+                                    {"foodshelf.png", 900, 250, 1, 0},
+                                    {"food1big.png", 145, 294, 1, 1, 0, false},
+                                    {"Fire.plist", 52000, 28000, 1, 0, 0, false},
+                                    {"Normal_Particals.plist", 52000, 25000, 1, 0, 0, false},
+                                });
+    EXPECT_EQ(layout.find(kScene, "setting_menu.png")->zOrder, 1000);
+    for (const char* back : {"foodbg.png", "foodshelf.png"}) {
+        EXPECT_EQ(layout.find(kScene, back)->scaleX, 0) << back;
+        EXPECT_EQ(layout.find(kScene, back)->zOrder, 51) << back;
     }
+    for (const char* plist : {"Fire.plist", "Normal_Particals.plist"})
+        EXPECT_EQ(layout.find(kScene, plist)->zOrder, 50) << plist;
+}
 
-    EXPECT_TRUE(near(p6->menuOverlay()->getPosition(), ref(120, 600)));
-    EXPECT_EQ(p6->menuOverlay()->getZOrder(), 1000);
-    EXPECT_TRUE(near(p6->menuButton()->getPosition(), ref(120, 600)));
-    EXPECT_EQ(p6->nextButton(), nullptr);
-    engine::Sprite* plate = picture(p6, "plate.png");
-    ASSERT_NE(plate, nullptr);
-    EXPECT_TRUE(near(plate->getPosition(), ref(512, 40)));
-
+TEST_P(Phase6Layout, TheMenus) {
+    start(patient());
+    Layout layout;
+    const float k = pictureScale();
+    // The frame's Menu button, under the overlay.
+    if (const engine::DumpedNode* menu = at(layout, "QorButton")) {
+        EXPECT_NEAR(menu->position.x, 120, kLayoutTolerance);
+        EXPECT_NEAR(menu->position.y, 600, kLayoutTolerance);
+    }
+    // The bottles wait below the screen; the seventh is smaller.
     const float bottleX[7] = {150, 400, 600, 275, 475, 675, 800};
     for (int b = 1; b <= 7; ++b) {
-        EXPECT_TRUE(near(p6->bottleMenu(b)->getPosition(), ref(bottleX[b - 1], -70))) << b;
-        EXPECT_FLOAT_EQ(p6->bottleMenu(b)->getScale(), ScreenFitting::pictureScale(b == 7 ? 0.5 : 0.55)) << b;
-        EXPECT_EQ(p6->bottleMenu(b)->getAnchorPoint(), engine::Vec2(0, 0)) << b;
-        EXPECT_EQ(p6->bottleItem(b)->getTag(), b);
-        EXPECT_FALSE(p6->bottleMenu(b)->isEnabled()) << b;
+        const engine::DumpedNode* menu = at(layout, nth("QorBeganMenu", b));
+        if (!menu) continue;
+        EXPECT_NEAR(menu->position.x, bottleX[b - 1], kLayoutTolerance) << b;
+        EXPECT_NEAR(menu->position.y, -70, kLayoutTolerance) << b;
+        EXPECT_NEAR(menu->scaleX, k * (b == 7 ? 0.5f : 0.55f), 1e-3f) << b;
+        const engine::DumpedNode* item = at(layout, nth("QorBeganMenu", b) + "/QorButtonImage");
+        if (item) EXPECT_EQ(item->tag, b);
+        at(layout, nth("QorBeganMenu", b) + "/QorButtonImage/" + engine::format("bottle%d.png", b));
     }
-    EXPECT_TRUE(near(p6->packetMenu()->getPosition(), ref(1900, 250)));
-    EXPECT_EQ(p6->packetMenu()->getAnchorPoint(), engine::Vec2(0, 0));
-
-    EXPECT_TRUE(near(p6->pourTarget()->getPosition(), ref(582, frog ? 409 : 304)));
-    EXPECT_FALSE(p6->pourTarget()->isVisible());
-    EXPECT_TRUE(shows(p6->bottleInHand(), "bottle1open.png"));
-    EXPECT_TRUE(near(p6->bottleInHand()->getPosition(), ref(10000, 10000), 0.5f));
-    EXPECT_TRUE(shows(p6->stream(), "Liquid0_Anim.png"));
-    EXPECT_TRUE(near(p6->stream()->getPosition(), ref(530, 384)));
-
-    for (QorImage* back : {p6->foodBack(), p6->foodShelf()}) {
-        EXPECT_TRUE(near(back->getPosition(), ref(900, 250)));
-        EXPECT_FLOAT_EQ(back->getScale(), 0);
-        EXPECT_EQ(back->getZOrder(), 51);
+    // The packet far to the right, then the close button and the nine foods
+    // folded into the packet's place.
+    if (const engine::DumpedNode* packet = at(layout, "QorButton#2")) {
+        EXPECT_NEAR(packet->position.x, 1900, kLayoutTolerance);
+        EXPECT_NEAR(packet->position.y, 250, kLayoutTolerance);
+        EXPECT_NEAR(packet->scaleX, k, 1e-3f);
+        at(layout, "QorButton#2/QorButtonImage/foodPacket.png");
     }
-    EXPECT_TRUE(near(p6->closeMenu()->getPosition(), ref(900, 250)));
-    EXPECT_FLOAT_EQ(p6->closeMenu()->getScale(), 0);
-    EXPECT_EQ(p6->closeMenu()->getZOrder(), 52);
-    EXPECT_FALSE(p6->closeMenu()->isEnabled());
-    EXPECT_TRUE(near(p6->chosenFood()->getPosition(), ref(145, 294)));
-    EXPECT_FALSE(p6->chosenFood()->isVisible());
+    if (const engine::DumpedNode* close = at(layout, "QorButton#3")) {
+        EXPECT_NEAR(close->position.x, 900, kLayoutTolerance);
+        EXPECT_NEAR(close->position.y, 250, kLayoutTolerance);
+        EXPECT_EQ(close->scaleX, 0);
+        EXPECT_EQ(close->zOrder, 52);
+        at(layout, "QorButton#3/QorButtonImage/foodclose.png");
+    }
+    const RefSpot grid[9] = {{270, 530}, {500, 530}, {730, 530}, {270, 400}, {500, 400},
+                             {730, 400}, {270, 230}, {500, 230}, {730, 230}};
     for (int n = 1; n <= 9; ++n) {
-        const gametest::RefSpot cell = gametest::kFoodCells[n - 1];
-        EXPECT_TRUE(near(p6->foodMenu(n)->getPosition(), ref(cell.X, cell.Y))) << n;
-        EXPECT_EQ(p6->foodMenu(n)->getZOrder(), 52) << n;
-        EXPECT_EQ(p6->foodItem(n)->getZOrder(), 52) << n;
-        EXPECT_FLOAT_EQ(p6->foodItem(n)->getScale(), 0) << n;
-        EXPECT_EQ(p6->foodItem(n)->getTag(), n);
-        EXPECT_FALSE(p6->foodItem(n)->isEnabled()) << n;
-    }
-    EXPECT_TRUE(near(p6->fire()->getPosition(), ref(52000, 28000), 1.0f));
-    EXPECT_TRUE(near(p6->puff()->getPosition(), ref(52000, 25000), 1.0f));
-    for (QorParticle* particles : {p6->fire(), p6->puff()}) {
-        EXPECT_EQ(particles->getZOrder(), 50);
-        EXPECT_FALSE(particles->isVisible());
+        const std::string menuPath = nth("QorButton", n + 3);
+        const engine::DumpedNode* menu = at(layout, menuPath);
+        if (!menu) continue;
+        EXPECT_NEAR(menu->position.x, grid[n - 1].X, kLayoutTolerance) << n;
+        EXPECT_NEAR(menu->position.y, grid[n - 1].Y, kLayoutTolerance) << n;
+        EXPECT_EQ(menu->zOrder, 52) << n;
+        if (const engine::DumpedNode* item = at(layout, menuPath + "/QorButtonImage")) {
+            EXPECT_EQ(item->tag, n);
+            EXPECT_EQ(item->scaleX, 0) << n;
+            EXPECT_EQ(item->zOrder, 52) << n;
+        }
+        at(layout, menuPath + "/QorButtonImage/" + engine::format("food%d.png", n));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Phase6, Phase6Layout, ::testing::Values(1, 2, 3, 4));
+
+}  // namespace
+}  // namespace gametest

@@ -1,5 +1,6 @@
 // The layout rule and the banner squeeze.
 #include "GameHarness.h"
+#include "shell/BannerSqueeze.h"
 #include "shell/ScreenFitting.h"
 
 using gametest::GameHarness;
@@ -126,7 +127,7 @@ TEST_F(ScreenFittingTest, TheNextSceneIsShownUnsqueezed) {
 }
 
 TEST(BannerValue, ParsesLikeTheHostSendsIt) {
-    using ScreenFitting::parseBannerValue;
+    using HostBanner::parseBannerValue;
     EXPECT_EQ(parseBannerValue("90"), 90);
     EXPECT_EQ(parseBannerValue("  7"), 7);
     EXPECT_EQ(parseBannerValue("-0"), 0);

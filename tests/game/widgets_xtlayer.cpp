@@ -89,6 +89,20 @@ TEST_F(XTLayerTest, ShortTapGivesTheEndedCallsThenATapAQuarterSecondLater) {
     EXPECT_EQ(layer->fetchTapCount(), 0);
 }
 
+TEST_F(XTLayerTest, ACancelledTouchEndsLikeALiftButIsNoGesture) {
+    finger.down(300, 400);
+    stage.run(0.1);
+    finger.move(310, 405);
+    finger.cancel();
+    ASSERT_EQ(layer->calls.size(), 6u);
+    EXPECT_EQ(layer->calls[4].name, "ended");
+    EXPECT_EQ(layer->calls[5].name, "endedSet");
+    EXPECT_EQ(layer->calls[5].p, (Vec2{310, 405})) << "it ends where the finger last was";
+    EXPECT_EQ(layer->fetchTapCount(), 0);
+    stage.run(0.5);
+    EXPECT_TRUE(layer->gestures().empty());
+}
+
 // One touch from `from` to `to` over `ms`, with or without a move event
 // half-way; then the double-tap window runs out.
 struct GestureCase {

@@ -61,7 +61,7 @@ endif()
 # are left out rather than failed.
 set(AD_GAME_FEATURES "")
 foreach(pair "app:shell/AppDelegate.h" "splash:shell/SplashActivity.h" "menu:shell/MainScreen.h"
-             "level:shell/LevelScreen.h" "phase1:phases/teeth/HelloWorld.h" "phases:phases/feeding/Phase6.h" "squeeze:shell/ScreenFitting.h")
+             "level:shell/LevelScreen.h" "phase1:phases/teeth/HelloWorld.h" "phases:phases/feeding/Phase6.h" "squeeze:shell/BannerSqueeze.h")
   string(REPLACE ":" ";" pair "${pair}")
   list(GET pair 0 feature)
   list(GET pair 1 header)

@@ -7,10 +7,21 @@
 
 namespace kit {
 
-engine::ActionInterval* playFrames(float delay, std::initializer_list<std::string> names) {
+namespace {
+template <class Names>
+engine::ActionInterval* play(float delay, const Names& names) {
     QorArray* list = QorArray::create();
     for (const std::string& name : names) list->setObject(QorString::stringWithFormat("%s", name));
     return QorFrameAnimation::applyFrame(delay, list);
+}
+}  // namespace
+
+engine::ActionInterval* playFrames(float delay, std::initializer_list<std::string> names) {
+    return play(delay, names);
+}
+
+engine::ActionInterval* playFrames(float delay, const std::vector<std::string>& names) {
+    return play(delay, names);
 }
 
 engine::Action* loopFrames(float delay, std::initializer_list<std::string> names) {

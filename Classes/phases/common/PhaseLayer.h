@@ -13,6 +13,7 @@
 // picked up, dragged and let go through the tool kit's verbs (addTool,
 // pickUpTool, noteMove, placeHeldTool, releaseTool); ToolKit.h tells how.
 #include <array>
+#include <type_traits>
 
 #include "engine/scene/Layer.h"
 #include "phases/common/PhaseFrameTable.h"
@@ -46,6 +47,15 @@ public:
     // The endless shake of a layer around where it is now (1.6 s a turn).
     void ShakeAction(engine::Node* layer);
     void keyBackClicked() override;
+    // A touch the system takes away ends like a lift, so that a held tool
+    // goes back to the bag. XTLayer does this for the gesture phases; the
+    // plain-layer phase gets it here.
+    void touchesCancelled(const engine::TouchSet& touches, engine::Event* event) override {
+        if constexpr (std::is_same_v<LayerBase, engine::Layer>)
+            this->touchesEnded(touches, event);
+        else
+            LayerBase::touchesCancelled(touches, event);
+    }
 
     // Four 0.1 s squashes around k, after stopping the node's actions.
     static void buttonJelly(engine::Node* node);
@@ -108,6 +118,8 @@ protected:
     // Steps before the click of Next and of Menu (phase 2's germ sound).
     virtual void beforeNextPhase() {}
     virtual void beforeMenuAction() {}
+    // Steps before the back key leaves (phase 1's held tool's sound).
+    virtual void beforeBackKey() {}
 
 private:
     bool validSlot(int slot) const { return slot >= 1 && slot <= frame_->slotCount; }

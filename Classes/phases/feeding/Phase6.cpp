@@ -15,20 +15,11 @@
 
 using namespace ScreenFitting;
 using namespace feeding;
-using figure::LeftPupil;
-using figure::RightPupil;
 
 namespace {
 
-constexpr float kPupilsFollow = 0.04f;
-constexpr float kFaceLeans = 0.02f;
-
-engine::Vec2 at(Ref2 r) {
-    return refPoint(r.X, r.Y);
-}
-
-QorImage* place(engine::Node* parent, const std::string& file, Ref2 where, float scale) {
-    const engine::Vec2 p = at(where);
+QorImage* place(engine::Node* parent, const std::string& file, RefPoint where, float scale) {
+    const engine::Vec2 p = toPoints(where);
     QorImage* image = QorImage::imageAdd(parent, file, p.x, p.y);
     image->applyScale(scale);
     return image;
@@ -50,11 +41,9 @@ bool Phase6::init() {
     if (!engine::Layer::init()) return false;
     frameBegin();
     buildBackground();
-    buildFigureLayers();
-    tongueLayer_ = QorLayer::layerAdd(this);
-    tongueLayer_->applyPosition(0, 0);
+    buildFigureLayers({.tongue = true});
     buildFigure(true);
-    mouth_ = mouthLayout(patient());
+    mouth_ = forPatient(kMouth, patient());
     if (patient() == 1 || patient() == 4) buildNose(552, 484);
     buildMouth();
     buildMenuButton();
@@ -79,7 +68,7 @@ bool Phase6::init() {
 
 void Phase6::buildMouth() {
     const float k = pictureScale();
-    auto piece = [&](engine::Node* layer, const std::string& file, Ref2 where, bool turned) {
+    auto piece = [&](engine::Node* layer, const std::string& file, RefPoint where, bool turned) {
         QorImage* image = place(layer, file, where, k);
         if (turned && mouth_.rotation != 0) image->applyRotation(mouth_.rotation);
         return image;
@@ -90,7 +79,7 @@ void Phase6::buildMouth() {
     const char* lips[3] = {"char%d_lips_up_view1.png", "char%d_lips_side_view.png", "char%d_lips_up_view2.png"};
     for (int i = 0; i < 3; ++i) lips_[i] = piece(faceLayer(), engine::format(lips[i], patient()), mouth_.lips[i], true);
     upperTeeth_ = piece(faceLayer(), "up-teeth.png", mouth_.upperTeeth, true);
-    tongue_ = piece(tongueLayer_, "Toungue.png", mouth_.tongue, true);
+    tongue_ = piece(tongueLayer(), "Toungue.png", mouth_.tongue, true);
     lowerTeeth_ = piece(faceLayer(), "down-teeth.png", mouth_.lowerTeeth, true);
     // The elephant's trunk hangs over its lower teeth.
     if (patient() == 2) buildNose(552, 500);
@@ -108,7 +97,7 @@ void Phase6::buildBottles() {
         const std::string file = engine::format("bottle%d.png", b);
         QorButtonImage* item = QorButtonImage::imageAdd(file, file, this, menu_selector(Phase6::func_Bottle_Action));
         item->applyTag(b);
-        const engine::Vec2 p = at(bottle(b).start);
+        const engine::Vec2 p = toPoints(oneBased(kBottleRows, b).start);
         QorBeganMenu* menu = QorBeganMenu::btnAdd(this, p.x, p.y, item, nullptr);
         menu->applyScale(pictureScale(kBottleScale));
         menu->applyAnchorPoint(0, 0);
@@ -120,7 +109,7 @@ void Phase6::buildBottles() {
 void Phase6::buildPacket() {
     packetItem_ =
         QorButtonImage::imageAdd("foodPacket.png", "foodPacket.png", this, menu_selector(Phase6::func_foodbtn_Action));
-    const engine::Vec2 p = at(kPacketStart);
+    const engine::Vec2 p = toPoints(kPacketStart);
     packetMenu_ = QorButton::btnAdd(packetItem_, this, p.x, p.y);
     packetMenu_->applyScale(pictureScale());
     packetMenu_->applyAnchorPoint(0, 0);
@@ -131,14 +120,11 @@ void Phase6::buildPour() {
     const float k = pictureScale();
     pourTarget_ = place(this, "Bottle_Hint.png", mouth_.pourTarget, k);
     pourTarget_->applyHidden(true);
-    bottleInHand_ = place(this, "bottle1open.png", {kAway, kAway}, k);
+    bottleInHand_ = place(this, "bottle1open.png", kOffScreen, k);
     stream_ = place(this, "Liquid0_Anim.png", kStreamAtBuild, k);
     // Up to the full stream and back: 27 pictures.
-    pouring_ = engine::Animation::create(kStreamFrame);
-    for (int i = 0; i < kStreamPictures; ++i)
-        pouring_->addSpriteFrameWithFileName(engine::format("Liquid%d_Anim.png", i));
-    for (int i = kStreamPictures - 2; i >= 0; --i)
-        pouring_->addSpriteFrameWithFileName(engine::format("Liquid%d_Anim.png", i));
+    for (int i = 0; i < kStreamPictures; ++i) pourFrames_.push_back(engine::format("Liquid%d_Anim.png", i));
+    for (int i = kStreamPictures - 2; i >= 0; --i) pourFrames_.push_back(engine::format("Liquid%d_Anim.png", i));
 }
 
 void Phase6::buildFoodMenu() {
@@ -149,7 +135,7 @@ void Phase6::buildFoodMenu() {
 
     closeItem_ =
         QorButtonImage::imageAdd("foodclose.png", "foodclose.png", this, menu_selector(Phase6::func_close_Action));
-    const engine::Vec2 c = at(kFoodMenuClosed);
+    const engine::Vec2 c = toPoints(kFoodMenuClosed);
     closeMenu_ = QorButton::btnAdd(closeItem_, this, c.x, c.y);
     closeMenu_->applyScale(0);
     reorderChild(closeMenu_, kFoodMenuZ);
@@ -163,7 +149,7 @@ void Phase6::buildFoodMenu() {
         QorButtonImage* item = QorButtonImage::imageAdd(file, file, this, menu_selector(Phase6::func_foodtouch_Action));
         item->applyScale(0);
         item->applyTag(n);
-        const engine::Vec2 p = at(foodCell(n));
+        const engine::Vec2 p = toPoints(oneBased(kFoodGrid, n));
         QorButton* menu = QorButton::btnAdd(item, this, p.x, p.y);
         reorderChild(menu, kFoodMenuZ);
         menu->reorderChild(item, kFoodMenuZ);
@@ -197,7 +183,7 @@ void Phase6::xtTouchesBegan(const engine::TouchSet& touches, engine::Event*) {
 
 void Phase6::xtTouchesMoved(const engine::TouchSet& touches, engine::Event*) {
     storeTouch(touches);
-    followFinger(touchPoint_);
+    followFinger(touchPoint_, faceFollows_ == 1);
     if (holding_) dragBottle(touchPoint_);
 }
 
@@ -207,22 +193,9 @@ void Phase6::xtTouchesEnded(const engine::TouchSet& touches, engine::Event*) {
     faceAtRest();
 }
 
-void Phase6::followFinger(engine::Vec2 finger) {
-    for (bool left : {true, false}) {
-        const engine::Vec2 rest = pupilRest(left);
-        const engine::Vec2 p = rest + (finger - rest) * kPupilsFollow;
-        eye(left ? LeftPupil : RightPupil)->applyPosition(p.x, p.y);
-    }
-    if (faceFollows_ != 1) return;
-    const engine::Vec2 rest = faceRest();
-    const engine::Vec2 lean = rest + (finger - rest) * kFaceLeans;
-    faceLayer()->applyPosition(lean.x, lean.y);
-    tongueLayer_->applyPosition(lean.x, lean.y);
-}
-
 void Phase6::faceAtRest() {
     faceFollows_ = 1;
-    for (QorLayer* layer : {faceLayer(), tongueLayer_}) {
+    for (QorLayer* layer : {faceLayer(), tongueLayer()}) {
         layer->stopAllActions();
         layer->applyPosition(0, 0);
     }

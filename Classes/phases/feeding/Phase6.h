@@ -11,9 +11,9 @@
 // Phase6Bottles.cpp the bottles and the pour, Phase6Food.cpp the packet,
 // the food menu and the belch; the layout is in Phase6Tables.
 #include <array>
+#include <string>
+#include <vector>
 
-#include "engine/actions/Animation.h"
-#include "engine/base/Ref.h"
 #include "phases/common/FigureLayer.h"
 #include "phases/feeding/Phase6Tables.h"
 #include "shell/SceneConstruction.h"
@@ -58,7 +58,6 @@ public:
     using XTLayer::xtTouchesMoved;
 
     // Read access for tests and benchmarks.
-    QorLayer* tongueLayer() const { return tongueLayer_; }
     QorImage* tongue() const { return tongue_; }
     QorImage* menuOverlay() const { return menuOverlay_; }
     QorBeganMenu* bottleMenu(int b) const { return feeding::validBottle(b) ? bottleMenus_[b - 1] : nullptr; }
@@ -92,9 +91,6 @@ private:
     void buildFoodMenu();
     void buildParticles();
     void storeTouch(const engine::TouchSet& touches);
-    // The pupils follow the finger and, while allowed, the face and the
-    // tongue lean towards it.
-    void followFinger(engine::Vec2 at);
     // The face and the tongue back at rest, following the finger again.
     void faceAtRest();
 
@@ -115,7 +111,6 @@ private:
     void stopFoodMenu();
 
     feeding::MouthLayout mouth_{};
-    QorLayer* tongueLayer_ = nullptr;
     QorImage* throat_ = nullptr;
     QorImage* throatRing_ = nullptr;
     QorImage* smallTongue_ = nullptr;
@@ -141,8 +136,8 @@ private:
     std::array<QorButtonImage*, feeding::kFoods> foodItems_{};
     QorParticle* fire_ = nullptr;
     QorParticle* puff_ = nullptr;
-    // The stream's 27 pictures, built once.
-    engine::RefPtr<engine::Animation> pouring_;
+    // The stream's 27 pictures.
+    std::vector<std::string> pourFrames_;
 
     engine::Vec2 touchPoint_;
     int faceFollows_ = 1;

@@ -2,9 +2,10 @@
 // and lets the same touch go on to the layer, so the finger that takes a
 // bottle drags it; over the pour target it tips over into the mouth and the
 // tongue takes the potion's colour.
-#include "engine/actions/Animation.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "phases/common/FrameAnimation.h"
+#include "phases/common/Layout.h"
 #include "phases/feeding/Phase6.h"
 #include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
@@ -23,10 +24,6 @@ namespace {
 
 constexpr float kRise = 0.5f;
 constexpr float kTip = 0.5f;
-
-engine::Vec2 at(Ref2 r) {
-    return refPoint(r.X, r.Y);
-}
 
 }  // namespace
 
@@ -59,16 +56,16 @@ void Phase6::func_Bottle_Entrance() {
     for (QorBeganMenu* menu : bottleMenus_) menu->applyAnchorPoint(0, 0);
     enableBottles(false);
     for (int b = 1; b <= kBottles; ++b) {
-        const engine::Vec2 home = at(bottle(b).home);
+        const engine::Vec2 home = toPoints(oneBased(kBottleRows, b).home);
         bottleMenus_[b - 1]->runAction(QorSequence::applySequence(
-            QorDelayTime::applyDelayTime(bottle(b).delay),
+            QorDelayTime::applyDelayTime(oneBased(kBottleRows, b).delay),
             QorEaseBackOut::applyAction(QorMoveTo::applyMove(kRise, home.x, home.y)), nullptr));
     }
     // The packet takes no touch before it has landed: pressed on its way
     // in, it would stop the last bottles half way up for good.
     enablePacket(false);
     packetWaits_ = true;
-    const engine::Vec2 packet = at(kPacketHome);
+    const engine::Vec2 packet = toPoints(kPacketHome);
     packetMenu_->runAction(QorSequence::applySequence(
         QorDelayTime::applyDelayTime(kPacketDelay),
         QorEaseBackOut::applyAction(QorMoveTo::applyMove(kPacketFlight, packet.x, packet.y)),
@@ -142,7 +139,7 @@ void Phase6::startPour() {
     poured_ = true;
     pourTarget_->applyHidden(true);
     holding_ = false;
-    const engine::Vec2 from = at(mouth_.pourFrom);
+    const engine::Vec2 from = toPoints(mouth_.pourFrom);
     bottleInHand_->runAction(
         QorSequence::applySequence(QorMoveTo::applyMove(kTip, from.x, from.y), QorRotateBy::applyRotate(kTip, -90),
                                    QorCallFunc::create(this, callfunc_selector(Phase6::func_liquid_animation)),
@@ -152,22 +149,22 @@ void Phase6::startPour() {
 }
 
 void Phase6::func_liquid_animation() {
-    const engine::Vec2 p = at(mouth_.stream);
+    const engine::Vec2 p = toPoints(mouth_.stream);
     stream_->applyPosition(p.x, p.y);
     engine::log("TAG: %d", bottleNumber_);
     if (validBottle(bottleNumber_)) {
-        const engine::Color3B c = bottle(bottleNumber_).colour;
+        const engine::Color3B c = oneBased(kBottleRows, bottleNumber_).colour;
         stream_->applyColor(c.r, c.g, c.b);
     }
     stream_->stopAllActions();
-    stream_->runAction(engine::Animate::create(pouring_.get()));
+    stream_->runAction(kit::playFrames(kStreamFrame, pourFrames_));
 }
 
 void Phase6::func_ShowAll_Bottle() {
     if (validBottle(bottleNumber_) && !holding_ && poured_) {
         stopBottles();
         enableBottles(true);
-        const engine::Vec2 p = at(mouth_.tongueChange);
+        const engine::Vec2 p = toPoints(mouth_.tongueChange);
         QorParticle* sparkle = QorParticle::particleAdd(this, "TongueChangeParticals.plist", p.x, p.y);
         sparkle->applyScale(pictureScale());
         reorderChild(sparkle, kParticlesZ);
@@ -175,7 +172,7 @@ void Phase6::func_ShowAll_Bottle() {
         sparkle->setAutoRemoveOnFinish(true);
         tongue_->imageChangeWhole(bottleNumber_ == kBottles ? std::string("Toung normal.png")
                                                             : engine::format("Toung%d.png", bottleNumber_));
-        const engine::Vec2 t = at(mouth_.tongueAfter);
+        const engine::Vec2 t = toPoints(mouth_.tongueAfter);
         tongue_->applyPosition(t.x, t.y);
     }
     poured_ = false;

@@ -23,10 +23,6 @@ constexpr float kFoodStep = 0.5f;
 constexpr float kFoodShrinks = 2.8f;
 constexpr float kFoodWaits = 0.5f;
 
-engine::Vec2 at(Ref2 r) {
-    return refPoint(r.X, r.Y);
-}
-
 }  // namespace
 
 void Phase6::enablePacket(bool enabled) {
@@ -71,7 +67,7 @@ void Phase6::func_Show_Food_Menu() {
     stopFoodMenu();
 
     const float k = pictureScale();
-    const engine::Vec2 open = at(kFoodMenuOpen), close = at(kCloseOpen);
+    const engine::Vec2 open = toPoints(kFoodMenuOpen), close = toPoints(kCloseOpen);
     for (QorImage* picture : {foodBack_, foodShelf_})
         picture->runAction(QorSequence::applySequence(QorScaleTo::applyScale(kMenuStep, k),
                                                       QorMoveTo::applyMove(kMenuStep, open.x, open.y), nullptr));
@@ -106,11 +102,11 @@ void Phase6::func_foodtouch_Action(engine::Ref* sender) {
     chosenFood_->imageChangeWhole(engine::format("food%dbig.png", n));
     chosenFood_->applyHidden(false);
     chosenFood_->applyScale(k);
-    const engine::Vec2 start = at(mouth_.foodStart);
+    const engine::Vec2 start = toPoints(mouth_.foodStart);
     chosenFood_->applyPosition(start.x, start.y);
     std::vector<engine::FiniteTimeAction*> way{QorDelayTime::applyDelayTime(kFoodWaits)};
-    for (Ref2 step : mouth_.foodPath) {
-        const engine::Vec2 p = at(step);
+    for (RefPoint step : mouth_.foodPath) {
+        const engine::Vec2 p = toPoints(step);
         way.push_back(QorMoveTo::applyMove(kFoodStep, p.x, p.y));
     }
     way.push_back(QorCallFunc::create(this, callfunc_selector(Phase6::func_Eat_Sound)));
@@ -118,7 +114,7 @@ void Phase6::func_foodtouch_Action(engine::Ref* sender) {
         QorSpawn::applySpawn(QorScaleTo::applyScale(kFoodShrinks, 0), QorSequence::fromList(way), nullptr));
 
     QorParticle* belch = n == 1 ? fire_ : puff_;
-    const engine::Vec2 from = at(n == 1 ? mouth_.fire : mouth_.puff);
+    const engine::Vec2 from = toPoints(n == 1 ? mouth_.fire : mouth_.puff);
     belch->applyPosition(from.x, from.y);
     belch->runAction(QorSequence::applySequence(QorDelayTime::applyDelayTime(kBelchAfter), QorShow::create(),
                                                 QorCallFunc::create(this, callfunc_selector(Phase6::func_Belch_Sound)),
@@ -157,7 +153,7 @@ void Phase6::func_Hide_Food_Menu() {
     stopFoodMenu();
     closeMenu_->applyEnabled(false);
 
-    const engine::Vec2 closed = at(kFoodMenuClosed);
+    const engine::Vec2 closed = toPoints(kFoodMenuClosed);
     for (engine::Node* piece : {static_cast<engine::Node*>(foodBack_), static_cast<engine::Node*>(foodShelf_),
                                 static_cast<engine::Node*>(closeMenu_)})
         piece->runAction(QorSequence::applySequence(QorMoveTo::applyMove(kMenuStep, closed.x, closed.y),

@@ -7,7 +7,7 @@ constexpr MouthLayout kMost{
     .throat = {502, 284},
     .throatRing = {502, 250},
     .smallTongue = {502, 265},
-    .lips = {{502, 284}, {502, 284}, {502, 285}},
+    .lips = {{{502, 284}, {502, 284}, {502, 285}}},
     .upperTeeth = {502, 320},
     .tongue = {312, 177},
     .lowerTeeth = {462, 230},
@@ -18,7 +18,7 @@ constexpr MouthLayout kMost{
     .tongueChange = {204, 257},
     .tongueAfter = {312, 175},
     .foodStart = {212, 184},
-    .foodPath = {{412, 270}, {432, 265}, {462, 260}, {495, 255}, {520, 250}},
+    .foodPath = {{{412, 270}, {432, 265}, {462, 260}, {495, 255}, {520, 250}}},
     .fire = {520, 280},
     .puff = {520, 250},
 };
@@ -27,7 +27,7 @@ constexpr MouthLayout kFrog{
     .throat = {502, 369},
     .throatRing = {502, 335},
     .smallTongue = {502, 350},
-    .lips = {{502, 369}, {502, 369}, {502, 370}},
+    .lips = {{{502, 369}, {502, 369}, {502, 370}}},
     .upperTeeth = {502, 405},
     .tongue = {312, 271},
     .lowerTeeth = {462, 315},
@@ -38,35 +38,28 @@ constexpr MouthLayout kFrog{
     .tongueChange = {204, 362},
     .tongueAfter = {312, 267},
     .foodStart = {212, 289},
-    .foodPath = {{412, 375}, {432, 370}, {462, 355}, {495, 350}, {520, 345}},
+    .foodPath = {{{412, 375}, {432, 370}, {462, 355}, {495, 350}, {520, 345}}},
     .fire = {520, 385},
     .puff = {520, 355},
 };
 
-// The row: three at the back (y 100) with the seventh at the right end,
-// three in front (y 70).
-constexpr BottleRow kBottleRows[kBottles] = {
-    {{150, -70}, {150, 100}, 1.0f, {53, 134, 12}},  {{400, -70}, {390, 100}, 1.2f, {39, 93, 135}},
-    {{600, -70}, {610, 100}, 1.4f, {168, 53, 2}},   {{275, -70}, {275, 70}, 1.8f, {43, 109, 66}},
-    {{475, -70}, {500, 70}, 1.9f, {103, 59, 73}},   {{675, -70}, {735, 70}, 2.0f, {169, 33, 88}},
-    {{800, -70}, {850, 100}, 1.6f, {47, 115, 124}},
-};
-
-constexpr Ref2 kFoodGrid[kFoods] = {{270, 530}, {500, 530}, {730, 530}, {270, 400}, {500, 400},
-                                    {730, 400}, {270, 230}, {500, 230}, {730, 230}};
-
 }  // namespace
 
-const MouthLayout& mouthLayout(int patient) {
-    return patient == 3 ? kFrog : kMost;
-}
+const PerPatient<MouthLayout> kMouth = {kMost, kMost, kFrog, kMost};
 
-const BottleRow& bottle(int b) {
-    return kBottleRows[validBottle(b) ? b - 1 : 0];
-}
+// The row: three at the back (y 100) with the seventh at the right end,
+// three in front (y 70).
+const std::array<BottleRow, kBottles> kBottleRows = {{
+    {{150, -70}, {150, 100}, 1.0f, {53, 134, 12}},
+    {{400, -70}, {390, 100}, 1.2f, {39, 93, 135}},
+    {{600, -70}, {610, 100}, 1.4f, {168, 53, 2}},
+    {{275, -70}, {275, 70}, 1.8f, {43, 109, 66}},
+    {{475, -70}, {500, 70}, 1.9f, {103, 59, 73}},
+    {{675, -70}, {735, 70}, 2.0f, {169, 33, 88}},
+    {{800, -70}, {850, 100}, 1.6f, {47, 115, 124}},
+}};
 
-Ref2 foodCell(int n) {
-    return kFoodGrid[validFood(n) ? n - 1 : 0];
-}
+const std::array<RefPoint, kFoods> kFoodGrid = {
+    {{270, 530}, {500, 530}, {730, 530}, {270, 400}, {500, 400}, {730, 400}, {270, 230}, {500, 230}, {730, 230}}};
 
 }  // namespace feeding

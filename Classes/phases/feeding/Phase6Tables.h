@@ -4,46 +4,40 @@
 // place aimed at the mouth has a frog value; the other three patients
 // share one layout.
 #include "engine/base/Color.h"
+#include "phases/common/Layout.h"
 
 namespace feeding {
 
 inline constexpr int kBottles = 7;
 inline constexpr int kFoods = 9;
-// Where nodes wait when they are out of play.
-inline constexpr float kAway = 10000;
-
-struct Ref2 {
-    float X = 0, Y = 0;
-};
-
 // Everything of the scene that depends on where the mouth is.
 struct MouthLayout {
-    Ref2 throat, throatRing, smallTongue;
-    Ref2 lips[3];  // up view 1, side view, up view 2
-    Ref2 upperTeeth, tongue, lowerTeeth;
+    RefPoint throat, throatRing, smallTongue;
+    std::array<RefPoint, 3> lips;  // up view 1, side view, up view 2
+    RefPoint upperTeeth, tongue, lowerTeeth;
     // The turn of every mouth piece but the small tongue.
     float rotation = 0;
 
-    Ref2 pourTarget;    // "Bottle_Hint.png"
-    Ref2 pourFrom;      // where the bottle tips over
-    Ref2 stream;        // where the liquid runs
-    Ref2 tongueChange;  // the sparkles of a new colour
-    Ref2 tongueAfter;   // where the tongue settles after a pour
+    RefPoint pourTarget;    // "Bottle_Hint.png"
+    RefPoint pourFrom;      // where the bottle tips over
+    RefPoint stream;        // where the liquid runs
+    RefPoint tongueChange;  // the sparkles of a new colour
+    RefPoint tongueAfter;   // where the tongue settles after a pour
 
-    Ref2 foodStart;
-    Ref2 foodPath[5];  // the chosen food's way into the mouth
-    Ref2 fire, puff;
+    RefPoint foodStart;
+    std::array<RefPoint, 5> foodPath;  // the chosen food's way into the mouth
+    RefPoint fire, puff;
 };
-const MouthLayout& mouthLayout(int patient);
+extern const PerPatient<MouthLayout> kMouth;
 
 struct BottleRow {
-    Ref2 start;   // below the screen
-    Ref2 home;    // its place in the row after the entrance
-    float delay;  // when it starts its entrance
+    RefPoint start;  // below the screen
+    RefPoint home;   // its place in the row after the entrance
+    float delay;     // when it starts its entrance
     engine::Color3B colour;
 };
-// Bottle b (1..7); an out-of-range number gives bottle 1.
-const BottleRow& bottle(int b);
+// Bottles 1..7, read with oneBased().
+extern const std::array<BottleRow, kBottles> kBottleRows;
 inline bool validBottle(int b) {
     return b >= 1 && b <= kBottles;
 }
@@ -52,25 +46,25 @@ inline bool validBottle(int b) {
 inline constexpr double kBottleScale = 0.55;
 inline constexpr double kSeventhBottleScale = 0.5;
 
-// Food n's (1..9) menu in the grid; out of range gives food 1.
-Ref2 foodCell(int n);
+// The foods' menus in the grid, 1..9, read with oneBased().
+extern const std::array<RefPoint, kFoods> kFoodGrid;
 inline bool validFood(int n) {
     return n >= 1 && n <= kFoods;
 }
 
-inline constexpr Ref2 kPlate{512, 40};
-inline constexpr Ref2 kPacketStart{1900, 250};
-inline constexpr Ref2 kPacketHome{900, 250};
+inline constexpr RefPoint kPlate{512, 40};
+inline constexpr RefPoint kPacketStart{1900, 250};
+inline constexpr RefPoint kPacketHome{900, 250};
 inline constexpr float kPacketDelay = 2.3f;
 inline constexpr float kPacketFlight = 0.9f;
 // The food menu's back, shelf and close button grow at the packet and
 // travel from there.
-inline constexpr Ref2 kFoodMenuClosed{900, 250};
-inline constexpr Ref2 kFoodMenuOpen{512, 384};
-inline constexpr Ref2 kCloseOpen{900, 650};
-inline constexpr Ref2 kChosenFoodAtBuild{145, 294};
-inline constexpr Ref2 kStreamAtBuild{530, 384};
-inline constexpr Ref2 kMenuOverlay{120, 600};
+inline constexpr RefPoint kFoodMenuClosed{900, 250};
+inline constexpr RefPoint kFoodMenuOpen{512, 384};
+inline constexpr RefPoint kCloseOpen{900, 650};
+inline constexpr RefPoint kChosenFoodAtBuild{145, 294};
+inline constexpr RefPoint kStreamAtBuild{530, 384};
+inline constexpr RefPoint kMenuOverlay{120, 600};
 
 inline constexpr int kOverlayZ = 1000;
 inline constexpr int kFoodMenuBackZ = 51;

@@ -1,0 +1,111 @@
+// Phase 5: the four tools. A tool button fires on touch-down and lets the
+// same touch go on to this layer, so the finger that takes a tool drags
+// it; each move puts the tool's marker on its working point and asks for
+// its kind's check. The lift sends the tool back, and the frame's button
+// restore ends its use once it has arrived.
+#include "phases/common/FrameAnimation.h"
+#include "phases/mouth_inspection/Phase5.h"
+#include "shell/ScreenFitting.h"
+#include "toolkit/QorActions.h"
+#include "toolkit/QorImage.h"
+#include "toolkit/QorSound.h"
+
+using namespace ScreenFitting;
+using namespace mouth;
+
+namespace {
+
+// Tags the light's pending show, so that there is never more than one.
+constexpr int kLightShowTag = 51;
+
+}  // namespace
+
+// ---- Taking a tool -----------------------------------------------------
+
+void Phase5::pickUp(int t) {
+    pickUpTool(t);
+    QorSound::playEffect(tool(t).sound, true);
+}
+
+void Phase5::func_cottonstickbtn_Action(engine::Ref*) {
+    pickUp(CottonStick);
+}
+
+void Phase5::func_tubebtn_Action(engine::Ref*) {
+    pickUp(Tube);
+    QorImage* tube = toolPicture(Tube);
+    tube->applyAlpha(0);
+    tube->runAction(QorFadeIn::applyFadeIn(0.1f));
+}
+
+void Phase5::func_laserbtn_Action(engine::Ref*) {
+    pickUp(Laser);
+    laserLight_->stopAllActions();
+    laserLight_->runAction(kit::loopFrames(0.2f, {"laserlight1.png", "laserlight2.png"}));
+}
+
+void Phase5::func_drillbtn_Action(engine::Ref*) {
+    pickUp(Drill);
+    toolPicture(Drill)->runAction(
+        kit::loopFrames(0.2f, {"drillani1.png", "drillani2.png", "drillani3.png", "drillani4.png"}));
+}
+
+// ---- Dragging ----------------------------------------------------------
+
+void Phase5::dragTool(engine::Vec2 at) {
+    if (slotInUse(CottonStick)) {
+        placeHeldTool(CottonStick, at);
+        askForCheck(Dust);
+    }
+    if (slotInUse(Tube)) {
+        placeHeldTool(Tube, at);
+        askForCheck(Injury);
+    }
+    // The laser cannot be lifted above its ceiling: it stays where it was.
+    if (slotInUse(Laser) && at.y <= refY(kLaserCeilingY)) {
+        placeHeldTool(Laser, at);
+        laserLight_->applyPosition(at.x + refX(kLaserLight.X), at.y + refY(kLaserLight.Y));
+        showLaserLightSoon();
+        askForCheck(Pimple);
+    }
+    if (slotInUse(Drill)) {
+        placeHeldTool(Drill, at);
+        askForCheck(Bug);
+    }
+}
+
+// The light comes on half a second into the laser's use. One pending show
+// at a time, so a release that hides it is not undone by a later one.
+void Phase5::showLaserLightSoon() {
+    if (laserLight_->getActionByTag(kLightShowTag)) return;
+    engine::Action* show =
+        QorSequence::applySequence(QorDelayTime::applyDelayTime(kLaserLightDelay), QorShow::create(), nullptr);
+    show->setTag(kLightShowTag);
+    laserLight_->runAction(show);
+}
+
+// ---- Letting go --------------------------------------------------------
+
+void Phase5::releaseTool() {
+    for (int t = 1; t <= kTools; ++t) {
+        if (!slotInUse(t)) continue;
+        releaseTool(t);
+        if (t == Laser) {
+            laserLight_->stopActionByTag(kLightShowTag);
+            park(laserLight_);
+            laserLight_->applyHidden(true);
+        }
+    }
+}
+
+void Phase5::restoreSlotExtras(int slot) {
+    // The glide back may still hold the picture for its last frame; it must
+    // not put it back on screen after the restore parked it.
+    if (QorImage* picture = toolPicture(slot)) {
+        picture->stopAllActions();
+        park(picture);
+    }
+    if (slot != Laser) return;
+    laserLight_->stopAllActions();
+    park(laserLight_);
+}

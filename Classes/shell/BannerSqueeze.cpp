@@ -1,0 +1,73 @@
+#include "shell/BannerSqueeze.h"
+
+#include <cctype>
+#include <cmath>
+
+#include "bridge/demoClass.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/scene/Scene.h"
+#include "shell/GameState.h"
+#include "toolkit/QorActions.h"
+
+namespace HostBanner {
+
+std::optional<int> parseBannerValue(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    long long value = 0;
+    size_t digits = 0;
+    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i, ++digits) {
+        if (value <= 1000) value = value * 10 + (text[i] - '0');  // past 1000 it is out of range anyway
+    }
+    if (digits == 0) return std::nullopt;
+    if (negative) value = -value;
+    if (value < 0 || value > 100) return std::nullopt;
+    return static_cast<int>(value);
+}
+
+std::string shortenedForLog(std::string_view text) {
+    constexpr size_t kMax = 40;
+    return text.size() <= kMax ? std::string(text) : std::string(text.substr(0, kMax)) + "...";
+}
+
+}  // namespace HostBanner
+
+void ScaleMyView(std::string_view text) {
+    std::optional<int> n = HostBanner::parseBannerValue(text);
+    if (!n) {
+        engine::log("ScaleMyView: ignored \"%s\", not a banner value from 0 to 100",
+                    HostBanner::shortenedForLog(text));
+        return;
+    }
+    ScalePixels = static_cast<float>(*n + 1);
+    demoClass::ScaleMyView_Global();
+    engine::log("%d View Scale", *n);
+}
+
+void applyBannerSqueeze() {
+    engine::UserDefault& defaults = engine::UserDefault::instance();
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    const bool bannerAtBottom = defaults.getBoolForKey("Ad_Gravity_Bottom");
+    // The division in single precision, the 0.01 in double, the result
+    // rounded to single precision.
+    const float share = ScalePixels / 100.0f;
+    float s;
+    if (!bannerAtBottom) {
+        engine::log("Scale :e %f", ScalePixels);
+        if (scene) scene->setAnchorPoint({0.5f, 0.0f});
+        s = static_cast<float>(std::fabs(-static_cast<double>(share) - 0.01));
+    } else {
+        if (scene) scene->setAnchorPoint({0.5f, 1.0f});
+        s = static_cast<float>(static_cast<double>(share) + 0.01);
+    }
+    engine::log("Scale : %f", s);
+    if (!scene || scene->getScaleY() == s) return;
+    scene->runAction(QorScaleTo::applyScale(0.5f, 1.0f, s));
+    defaults.setFloatForKey("Scale_Ratio", s);
+    defaults.flush();
+    engine::log("Scale : %f", defaults.getFloatForKey("Scale_Ratio"));
+}
