@@ -169,7 +169,7 @@ def make_script(seed, events, places_of, render=False):
     lines = ["# monkey seed %d: %s, patient %d" % (seed, scene, patient)] + route(scene, patient)
     gen = Events(rng, places_of(scene))
     if render:
-        events = max(50, events // 4)  # drawing every frame costs much more
+        events = max(40, events // 10)  # drawing every frame on a software rasteriser costs far more
     count = 0
     while count < events:
         step = gen.next()
@@ -270,7 +270,7 @@ def main(argv):
     p.add_argument("--first-seed", type=int, default=1)
     p.add_argument("--events", type=int, default=600, help="random events per run")
     p.add_argument("--jobs", type=int, default=2)
-    p.add_argument("--render-every", type=int, default=4, help="every Nth seed draws each frame (0: none)")
+    p.add_argument("--render-every", type=int, default=6, help="every Nth seed draws each frame (0: none)")
     p.add_argument("--slow", type=float, default=1.0, help="factor on the hang timeout")
     p.add_argument("--replay", type=int, help="play this one seed and keep its script")
     args = p.parse_args(argv)

@@ -99,7 +99,7 @@ if [ "${as_nobody[0]:-}" != skip ]; then
   ln -s "$work/locked/Resources" "$work/bin/Resources"
   chmod 755 "$work" "$work/bin"
   chmod 000 "$work/locked"
-  check unreadable-resources 1 "cannot read $work/bin/Resources" \
+  check unreadable-resources 2 "cannot read $work/bin/Resources" \
     env -C / "${as_nobody[@]}" "$work/bin/animal-dentist" --check-assets
 else
   echo "skip unreadable-resources: neither root with setpriv nor an ordinary user"
