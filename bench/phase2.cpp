@@ -72,7 +72,7 @@ Tongue_View* busiestScene() {
 // Actions and timers advance by 1/600 s a frame so that the bursts stay
 // alive for all measured frames; the work per frame is that of a real one.
 constexpr int kMeasuredFrames = 500;
-constexpr double kSlowFrame = 1.0 / 600.0;
+using phasebench::kSlowFrame;
 
 int liveParticles(const Tongue_View* tv) {
     int n = 0;
@@ -84,45 +84,16 @@ int liveParticles(const Tongue_View* tv) {
 void BM_Phase2BusiestFrameCpu(benchmark::State& state) {
     phasebench::prepareEngine(true, "ad-bench-phase2");
     Tongue_View* tv = busiestScene();
-    Director& d = Director::instance();
-    d.renderer().resetStats();
     int particles = 0;
-    for (auto _ : state) {
-        d.mainLoop(kSlowFrame);
-        d.drawScene();  // the null renderer prepares the frame's quads and batches
-        particles = std::max(particles, liveParticles(tv));
-    }
-    const RendererStats& s = d.renderer().stats();
+    phasebench::measureBusiestFrameCpu(state, kSlowFrame,
+                                       [&](int) { particles = std::max(particles, liveParticles(tv)); });
     state.counters["particles"] = particles;
-    state.counters["quads"] = static_cast<double>(s.quads) / std::max(1, s.frames);
-    state.counters["draw_calls"] = static_cast<double>(s.drawCalls) / std::max(1, s.frames);
-    d.reset();
 }
 BENCHMARK(BM_Phase2BusiestFrameCpu)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
 
 void BM_Phase2BusiestFrameLlvmpipe(benchmark::State& state) {
-    phasebench::prepareEngine(false, "ad-bench-phase2");
-    std::string error;
-    auto window = phasebench::openWindow(error);
-    if (!window) {
-        state.SkipWithError(("no headless GL ES 2 context: " + error).c_str());
-        return;
-    }
-    busiestScene();
-    Director& d = Director::instance();
-    d.renderer().resetStats();
-    uint8_t pixel[4];
-    for (auto _ : state) {
-        d.mainLoop(kSlowFrame);
-        window->swap();
-        d.renderer().readPixels(0, 0, 1, 1, pixel);  // waits for the frame to be drawn
-    }
-    const RendererStats& s = d.renderer().stats();
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["draw_calls"] = static_cast<double>(s.drawCalls) / std::max(1, s.frames);
-    d.reset();
-    TextureCache::instance().removeAllTextures();
-    window->close();
+    phasebench::measureBusiestFrameGl(
+        state, "ad-bench-phase2", kSlowFrame, [](Finger&) { busiestScene(); }, [](Finger&, int) {});
 }
 BENCHMARK(BM_Phase2BusiestFrameLlvmpipe)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 
