@@ -150,8 +150,12 @@ TEST_P(Phase2Layout, TheFaceLayer) {
         return n ? n - nodes.data() : -1;
     };
     EXPECT_LT(index("throat_inner.png"), index("down-teeth.png"));
-    if (p == 2) EXPECT_GT(index("char2_nose.png"), index("down-teeth.png"));
-    if (p == 1) EXPECT_LT(index("char1_nose.png"), index("throat_inner.png"));
+    if (p == 2) {
+        EXPECT_GT(index("char2_nose.png"), index("down-teeth.png"));
+    }
+    if (p == 1) {
+        EXPECT_LT(index("char1_nose.png"), index("throat_inner.png"));
+    }
 }
 
 TEST_P(Phase2Layout, TheTongueLayer) {
