@@ -224,3 +224,14 @@ TEST_F(Phase4Test, AMissingPlasterPictureSkipsTheCutWithOneLine) {
     EXPECT_EQ(tt->tonguePlaster()->getTexture(), before);
     EXPECT_FALSE(std::filesystem::exists(savePath()));
 }
+
+TEST_F(Phase4Test, ABottleCaughtOnItsWayOutAfterRightPaintsNothing) {
+    openView(1);
+    press(tt->rightMenu());
+    log().clear();
+    press(tt->bottle(5));  // still near its place for a tenth of a second
+    EXPECT_EQ(logged("TAG :4"), 0);
+    EXPECT_FALSE(tt->drawingEnabled());
+    move(300, 300);
+    EXPECT_GT(tt->brush()->getPositionX(), 768.0f) << "no brush follows the finger over the scene";
+}
