@@ -162,13 +162,14 @@ TEST_F(Phase4Test, FiftyOneScrapesFadeThePlasterAndTheFiftySecondCutsIt) {
     EXPECT_EQ(tt->canvas(), nullptr);
     EXPECT_TRUE(tt->slotItem(Plaster)->isEnabled());
     EXPECT_TRUE(shows(tt->slotItem(Plaster), "plaster_btn.png"));
-    // The stars at (384, 550) window points; mask, shape and canvas gone.
+    // The stars at (384, 550) window points; the mask and the canvas leave
+    // the scene (the shape was never in it).
     bool stars = false;
     for (engine::Node* c : tt->getChildren())
         if (auto* p = dynamic_cast<QorParticle*>(c); p && p->getZOrder() == 20)
             stars = near(p->getPosition(), {384, 550}, 0.5f);
     EXPECT_TRUE(stars);
-    EXPECT_EQ(tt->getChildren().size(), before + 1 - 3);
+    EXPECT_EQ(tt->getChildren().size(), before + 1 - 2);
 
     // The release logs the cut; Right then writes no design.
     log().clear();
@@ -234,4 +235,15 @@ TEST_F(Phase4Test, ABottleCaughtOnItsWayOutAfterRightPaintsNothing) {
     EXPECT_FALSE(tt->drawingEnabled());
     move(300, 300);
     EXPECT_GT(tt->brush()->getPositionX(), 768.0f) << "no brush follows the finger over the scene";
+}
+
+TEST_F(Phase4Test, ThePatientIsNotDrawnUnderTheOpenViewAndComesBackWithRight) {
+    openView(2);
+    for (engine::Node* n : {static_cast<engine::Node*>(tt->background()), static_cast<engine::Node*>(tt->bodyLayer()),
+                            static_cast<engine::Node*>(tt->faceLayer()), static_cast<engine::Node*>(tt->tongueLayer())})
+        EXPECT_FALSE(n->isVisible());
+    press(tt->rightMenu());
+    for (engine::Node* n : {static_cast<engine::Node*>(tt->background()), static_cast<engine::Node*>(tt->bodyLayer()),
+                            static_cast<engine::Node*>(tt->faceLayer()), static_cast<engine::Node*>(tt->tongueLayer())})
+        EXPECT_TRUE(n->isVisible());
 }

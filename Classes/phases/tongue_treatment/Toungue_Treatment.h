@@ -130,6 +130,7 @@ private:
     void plasterTap();
     void viewMoveSteps(const engine::TouchSet& touches);
     void removeViewNodes();
+    void showPatient(bool shown);
     void knifeStep();
     void giveDesignToPlaster();
     engine::Texture2D* privatePlasterTexture();
