@@ -23,7 +23,7 @@ namespace {
 // Actions and timers advance by 1/600 s a frame so that the bursts stay in
 // flight for all measured frames; the work per frame is that of a real one.
 constexpr int kMeasuredFrames = 500;
-constexpr double kSlowFrame = 1.0 / 600.0;
+using phasebench::kSlowFrame;
 
 Toungue_Treatment* busiestScene(Finger& f) {
     Director::instance().runWithScene(Toungue_Treatment::scene());
@@ -59,47 +59,13 @@ void BM_Phase4BusiestFrameCpu(benchmark::State& state) {
     phasebench::prepareEngine(true, "ad-bench-phase4");
     Finger f;
     busiestScene(f);
-    Director& d = Director::instance();
-    d.renderer().resetStats();
-    int frame = 0;
-    for (auto _ : state) {
-        sprayAround(f, frame++);
-        d.mainLoop(kSlowFrame);
-        d.drawScene();  // the null renderer prepares the frame's quads and batches
-    }
-    const RendererStats& s = d.renderer().stats();
-    state.counters["quads"] = static_cast<double>(s.quads) / std::max(1, s.frames);
-    state.counters["draw_calls"] = static_cast<double>(s.drawCalls) / std::max(1, s.frames);
-    d.reset();
+    phasebench::measureBusiestFrameCpu(state, kSlowFrame, [&](int frame) { sprayAround(f, frame); });
 }
 BENCHMARK(BM_Phase4BusiestFrameCpu)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
 
 void BM_Phase4BusiestFrameLlvmpipe(benchmark::State& state) {
-    phasebench::prepareEngine(false, "ad-bench-phase4");
-    std::string error;
-    auto window = phasebench::openWindow(error);
-    if (!window) {
-        state.SkipWithError(("no headless GL ES 2 context: " + error).c_str());
-        return;
-    }
-    Finger f;
-    busiestScene(f);
-    Director& d = Director::instance();
-    d.renderer().resetStats();
-    uint8_t pixel[4];
-    int frame = 0;
-    for (auto _ : state) {
-        sprayAround(f, frame++);
-        d.mainLoop(kSlowFrame);
-        window->swap();
-        d.renderer().readPixels(0, 0, 1, 1, pixel);  // waits for the frame to be drawn
-    }
-    const RendererStats& s = d.renderer().stats();
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["draw_calls"] = static_cast<double>(s.drawCalls) / std::max(1, s.frames);
-    d.reset();
-    TextureCache::instance().removeAllTextures();
-    window->close();
+    phasebench::measureBusiestFrameGl(
+        state, "ad-bench-phase4", kSlowFrame, [](Finger& f) { busiestScene(f); }, sprayAround);
 }
 BENCHMARK(BM_Phase4BusiestFrameLlvmpipe)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -8,6 +8,7 @@
 #include "GameHarness.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "phases/tongue_treatment/Toungue_Treatment.h"
@@ -158,6 +159,18 @@ public:
         holdScissors();
         move(kPlasterX, kPlasterY);  // the knife comes from off screen
         for (int i = 0; i < n; ++i) move(kPlasterX + static_cast<float>(i % 2), kPlasterY);
+    }
+    // The brush's stamps (quads drawn) of one move of 40 units over the
+    // plaster, after a move that brings it there.
+    int stampsOfAStroke() {
+        down(kPlasterX, kPlasterY);
+        move(kPlasterX, kPlasterY);
+        engine::Renderer& r = director().renderer();
+        r.resetStats();
+        move(kPlasterX + 40, kPlasterY);
+        const int stamps = r.stats().quads;
+        up(kPlasterX + 40, kPlasterY);
+        return stamps;
     }
     std::string savePath() const { return engine::FileUtils::instance().writablePath() + "Save_Temp.png"; }
 

@@ -101,24 +101,13 @@ TEST_F(Phase4Test, AStrokeStampsOncePerPointOfTravel) {
 
 TEST_F(Phase4Test, NothingIsPaintedBeforeAColourOrAfterEraser) {
     openView(1);
-    engine::Renderer& r = director().renderer();
-    down(kPlasterX, kPlasterY);
-    move(kPlasterX, kPlasterY);
-    r.resetStats();
-    move(kPlasterX + 40, kPlasterY);
-    EXPECT_EQ(r.stats().quads, 0);
-    up(kPlasterX + 40, kPlasterY);
+    EXPECT_EQ(stampsOfAStroke(), 0);
     paintStroke(1);
     engine::RenderTexture* before = tt->canvas();
     press(tt->eraserMenu());
     EXPECT_FALSE(tt->drawingEnabled());
     EXPECT_NE(tt->canvas(), before) << "a fresh canvas";
-    down(kPlasterX, kPlasterY);
-    move(kPlasterX, kPlasterY);
-    r.resetStats();
-    move(kPlasterX + 40, kPlasterY);
-    EXPECT_EQ(r.stats().quads, 0) << "a colour must be picked again";
-    up(kPlasterX + 40, kPlasterY);
+    EXPECT_EQ(stampsOfAStroke(), 0) << "a colour must be picked again";
 }
 
 TEST_F(Phase4Test, ScissorsTappedAndLetGoPutTheirPictureBackAndStopTheirSound) {
@@ -188,13 +177,7 @@ TEST_F(Phase4Test, AfterTheCutTheBottlesPaintNothingAndEraserRebuildsNothing) {
     scrape(52);
     up(kPlasterX, kPlasterY);
     press(tt->bottle(2));
-    engine::Renderer& r = director().renderer();
-    down(kPlasterX, kPlasterY);
-    move(kPlasterX, kPlasterY);
-    r.resetStats();
-    move(kPlasterX + 40, kPlasterY);
-    EXPECT_EQ(r.stats().quads, 0);
-    up(kPlasterX + 40, kPlasterY);
+    EXPECT_EQ(stampsOfAStroke(), 0);
     press(tt->eraserMenu());
     EXPECT_EQ(tt->canvas(), nullptr);
     press(tt->rightMenu());
