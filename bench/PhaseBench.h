@@ -4,6 +4,7 @@
 // time, a headless GL ES 2 window on llvmpipe and the warm build.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -94,6 +95,41 @@ void measureWarmBuild(benchmark::State& state) {
         state.ResumeTiming();
     }
     engine::Director::instance().reset();
+}
+
+// The measured frames of a busy scene with the null renderer: `input`
+// before each frame, then the frame's update and the preparation of its
+// quads and batches. Reports quads and draw calls a frame.
+template <class Input>
+void measureCpuFrames(benchmark::State& state, double frameTime, Input input) {
+    engine::Director& d = engine::Director::instance();
+    d.renderer().resetStats();
+    for (auto _ : state) {
+        input();
+        d.mainLoop(frameTime);
+        d.drawScene();
+    }
+    const engine::RendererStats& s = d.renderer().stats();
+    state.counters["quads"] = static_cast<double>(s.quads) / std::max(1, s.frames);
+    state.counters["draw_calls"] = static_cast<double>(s.drawCalls) / std::max(1, s.frames);
+}
+
+// The same on llvmpipe through the window's GLES2 renderer, each frame
+// waited for by reading a pixel back. Reports fps and draw calls a frame.
+template <class Input>
+void measureGlFrames(benchmark::State& state, engine::SdlWindow& window, double frameTime, Input input) {
+    engine::Director& d = engine::Director::instance();
+    d.renderer().resetStats();
+    uint8_t pixel[4];
+    for (auto _ : state) {
+        input();
+        d.mainLoop(frameTime);
+        window.swap();
+        d.renderer().readPixels(0, 0, 1, 1, pixel);
+    }
+    const engine::RendererStats& s = d.renderer().stats();
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["draw_calls"] = static_cast<double>(s.drawCalls) / std::max(1, s.frames);
 }
 
 }  // namespace phasebench

@@ -98,18 +98,9 @@ void BM_Phase5BusiestFrameCpu(benchmark::State& state) {
     phasebench::prepareEngine(true, "ad-bench-phase5");
     Busy busy;
     busy.start();
-    Director& d = Director::instance();
-    d.renderer().resetStats();
-    for (auto _ : state) {
-        busy.input();
-        d.mainLoop(kSlowFrame);
-        d.drawScene();  // the null renderer prepares the frame's quads and batches
-    }
-    const RendererStats& s = d.renderer().stats();
-    state.counters["quads"] = static_cast<double>(s.quads) / std::max(1, s.frames);
-    state.counters["draw_calls"] = static_cast<double>(s.drawCalls) / std::max(1, s.frames);
+    phasebench::measureCpuFrames(state, kSlowFrame, [&] { busy.input(); });
     state.counters["celebrating"] = busy.p5->celebration(mouth::Bug)->isVisible();
-    d.reset();
+    Director::instance().reset();
 }
 BENCHMARK(BM_Phase5BusiestFrameCpu)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
 
@@ -125,20 +116,9 @@ void BM_Phase5BusiestFrameLlvmpipe(benchmark::State& state) {
     Busy busy;
     busy.start();
     busy.p5->cover()->setVisible(state.range(0) != 0);
-    Director& d = Director::instance();
-    d.renderer().resetStats();
-    uint8_t pixel[4];
-    for (auto _ : state) {
-        busy.input();
-        d.mainLoop(kSlowFrame);
-        window->swap();
-        d.renderer().readPixels(0, 0, 1, 1, pixel);  // waits for the frame to be drawn
-    }
-    const RendererStats& s = d.renderer().stats();
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["draw_calls"] = static_cast<double>(s.drawCalls) / std::max(1, s.frames);
+    phasebench::measureGlFrames(state, *window, kSlowFrame, [&] { busy.input(); });
     state.counters["texture_MB"] = static_cast<double>(TextureCache::instance().totalBytes()) / (1024.0 * 1024.0);
-    d.reset();
+    Director::instance().reset();
     TextureCache::instance().removeAllTextures();
     window->close();
 }
