@@ -4,13 +4,14 @@
 // are raining), on the CPU with the null renderer and on llvmpipe through
 // the GLES2 renderer. The llvmpipe frame is also measured without the dark
 // cover, to tell what drawing "BLACKPART.png" costs.
+#include "phases/mouth_inspection/Phase5.h"
+
 #include <benchmark/benchmark.h>
 
 #include "PhaseBench.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/gles2/GLES2Renderer.h"
 #include "engine/scene/Scene.h"
-#include "phases/mouth_inspection/Phase5.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorParticle.h"
 

@@ -208,7 +208,7 @@ namespace {
 struct ReturnCase {
     const char* name;
     bool moved;
-    float X, Y;    // where the finger lifts
+    float X, Y;   // where the finger lifts
     float delay;  // how long the tool takes to fly back
 };
 class ToolReturn : public Phase5Test, public ::testing::WithParamInterface<ReturnCase> {};
