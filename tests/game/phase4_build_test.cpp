@@ -1,5 +1,5 @@
-// Phase 4's build: the order of its log lines and where its pieces lie for
-// each patient.
+// Phase 4's build: the order of its log lines, its layers, and what waits
+// off screen (the places per patient are in phase4_layout_test.cpp).
 #include <algorithm>
 
 #include "phase4_fixture.h"
@@ -21,57 +21,16 @@ TEST_F(Phase4Test, TheBuildLogsThePimpleParticlesOnceBetweenTheHostCalls) {
     EXPECT_EQ(logged("PIMPLE PARTICLE CREATED"), 1);
 }
 
-namespace {
-
-struct LayoutCase {
-    int patient;
-    Ref tongue, wound, lowerTeeth, throat;
-    Ref pimples[3];
-    float rotation;
-};
-class Phase4Layout : public Phase4Test, public ::testing::WithParamInterface<LayoutCase> {};
-
-}  // namespace
-
-TEST_P(Phase4Layout, TheTongueAndItsTargetsSitWhereThePatientOpensItsMouth) {
-    const LayoutCase& c = GetParam();
-    start(c.patient);
-    EXPECT_EQ(tt->tongue()->getParent(), tt->tongueLayer());
-    EXPECT_TRUE(near(tt->tongue()->getPosition(), ref(c.tongue.X, c.tongue.Y)));
-    EXPECT_TRUE(near(tt->wound()->getPosition(), ref(c.wound.X, c.wound.Y)));
-    EXPECT_FLOAT_EQ(tt->tongue()->getRotation(), c.rotation);
-    EXPECT_FLOAT_EQ(tt->wound()->getRotation(), c.rotation);
-    for (int i = 1; i <= 3; ++i) {
-        EXPECT_EQ(tt->pimple(i)->getParent(), tt->tongueLayer()) << i;
-        EXPECT_TRUE(near(tt->pimple(i)->getPosition(), ref(c.pimples[i - 1].X, c.pimples[i - 1].Y))) << i;
-    }
-    // The mouth pieces on the face layer, in their order of creation after
-    // the eyes: throat first; the lower teeth after the wound.
-    bool throatFound = false, lowerFound = false;
-    for (engine::Node* n : tt->faceLayer()->getChildren()) {
-        if (near(n->getPosition(), ref(c.throat.X, c.throat.Y))) throatFound = true;
-        if (near(n->getPosition(), ref(c.lowerTeeth.X, c.lowerTeeth.Y))) {
-            lowerFound = true;
-            EXPECT_FLOAT_EQ(n->getRotation(), c.rotation);
-        }
-    }
-    EXPECT_TRUE(throatFound);
-    EXPECT_TRUE(lowerFound);
-    // Layers: body, face, tongue, in this order, above the background.
+TEST_F(Phase4Test, TheTongueLayerDrawsOverTheFaceLayerOverTheBody) {
+    start(3);
     const auto& kids = tt->getChildren();
     auto index = [&](const engine::Node* n) { return std::find(kids.begin(), kids.end(), n) - kids.begin(); };
     EXPECT_LT(index(tt->bodyLayer()), index(tt->faceLayer()));
-    EXPECT_LT(index(tt->faceLayer()), index(tt->tongueLayer()));
+    EXPECT_EQ(index(tt->tongueLayer()), index(tt->faceLayer()) + 1);
+    EXPECT_EQ(tt->tongue()->getParent(), tt->tongueLayer());
+    EXPECT_EQ(tt->wound()->getParent(), tt->tongueLayer());
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(tt->pimple(i)->getParent(), tt->tongueLayer()) << i;
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Phase4, Phase4Layout,
-    ::testing::Values(
-        LayoutCase{1, {312, 177}, {262, 200}, {462, 230}, {502, 284}, {{170, 200}, {200, 140}, {300, 200}}, 0},
-        LayoutCase{2, {312, 177}, {262, 200}, {462, 230}, {502, 284}, {{170, 200}, {200, 140}, {300, 200}}, 0},
-        LayoutCase{3, {312, 271}, {262, 295}, {462, 315}, {502, 369}, {{170, 305}, {200, 245}, {300, 305}}, 5},
-        LayoutCase{4, {312, 177}, {262, 200}, {462, 230}, {502, 284}, {{170, 200}, {200, 140}, {300, 200}}, 0}),
-    [](const auto& info) { return "Patient" + std::to_string(info.param.patient); });
 
 TEST_F(Phase4Test, TheToolsWaitOffScreenAndTheProbesAreHidden) {
     start(2);

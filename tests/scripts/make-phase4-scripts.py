@@ -38,19 +38,22 @@ def script(patient):
          f"tap {NEXT[0]} {NEXT[1]}",
          "expect PIMPLE PARTICLE CREATED",
          "# the slide in (1 s), then the bag opens by itself", "wait 3.5", f"shot phase4-{name}-start",
-         "# the laser's beam over the three pimples", f"down {SLOTS['laser']} 60", "wait 0.1"]
+         "# the laser's beam over the three pimples", f"down {SLOTS['laser']} 60", "wait 0.1",
+         'expect sound: play "Laser.ogg" loop']
     for i, (x, y) in enumerate(pimples):
         fx, fy = x - LASER_PROBE[0], y - LASER_PROBE[1]
         L += [f"glide {fx} {fy} 0.3", f"glide {fx + 3} {fy + 2} 0.2"]
         if i == 1:
             L.append(f"shot phase4-{name}-laser")
-    L += ["expect plaster tag laser: 0", f"up {fx + 3} {fy + 2}", "wait 1.2", f"shot phase4-{name}-pimples-gone",
+    L += ["expect plaster tag laser: 0", f"up {fx + 3} {fy + 2}", "expect sound: stop", "wait 1.2",
+          f"shot phase4-{name}-pimples-gone",
           "# the freshener sprayed over the mouth", f"down {SLOTS['freshener']} 60", "wait 0.1",
+          'expect sound: play "Spray.acc" loop',
           "glide 520 300 0.3", "glide 600 380 0.4", f"shot phase4-{name}-spray", "up 600 380",
           "expect plaster tag freshner: 0", "wait 1",
           "# the thermometer: the hint beside the wound, then the reading spot", f"down {SLOTS['thermometer']} 60",
           "wait 0.1", "glide 480 300 0.3", f"shot phase4-{name}-thermometer", "glide 300 200 0.3",
-          "wait 1.5", f"shot phase4-{name}-reading", "up 300 200", "wait 2.5", f"shot phase4-{name}-temperature",
+          'expect sound: play "Thermometer.ogg" loop', "wait 1.5", f"shot phase4-{name}-reading", "up 300 200", "wait 2.5", "expect sound: stop all", f"shot phase4-{name}-temperature",
           "# the plaster onto the wound"]
     fx, fy = wound[0] - PLASTER_PROBE[0], wound[1] - PLASTER_PROBE[1]
     L += [f"down {SLOTS['plaster']} 60", "wait 0.1", f"glide {fx + 150} {fy + 60} 0.3", f"glide {fx} {fy} 0.3",
@@ -66,7 +69,9 @@ def script(patient):
           "wait 1", f"shot phase4-{name}-designed",
           "# open it again and scrape the plaster away with the scissors", f"tap {laid[0]} {laid[1]}",
           "expect Open menu falg:0", "wait 2", f"down {SCISSORS[0]} {SCISSORS[1]}",
-          "expect SCISSOR BUTTON------PLASTER TAG:3", "glide 512 384 0.3"]
+          # the "SCISSOR BUTTON" line comes with the sound; one expect sees both
+          'expect sound: play "Scissor.ogg" loop',
+          "glide 512 384 0.3"]
     for _ in range(3):
         L += ["glide 560 400 0.3", "glide 470 370 0.3"]
     L += [f"shot phase4-{name}-scraped", "up 470 370", "expect not vivisblr",

@@ -4,7 +4,6 @@
 #include "phases/common/PhaseFrameTable.h"
 
 const phaseframe::PhaseFrameTable& tongueViewFrame();
-const phaseframe::PhaseFrameTable& toungueCleanerFrame();
 const phaseframe::PhaseFrameTable& toungueTreatmentFrame();
 const phaseframe::PhaseFrameTable& phase5Frame();
 

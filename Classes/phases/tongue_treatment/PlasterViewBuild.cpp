@@ -18,7 +18,7 @@ namespace {
 // A one-item menu of scale k with its corner at the point.
 template <class Menu>
 Menu* cornerMenu(Menu* menu, engine::Node* parent, Spot at) {
-    const engine::Vec2 p = refPoint(at.X, at.Y);
+    const engine::Vec2 p = toPoints(at);
     menu->setPosition(p);
     menu->setScale(pictureScale());
     menu->setAnchorPoint({0, 0});
@@ -29,7 +29,7 @@ Menu* cornerMenu(Menu* menu, engine::Node* parent, Spot at) {
 }  // namespace
 
 void Toungue_Treatment::func_Create_Plaster_View_PlayArea() {
-    const engine::Vec2 away = refPoint(kOffScreen.X, kOffScreen.Y);
+    const engine::Vec2 away = toPoints(kOffScreen);
     brush_ = QorImage::imageAdd(this, "Design_Brush.png", away.x, away.y);
     brush_->applyScale(pictureScale(0.5));
     brush_->setBlendFunc({engine::blend::kZero, engine::blend::kOneMinusSrcAlpha});

@@ -25,7 +25,7 @@ void removeOnce(engine::RefPtr<T>& node) {
 }
 
 engine::ActionInterval* flyTo(float duration, Spot to) {
-    const engine::Vec2 p = refPoint(to.X, to.Y);
+    const engine::Vec2 p = toPoints(to);
     return QorEaseBackOut::applyAction(QorMoveTo::applyMove(duration, p.x, p.y));
 }
 
@@ -53,7 +53,7 @@ void Toungue_Treatment::removeViewNodes() {
 
 void Toungue_Treatment::func_Create_Plaster_View() {
     removeViewNodes();
-    const engine::Vec2 centre = refPoint(kCentre.X, kCentre.Y);
+    const engine::Vec2 centre = toPoints(kCentre);
     auto picture = [&](const char* file, double scale, int z) {
         QorImage* image = QorImage::imageAdd(file);
         image->setPosition(centre);
@@ -101,11 +101,11 @@ void Toungue_Treatment::func_Show_Menu() {
         bottle->runAction(QorSequence::applySequence(QorDelayTime::applyDelayTime(0.1f * static_cast<float>(i)),
                                                      flyTo(0.5f, kBottlePlaces[static_cast<size_t>(i - 1)]), nullptr));
     }
-    const engine::Vec2 centre = refPoint(kCentre.X, kCentre.Y);
+    const engine::Vec2 centre = toPoints(kCentre);
     if (board_) board_->setPosition(centre);
     for (auto [menu, X] :
          {std::pair<engine::Node*, float>{eraser_, kEraserX}, {right_, kRightX}, {scissors_, kScissorsX}}) {
-        menu->setPosition(refPoint(X, kButtonsBelowY));
+        menu->setPosition(toPoints({X, kButtonsBelowY}));
         menu->stopAllActions();
         for (engine::Node* item : menu->getChildren()) item->stopAllActions();
         menu->runAction(
@@ -115,7 +115,7 @@ void Toungue_Treatment::func_Show_Menu() {
 }
 
 void Toungue_Treatment::func_Hide_Menu() {
-    knife_->setPosition(refPoint(kOffScreen.X, kOffScreen.Y));
+    park(knife_);
     bagItem()->applyEnabled(true);
     bagOpenItem()->applyEnabled(true);
     for (int t = 1; t <= treatment::kTools; ++t) slotMenu(t)->applyEnabled(true);
@@ -131,5 +131,5 @@ void Toungue_Treatment::func_Hide_Menu() {
     boardBackground_->runAction(flyTo(0.1f, kBoardHidden));
     QorImage* icon = toolIcon(treatment::Plaster);
     icon->stopAllActions();
-    icon->runAction(QorMoveTo::applyMove(0.5f, refX(treatment::kIconOut.X), refY(treatment::kIconOut.Y)));
+    icon->runAction(QorMoveTo::applyMove(0.5f, toPoints(treatment::kIconOut).x, toPoints(treatment::kIconOut).y));
 }

@@ -46,10 +46,10 @@ void Toungue_Treatment::func_correctbtn_Action(engine::Ref*) {
     if (plasterCut_) {
         QorImage* icon = toolIcon(treatment::Plaster);
         icon->stopAllActions();
-        icon->runAction(QorMoveTo::applyMove(1.0f, refX(treatment::kIconOut.X), refY(treatment::kIconOut.Y)));
+        icon->runAction(QorMoveTo::applyMove(1.0f, toPoints(treatment::kIconOut).x, toPoints(treatment::kIconOut).y));
     }
     designOpen_ = 0;
-    const engine::Vec2 away = refPoint(kOffScreen.X, kOffScreen.Y);
+    const engine::Vec2 away = toPoints(kOffScreen);
     boardBackground_->stopAllActions();
     boardBackground_->setPosition(away);
     brush_->setPosition(away);

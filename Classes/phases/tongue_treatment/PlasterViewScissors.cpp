@@ -3,6 +3,7 @@
 // move after it has faded out completes the cut.
 #include "engine/base/Log.h"
 #include "engine/scene/RenderTexture.h"
+#include "phases/common/FrameAnimation.h"
 #include "phases/tongue_treatment/PlasterViewTables.h"
 #include "phases/tongue_treatment/Toungue_Treatment.h"
 #include "shell/ScreenFitting.h"
@@ -37,11 +38,8 @@ void Toungue_Treatment::func_scissorbtn_Action(engine::Ref*) {
     brush_->setOpacity(255);
     scissorsItem_->changeNormalImage("BLANCK--BTN.png");
     scissorsItem_->changeSelectedImage("BLANCK--BTN.png");
-    engine::Animation* frames = engine::Animation::create(0.2f);
-    frames->addSpriteFrameWithFileName("Plaster_Knife1.png");
-    frames->addSpriteFrameWithFileName("Plaster_Knife2.png");
     knife_->stopAllActions();
-    knife_->runAction(QorRepeatForever::applyRepeatForever(engine::Animate::create(frames)));
+    knife_->runAction(kit::loopFrames(0.2f, {"Plaster_Knife1.png", "Plaster_Knife2.png"}));
     for (QorButton* menu : {nextButton(), menuButton()})
         if (menu) menu->applyEnabled(true);
     cutCompleted_ = 0;
@@ -74,7 +72,7 @@ void Toungue_Treatment::cutPlaster() {
     plasterCut_ = 1;
     plasterBase_->applyHidden(true);
     tonguePlaster_->applyHidden(true);
-    knife_->setPosition(refPoint(kOffScreen.X, kOffScreen.Y));
+    park(knife_);
     QorButtonImage* plaster = slotItem(treatment::Plaster);
     plaster->applyEnabled(true);
     QorActionEffects::QorEntryAction(plaster, 0.1f, 0, EffectJelly);

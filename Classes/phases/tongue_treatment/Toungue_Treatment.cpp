@@ -4,6 +4,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "phases/common/PlaceholderFrameTables.h"
+#include "phases/common/ToolKit.h"
 #include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorBeganMenu.h"
@@ -20,16 +21,10 @@ using namespace treatment;
 namespace {
 
 QorImage* place(engine::Node* parent, const std::string& file, Spot at) {
-    const engine::Vec2 p = refPoint(at.X, at.Y);
+    const engine::Vec2 p = toPoints(at);
     QorImage* image = QorImage::imageAdd(parent, file, p.x, p.y);
     image->applyScale(pictureScale());
     return image;
-}
-
-engine::Animation* frameList(const char* format, int first, int last, float perFrame) {
-    engine::Animation* animation = engine::Animation::create(perFrame);
-    for (int n = first; n <= last; ++n) animation->addSpriteFrameWithFileName(engine::format(format, n));
-    return animation;
 }
 
 }  // namespace
@@ -40,19 +35,16 @@ bool Toungue_Treatment::init() {
     if (!engine::Layer::init()) return false;
     frameBegin();
     faceFollowsFinger_ = 1;
-    faceLayerHome_ = tongueLayerHome_ = refPoint(figure::kFaceRest.X, figure::kFaceRest.Y);
 
     buildBackground();
-    buildFigureLayers();
-    tongueLayer_ = QorLayer::layerAdd(this);
-    tongueLayer_->applyPosition(0, 0);
+    buildFigureLayers({.tongue = true});
     buildFigure(true);
     const int p = patient();
     if (p == 1 || p == 4) buildNose(552, 484);
     buildMouth();
     if (p == 2) buildNose(552, 500);
     for (int i = 0; i < kPimples; ++i)
-        pimples_[static_cast<size_t>(i)] = place(tongueLayer_, "pimple.png", mouth(p).pimples[static_cast<size_t>(i)]);
+        pimples_[static_cast<size_t>(i)] = place(tongueLayer(), "pimple.png", mouth(p).pimples[static_cast<size_t>(i)]);
 
     buildNextButton();
     buildMenuButton();
@@ -61,10 +53,9 @@ bool Toungue_Treatment::init() {
     buildTools();
 
     startSwing(2.0f, 2.0f);
-    for (engine::Node* layer : {static_cast<engine::Node*>(tongueLayer_), static_cast<engine::Node*>(bodyLayer()),
-                                static_cast<engine::Node*>(faceLayer())})
-        startJump(layer);
+    for (QorLayer* layer : {tongueLayer(), bodyLayer(), faceLayer()}) startIdleBob(layer);
     buildProbes();
+    registerTools();
     func_Create_Plaster_View_PlayArea();
     engine::log("PIMPLE PARTICLE CREATED");
 
@@ -95,8 +86,8 @@ void Toungue_Treatment::buildMouth() {
         mouthPieces_[i] = place(faceLayer(), pieces[i].file, pieces[i].at);
         if (pieces[i].leans && m.rotation != 0) mouthPieces_[i]->applyRotation(m.rotation);
     }
-    tongue_ = place(tongueLayer_, "Toungue.png", m.tongue);
-    wound_ = place(tongueLayer_, "tanka1.png", m.wound);
+    tongue_ = place(tongueLayer(), "Toungue.png", m.tongue);
+    wound_ = place(tongueLayer(), "tanka1.png", m.wound);
     lowerTeeth_ = place(faceLayer(), "down-teeth.png", m.lowerTeeth);
     if (m.rotation != 0)
         for (QorImage* piece : {tongue_, wound_, lowerTeeth_}) piece->applyRotation(m.rotation);
@@ -109,12 +100,8 @@ void Toungue_Treatment::buildTools() {
     sprayCan_ = place(this, "freshner_spray.png", kOffScreen);
     thermometerHint_ = place(this, "THERMOMETERHint.png", kOffScreen);
     thermometer_ = place(this, "thermometer.png", kOffScreen);
-    tonguePlaster_ = place(tongueLayer_, "plaster1.png", kOffScreen);
+    tonguePlaster_ = place(tongueLayer(), "plaster1.png", kOffScreen);
     handPlaster_ = place(this, "plaster1.png", {2 * kOffScreen.X, 2 * kOffScreen.Y});
-    for (int t = 1; t <= kTools; ++t) setSlotTool(t, toolPicture(t));
-
-    laserFrames_ = frameList("laserlight%d.png", 1, 2, 0.2f);
-    readingFrames_ = frameList("thermometer%d.png", 1, 10, 0.3f);
 }
 
 void Toungue_Treatment::buildProbes() {
@@ -125,6 +112,31 @@ void Toungue_Treatment::buildProbes() {
         probe->applyScale(1);
         probe->applyHidden(true);
     }
+}
+
+// Each tool is picked up at its button (the laser hangs below it) and
+// glides back there, the laser downwards below its slot.
+void Toungue_Treatment::registerTools() {
+    auto atButton = [](Spot returnTo, kit::Offset picture, kit::Offset probe, kit::Offset shift = {}) {
+        kit::ToolPlaces places;
+        places.atButton = true;
+        places.buttonShift = shift;
+        places.returnTo = returnTo;
+        places.picture = picture;
+        places.probe = probe;
+        places.iconIn = kIconIn;
+        places.iconOut = kIconOut;
+        return places;
+    };
+    addTool(Laser, {laser_, laserProbe_, icons_[0]},
+            atButton(kLaserReturn, {kLaserOffset.X, kLaserOffset.Y}, {kLaserProbeOffset.X, kLaserProbeOffset.Y},
+                     {0, -kLaserPickUpDrop}));
+    addTool(Freshener, {sprayCan_, nullptr, icons_[1]}, atButton({tool(Freshener).slotX, 60}, {}, {}));
+    // The thermometer's probe is a fixed spot, placed by the thermometer's
+    // own step.
+    addTool(Thermometer, {thermometer_, nullptr, icons_[2]}, atButton({tool(Thermometer).slotX, 60}, {}, {}));
+    addTool(Plaster, {handPlaster_, plasterProbe_, icons_[3]},
+            atButton({tool(Plaster).slotX, 60}, {}, {kPlasterProbeOffset.X, kPlasterProbeOffset.Y}));
 }
 
 QorImage* Toungue_Treatment::toolPicture(int t) const {
@@ -144,13 +156,8 @@ QorImage* Toungue_Treatment::toolPicture(int t) const {
 
 // The tongue swings from side to side around the middle of the screen.
 void Toungue_Treatment::startSwing(float toFive, float toMinusFive) {
-    tongueLayer_->runAction(QorRepeatForever::applyRepeatForever(QorSequence::applySequence(
+    tongueLayer()->runAction(QorRepeatForever::applyRepeatForever(QorSequence::applySequence(
         QorRotateTo::applyRotate(toFive, 5), QorRotateTo::applyRotate(toMinusFive, -5), nullptr)));
-}
-
-void Toungue_Treatment::startJump(engine::Node* layer) {
-    layer->runAction(
-        QorRepeatForever::applyRepeatForever(QorJumpTo::applyJump(3.0f, 0, 0, window().height * 3.0f / 768.0f, 2)));
 }
 
 void Toungue_Treatment::starBurst(engine::Vec2 at) {
@@ -161,59 +168,27 @@ void Toungue_Treatment::starBurst(engine::Vec2 at) {
 
 // ---- What the tools share ----------------------------------------------
 
-// The click, the patient's face stops following the finger, the buttons
-// off, the tool's flag set, its picture at its button, the button emptied
-// with a jelly and the icon flown in.
-void Toungue_Treatment::pickUp(int t, engine::Node* picture, engine::Vec2 at) {
+void Toungue_Treatment::pickUp(int t) {
+    pickUpTool(t);
     faceFollowsFinger_ = 0;
-    func_ButtonDisabled();
-    setSlotInUse(t, 1);
-    picture->setPosition(at);
-    QorButtonImage* button = slotItem(t);
-    button->changeNormalImage("empty_button.png");
-    buttonJelly(button);
-    QorImage* icon = icons_[static_cast<size_t>(t - 1)];
-    icon->stopAllActions();
-    const engine::Vec2 in = refPoint(kIconIn.X, kIconIn.Y);
-    icon->runAction(QorMoveTo::applyMove(0.5f, in.x, in.y));
-}
-
-// Touches off while the tool glides back over the return delay; the button
-// restore ends its use after `restoreAfter`.
-void Toungue_Treatment::sendBack(int t, engine::Node* picture, Spot to, float restoreAfter) {
-    setTouchEnabled(false);
-    picture->stopAllActions();
-    const engine::Vec2 back = refPoint(to.X, to.Y);
-    picture->runAction(QorSequence::applySequence(QorMoveTo::applyMove(returnDelay(), back.x, back.y),
-                                                  QorDelayTime::applyDelayTime(0.5f), nullptr));
-    iconOut(t);
-    QorTimer::QorScheduleOnce(this, schedule_selector(Toungue_Treatment::func_normal_button_jelly), restoreAfter);
-}
-
-void Toungue_Treatment::iconOut(int t) {
-    QorImage* icon = icons_[static_cast<size_t>(t - 1)];
-    icon->stopAllActions();
-    const engine::Vec2 out = refPoint(kIconOut.X, kIconOut.Y);
-    icon->runAction(QorMoveTo::applyMove(0.5f, out.x, out.y));
 }
 
 void Toungue_Treatment::restoreSlotExtras(int slot) {
-    const engine::Vec2 away = refPoint(kOffScreen.X, kOffScreen.Y);
     switch (slot) {
         case Laser:
             laserLight_->stopAllActions();
-            laserLight_->setPosition(away);
+            park(laserLight_);
             break;
         case Freshener:
             if (freshenerParticles_) {
                 freshenerParticles_->stopAllActions();
                 freshenerParticles_->stopSystem();
-                freshenerParticles_->setPosition(away);
+                park(freshenerParticles_);
             }
             break;
         case Plaster:
-            tonguePlaster_->setPosition(away);
-            handPlaster_->setPosition(away);
+            park(tonguePlaster_);
+            park(handPlaster_);
             break;
         default:
             break;

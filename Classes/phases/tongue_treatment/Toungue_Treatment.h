@@ -12,7 +12,6 @@
 // is in Toungue_TreatmentTables.
 #include <array>
 
-#include "engine/actions/Animation.h"
 #include "engine/base/Ref.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/RenderTexture.h"
@@ -68,7 +67,6 @@ public:
     void openPlasterView();
 
     // Read access for tests and benchmarks.
-    QorLayer* tongueLayer() const { return tongueLayer_; }
     QorImage* tongue() const { return tongue_; }
     QorImage* wound() const { return wound_; }
     QorImage* pimple(int i) const { return pimples_[static_cast<size_t>(i - 1)]; }
@@ -102,14 +100,12 @@ private:
     void buildMouth();
     void buildTools();
     void buildProbes();
+    void registerTools();
     void startSwing(float toFive, float toMinusFive);
-    void startJump(engine::Node* layer);
     void starBurst(engine::Vec2 at);
 
-    // What every pick-up and release shares (Toungue_Treatment.cpp).
-    void pickUp(int t, engine::Node* picture, engine::Vec2 at);
-    void sendBack(int t, engine::Node* picture, treatment::Spot to, float restoreAfter);
-    void iconOut(int t);
+    // What this phase adds to the kit's pick-up: the face no longer leans.
+    void pickUp(int t);
     void stopLoopingEffects();
 
     // The tools' steps of every move and release (one file per tool).
@@ -139,9 +135,7 @@ private:
     bool reading_ = false;
     std::array<int, treatment::kPimples> pimpleTreated_{};
     engine::Vec2 touchPoint_;
-    engine::Vec2 faceLayerHome_, tongueLayerHome_;
 
-    QorLayer* tongueLayer_ = nullptr;
     std::array<QorImage*, 7> mouthPieces_{};
     QorImage* tongue_ = nullptr;
     QorImage* wound_ = nullptr;
@@ -160,10 +154,6 @@ private:
     QorImage* thermometerProbe_ = nullptr;
     // Made at the first pick-up of the freshener and reused after.
     QorParticle* freshenerParticles_ = nullptr;
-    // Frame lists built once.
-    engine::RefPtr<engine::Animation> laserFrames_;
-    engine::RefPtr<engine::Animation> readingFrames_;
-
     unsigned laserEffect_ = 0;
     unsigned sprayEffect_ = 0;
     unsigned thermometerEffect_ = 0;

@@ -39,8 +39,6 @@ inline constexpr Spot kIconOut{1200, 150};
 inline constexpr Spot kLaserReturn{300, -60};
 inline constexpr Spot kThermometerProbe{300, 200};
 inline constexpr float kThermometerTilt = -70;
-// The spray can first shows here, then jumps to its button.
-inline constexpr Spot kSprayCanStart{384, 312};
 // The laser works in the lower half only.
 inline constexpr float kLaserCeilingY = 384;
 

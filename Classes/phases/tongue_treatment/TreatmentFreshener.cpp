@@ -1,6 +1,7 @@
 // Phase 4, the mouth freshener: a can that sprays a scented mist wherever
 // it goes. It has no target and no end.
 #include "engine/base/Log.h"
+#include "phases/common/ToolKit.h"
 #include "phases/tongue_treatment/Toungue_Treatment.h"
 #include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
@@ -19,21 +20,18 @@ constexpr int kSprayZ = 502;
 }  // namespace
 
 void Toungue_Treatment::func_freshnerbtn_Action(engine::Ref*) {
-    QorSound::playEffect("Click.ogg");
+    pickUp(Freshener);
     sprayCan_->applyHidden(false);
-    sprayCan_->stopAllActions();
     sprayCan_->runAction(QorSequence::applySequence(QorFadeIn::applyFadeIn(0.1f), QorShow::create(), nullptr));
-    sprayCan_->setPosition(refPoint(kSprayCanStart.X, kSprayCanStart.Y));
-    pickUp(Freshener, sprayCan_, slotMenu(Freshener)->getPosition());
 
     // One mist for the scene, made at the first pick-up and started afresh
     // at every later one.
-    const engine::Vec2 away = refPoint(kOffScreen.X, kOffScreen.Y);
     if (!freshenerParticles_) {
+        const engine::Vec2 away = toPoints(kOffScreen);
         freshenerParticles_ = QorParticle::particleAdd(this, "MouthFreshnerParticals.plist", away.x, away.y);
         reorderChild(freshenerParticles_, kMistZ);
     } else {
-        freshenerParticles_->setPosition(away);
+        park(freshenerParticles_);
         freshenerParticles_->resetSystem();
     }
     sprayEffect_ = QorSound::playEffect("Spray.acc", true);
@@ -44,16 +42,14 @@ void Toungue_Treatment::func_freshnerbtn_Action(engine::Ref*) {
 
 void Toungue_Treatment::freshenerMove() {
     engine::log("plaster tag freshner: %d", plasterState());
-    const engine::Vec2 at = touchPoint_;
-    sprayCan_->setPosition(at);
-    freshenerParticles_->setPosition(at.x + refX(kSprayOffset.X), at.y + refY(kSprayOffset.Y));
+    placeHeldTool(Freshener, touchPoint_);
+    freshenerParticles_->setPosition(kit::offsetFrom(touchPoint_, {kSprayOffset.X, kSprayOffset.Y}));
 }
 
 void Toungue_Treatment::freshenerRelease() {
-    sendBack(Freshener, sprayCan_, {tool(Freshener).slotX, 60}, returnDelay());
+    releaseTool(Freshener);
     freshenerParticles_->stopAllActions();
     freshenerParticles_->stopSystem();
-    freshenerParticles_->setPosition(refPoint(kOffScreen.X, kOffScreen.Y));
-    QorSound::stopAllEffects();
+    park(freshenerParticles_);
     sprayEffect_ = 0;
 }

@@ -2,6 +2,8 @@
 // pimple away wherever its beam's probe meets one; one second after the
 // third, stars burst over the tongue.
 #include "engine/base/Log.h"
+#include "phases/common/FrameAnimation.h"
+#include "phases/common/ToolKit.h"
 #include "phases/tongue_treatment/Toungue_Treatment.h"
 #include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
@@ -15,21 +17,18 @@ using namespace ScreenFitting;
 using namespace treatment;
 
 void Toungue_Treatment::func_laserbtn_Action(engine::Ref*) {
-    QorSound::playEffect("Click.ogg");
+    pickUp(Laser);
     laserEffect_ = QorSound::playEffect("Laser.ogg", true);
-    const engine::Vec2 button = slotMenu(Laser)->getPosition();
-    pickUp(Laser, laser_, {button.x, button.y - refY(kLaserPickUpDrop)});
     laserLight_->stopAllActions();
-    laserLight_->runAction(QorRepeatForever::applyRepeatForever(engine::Animate::create(laserFrames_.get())));
+    laserLight_->runAction(kit::loopFrames(0.2f, {"laserlight1.png", "laserlight2.png"}));
 }
 
 void Toungue_Treatment::laserMove() {
     const engine::Vec2 at = touchPoint_;
     if (at.y > refY(kLaserCeilingY)) return;
     engine::log("plaster tag laser: %d", plasterState());
-    laser_->setPosition(at.x + refX(kLaserOffset.X), at.y + refY(kLaserOffset.Y));
-    laserLight_->setPosition(at.x + refX(kLaserLightOffset.X), at.y + refY(kLaserLightOffset.Y));
-    laserProbe_->setPosition(at.x + refX(kLaserProbeOffset.X), at.y + refY(kLaserProbeOffset.Y));
+    placeHeldTool(Laser, at);
+    laserLight_->setPosition(kit::offsetFrom(at, {kLaserLightOffset.X, kLaserLightOffset.Y}));
     func_pimple_treatment();
 }
 
@@ -39,7 +38,6 @@ void Toungue_Treatment::laserMove() {
 void Toungue_Treatment::func_pimple_treatment() {
     const float k = pictureScale();
     const engine::Rect probe = laserProbe_->boundingBox();
-    const engine::Vec2 away = refPoint(kOffScreen.X, kOffScreen.Y);
     for (int i = 0; i < kPimples; ++i) {
         QorImage* pimple = pimples_[static_cast<size_t>(i)];
         if (!probe.intersectsRect(pimple->boundingBox())) continue;
@@ -50,7 +48,7 @@ void Toungue_Treatment::func_pimple_treatment() {
             QorParticle::particleAdd(this, "Pimple.plist", pimple->getPositionX(), pimple->getPositionY());
         burst->applyScale(k);
         burst->setAutoRemoveOnFinish(true);
-        pimple->setPosition(away);
+        park(pimple);
         pimpleTreated_[static_cast<size_t>(i)] = 1;
     }
     if (pimpleTreated_[0] && pimpleTreated_[1] && pimpleTreated_[2])
@@ -59,17 +57,14 @@ void Toungue_Treatment::func_pimple_treatment() {
 
 void Toungue_Treatment::func_laser_done(float) {
     const Spot at = mouth(patient()).laserStars;
-    starBurst(refPoint(at.X, at.Y));
+    starBurst(toPoints(at));
     pimpleTreated_.fill(0);
 }
 
 void Toungue_Treatment::laserRelease() {
-    sendBack(Laser, laser_, kLaserReturn, returnDelay());
-    const engine::Vec2 away = refPoint(kOffScreen.X, kOffScreen.Y);
-    for (QorImage* node : {laserLight_, laserProbe_}) {
-        node->stopAllActions();
-        node->setPosition(away);
-    }
-    QorSound::stopAllEffects();
+    laserProbe_->stopAllActions();
+    releaseTool(Laser);
+    laserLight_->stopAllActions();
+    park(laserLight_);
     laserEffect_ = 0;
 }

@@ -14,17 +14,13 @@ using namespace ScreenFitting;
 using namespace treatment;
 
 void Toungue_Treatment::func_plasterbtn_Action(engine::Ref*) {
-    QorSound::playEffect("Click.ogg");
+    pickUp(Plaster);
     handPlaster_->applyHidden(false);
-    slotItem(Plaster)->stopAllActions();
-    pickUp(Plaster, handPlaster_, slotMenu(Plaster)->getPosition());
     engine::log("PLASTER TAG (plasterbtn action):%d", plasterState());
 }
 
 void Toungue_Treatment::plasterMove() {
-    const engine::Vec2 at = touchPoint_;
-    handPlaster_->setPosition(at);
-    plasterProbe_->setPosition(at.x + refX(kPlasterProbeOffset.X), at.y + refY(kPlasterProbeOffset.Y));
+    placeHeldTool(Plaster, touchPoint_);
     // The wound's box is in the tongue layer's coordinates, the probe's in
     // the scene's; they are compared as they are.
     if (!plasterProbe_->boundingBox().intersectsRect(wound_->boundingBox())) return;
@@ -32,9 +28,9 @@ void Toungue_Treatment::plasterMove() {
     setSlotInUse(Plaster, 2);
     const MouthLayout& m = mouth(patient());
     tonguePlaster_->applyHidden(false);
-    tonguePlaster_->setPosition(refPoint(m.tonguePlaster.X, m.tonguePlaster.Y));
+    placeAt(tonguePlaster_, m.tonguePlaster);
     if (m.rotation != 0) tonguePlaster_->setRotation(m.rotation);
-    handPlaster_->setPosition(refPoint(kOffScreen.X, kOffScreen.Y));
+    park(handPlaster_);
     slotItem(Plaster)->applyEnabled(false);
     plasterCut_ = 0;
     func_ButtonDisabled();
@@ -42,8 +38,7 @@ void Toungue_Treatment::plasterMove() {
 }
 
 void Toungue_Treatment::plasterRelease() {
-    plasterProbe_->setPosition(refPoint(kOffScreen.X, kOffScreen.Y));
-    sendBack(Plaster, handPlaster_, {tool(Plaster).slotX, 60}, returnDelay());
+    releaseTool(Plaster, {.stopSounds = false});
 }
 
 // A release with the plaster lying on the wound and no tool held: a touch

@@ -1,6 +1,8 @@
 // Phase 4, the thermometer: a hint beside the wound shows where to hold it;
 // on the reading spot it takes a 3 s reading (touches off) and the stars
 // burst over the wound half a second after.
+#include "phases/common/FrameAnimation.h"
+#include "phases/common/ToolKit.h"
 #include "phases/tongue_treatment/Toungue_Treatment.h"
 #include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
@@ -18,9 +20,7 @@ constexpr float kReadingTime = 3.5f;
 }  // namespace
 
 void Toungue_Treatment::func_thermometerbtn_Action(engine::Ref*) {
-    QorSound::playEffect("Click.ogg");
-    pickUp(Thermometer, thermometer_, slotMenu(Thermometer)->getPosition());
-    thermometer_->stopAllActions();
+    pickUp(Thermometer);
     thermometer_->setRotation(kThermometerTilt);
     thermometerHint_->setPosition(wound_->getPositionX() + refX(kBesideWound), wound_->getPositionY());
     thermometerHint_->setRotation(kThermometerTilt);
@@ -28,24 +28,28 @@ void Toungue_Treatment::func_thermometerbtn_Action(engine::Ref*) {
 }
 
 void Toungue_Treatment::thermometerMove() {
-    thermometer_->setPosition(touchPoint_);
-    thermometerProbe_->setPosition(refPoint(kThermometerProbe.X, kThermometerProbe.Y));
+    placeHeldTool(Thermometer, touchPoint_);
+    placeAt(thermometerProbe_, kThermometerProbe);
     thermometerProbe_->applyHidden(true);
     if (!thermometer_->boundingBox().intersectsRect(thermometerProbe_->boundingBox())) return;
 
     reading_ = true;
     setTouchEnabled(false);
     thermometerEffect_ = QorSound::playEffect("Thermometer.ogg", true);
-    thermometerHint_->setPosition(refPoint(kOffScreen.X, kOffScreen.Y));
+    park(thermometerHint_);
     thermometer_->setPosition(wound_->getPositionX() + refX(kBesideWound), wound_->getPositionY());
-    thermometer_->runAction(engine::Animate::create(readingFrames_.get()));
+    thermometer_->runAction(kit::playFrames(
+        0.3f, {"thermometer1.png", "thermometer2.png", "thermometer3.png", "thermometer4.png", "thermometer5.png",
+               "thermometer6.png", "thermometer7.png", "thermometer8.png", "thermometer9.png", "thermometer10.png"}));
     QorTimer::QorScheduleOnce(this, schedule_selector(Toungue_Treatment::func_star_explosion), kReadingTime);
 }
 
 void Toungue_Treatment::func_star_explosion(float) {
     starBurst(wound_->getPosition());
-    thermometer_->setPosition(refPoint(kOffScreen.X, kOffScreen.Y));
-    iconOut(Thermometer);
+    park(thermometer_);
+    QorImage* icon = toolIcon(Thermometer);
+    icon->stopAllActions();
+    icon->runAction(QorMoveTo::applyMove(0.5f, refX(kIconOut.X), refY(kIconOut.Y)));
     QorButtonImage* button = slotItem(Thermometer);
     button->changeNormalImage("thermometer_btn.png");
     buttonJelly(button);
@@ -61,6 +65,7 @@ void Toungue_Treatment::func_star_explosion(float) {
 // second instead when the thermometer still lies on the reading spot.
 void Toungue_Treatment::thermometerRelease() {
     const bool onSpot = thermometer_->boundingBox().intersectsRect(thermometerProbe_->boundingBox());
-    sendBack(Thermometer, thermometer_, {tool(Thermometer).slotX, 60}, onSpot ? 1.0f : returnDelay());
-    thermometerHint_->setPosition(refPoint(kOffScreen.X, kOffScreen.Y));
+    releaseTool(Thermometer, {.stopSounds = false});
+    if (onSpot) scheduleButtonRestore(1.0f);
+    park(thermometerHint_);
 }

@@ -11,17 +11,6 @@
 
 using namespace ScreenFitting;
 using namespace treatment;
-using figure::LeftPupil;
-using figure::RightPupil;
-
-namespace {
-
-// `home` moved by `factor` of the way towards `to`.
-engine::Vec2 towards(engine::Vec2 home, engine::Vec2 to, float factor) {
-    return {home.x + factor * (to.x - home.x), home.y + factor * (to.y - home.y)};
-}
-
-}  // namespace
 
 void Toungue_Treatment::storeTouch(const engine::TouchSet& touches) {
     if (engine::Touch* t = touches.anyObject())
@@ -40,13 +29,8 @@ void Toungue_Treatment::xtTouchesBegan(const engine::TouchSet& touches, engine::
 void Toungue_Treatment::xtTouchesMoved(const engine::TouchSet& touches, engine::Event*) {
     storeTouch(touches);
     const engine::Vec2 at = touchPoint_;
-    setReturnDelay(at.x > refX(350) || at.y > refY(350) ? 0.35f : 0.65f);
-    eye(LeftPupil)->setPosition(towards(pupilRest(true), at, 0.04f));
-    eye(RightPupil)->setPosition(towards(pupilRest(false), at, 0.04f));
-    if (faceFollowsFinger_) {
-        faceLayer()->setPosition(towards(faceLayerHome_, at, 0.02f));
-        tongueLayer_->setPosition(towards(tongueLayerHome_, at, 0.02f));
-    }
+    noteMove(at);
+    followFinger(at, faceFollowsFinger_ != 0);
     if (slotInUse(Laser)) laserMove();
     if (slotInUse(Freshener)) freshenerMove();
     if (slotInUse(Thermometer) && !reading_) thermometerMove();
@@ -70,11 +54,7 @@ void Toungue_Treatment::xtTouchesEnded(const engine::TouchSet& touches, engine::
 // start their idle motion afresh; the body is left as it is.
 void Toungue_Treatment::resetLayers() {
     faceFollowsFinger_ = 1;
-    faceLayer()->stopAllActions();
-    faceLayer()->setPosition(0, 0);
-    startJump(faceLayer());
-    tongueLayer_->stopAllActions();
-    tongueLayer_->setPosition(0, 0);
+    restartIdleBob(faceLayer());
+    restartIdleBob(tongueLayer());
     startSwing(2.7f, 2.5f);
-    startJump(tongueLayer_);
 }
