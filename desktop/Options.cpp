@@ -1,5 +1,7 @@
 #include "Options.h"
 
+#include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
@@ -64,10 +66,12 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.height = h;
         } else if (a == "--seed") {
             if (!value(v)) return std::nullopt;
-            char* end = nullptr;
-            unsigned long long n = std::strtoull(v.c_str(), &end, 10);
-            if (v.empty() || *end) {
-                error = "bad --seed " + v;
+            // The generator takes an unsigned 64-bit seed: plain digits only,
+            // no sign, nothing that wraps or overflows.
+            uint64_t n = 0;
+            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+            if (v.empty() || ec != std::errc() || end != v.data() + v.size()) {
+                error = "bad --seed " + v + " (expected a whole number from 0 to 18446744073709551615)";
                 return std::nullopt;
             }
             o.seed = n;

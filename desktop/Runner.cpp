@@ -78,8 +78,21 @@ int run(const Options& o) {
     std::unique_ptr<ErrorWatch> strict;
     if (o.strict) strict = std::make_unique<ErrorWatch>();
 
+    // Headless runs never touch a real screen or sound card; an explicit
+    // SDL_VIDEODRIVER or SDL_AUDIODRIVER still wins.
+    if (o.headless) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+
     auto& files = engine::FileUtils::instance();
-    files.setResourceRoot(o.resources.empty() ? defaultResources(nullptr) : o.resources);
+    const std::string resources = o.resources.empty() ? defaultResources(nullptr) : o.resources;
+    if (!fs::is_regular_file(fs::path(resources) / "manifest.txt")) {
+        std::fprintf(stderr, "animal-dentist: %s is not a resources folder (%s); build the game or pass --resources\n",
+                     resources.c_str(), fs::is_directory(resources) ? "it has no manifest.txt" : "it does not exist");
+        return 2;
+    }
+    files.setResourceRoot(resources);
     files.setWritablePath(o.dataDir.empty() ? defaultDataDir() : o.dataDir);
     engine::UserDefault::instance().load(files.writablePath() + "UserDefault.xml");
     if (o.seed) engine::Random::seed(*o.seed);
@@ -109,8 +122,9 @@ int run(const Options& o) {
     std::string windowError;
     if (!window.open(o.width, o.height, o.headless, &windowError)) {
         if (!o.headless) {
-            std::fprintf(stderr, "animal-dentist: cannot open a window: %s\n", windowError.c_str());
-            return 1;
+            std::fprintf(stderr, "animal-dentist: cannot open a window: %s%s\n", windowError.c_str(),
+                         window.noDisplay() ? "; run with --headless for scripts and screenshots" : "");
+            return window.noDisplay() ? kExitNoDisplay : 1;
         }
         // Scripts still run without GL; only screenshots are lost.
         engine::log("No GL context (%s): running with the null renderer", windowError);

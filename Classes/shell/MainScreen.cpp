@@ -142,7 +142,16 @@ void MainScreen::func_sound() {
         music = 0;
     } else {
         sound_->imageChange("sound-on.png");
-        QorSound::resumeMusic();
+        // Music paused by sound off on this visit resumes where it was. A
+        // menu built with sound off never started it and set its volume to
+        // 0: it starts now, as a visit with sound on would have.
+        const bool silent = QorSound::fetchMusicVolume() <= 0.0f;
+        if (!silent && QorSound::checkMusicPaused()) {
+            QorSound::resumeMusic();
+        } else if (silent || !QorSound::checkMusicPlaying()) {
+            QorSound::playMusic("Bg.ogg", true);
+            QorSound::applyMusicVolume(0.5f);
+        }
         QorSound::applyEffectsVolume(1.0f);
         music = 1;
     }

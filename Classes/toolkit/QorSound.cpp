@@ -32,6 +32,9 @@ bool QorSound::checkPlayMusic() {
 bool QorSound::checkMusicPlaying() {
     return audio().isBackgroundMusicPlaying();
 }
+bool QorSound::checkMusicPaused() {
+    return audio().backgroundMusicState() == engine::SoundState::Paused;
+}
 float QorSound::fetchMusicVolume() {
     return audio().getBackgroundMusicVolume();
 }

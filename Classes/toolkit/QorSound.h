@@ -14,6 +14,7 @@ struct QorSound {
     static void rewindMusic();
     static bool checkPlayMusic();
     static bool checkMusicPlaying();
+    static bool checkMusicPaused();
     static float fetchMusicVolume();
     static void applyMusicVolume(float volume);
     static float fetchEffectsVolume();

@@ -183,6 +183,7 @@ void Director::reset() {
     scheduler_.unscheduleAll();
     touchDispatcher_.removeAllDelegates();
     touchDispatcher_.setDispatchEvents(true);
+    keypadDispatcher_.setDispatchEvents(true);
     paused_ = false;
     animating_ = true;
     ended_ = false;

@@ -20,6 +20,7 @@ TransitionScene::~TransitionScene() = default;
 void TransitionScene::onEnter() {
     Scene::onEnter();
     Director::instance().touchDispatcher().setDispatchEvents(false);
+    Director::instance().keypadDispatcher().setDispatchEvents(false);
     if (out_) out_->onExitTransitionDidStart();
     in_->onEnter();
     elapsed_ = 0;
@@ -54,6 +55,7 @@ void TransitionScene::restoreScenes() {
 void TransitionScene::onExit() {
     Scene::onExit();
     Director::instance().touchDispatcher().setDispatchEvents(true);
+    Director::instance().keypadDispatcher().setDispatchEvents(true);
     if (out_ && out_->isRunning()) {
         out_->onExit();
         out_->cleanup();

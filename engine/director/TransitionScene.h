@@ -3,8 +3,8 @@
 //
 // The new scene is entered when the transition starts; the outgoing scene
 // keeps running until the transition ends, when it is exited, cleaned up
-// and released and the new scene becomes the running scene. Touches are
-// not delivered meanwhile. Subclasses give the look: applyProgress() is
+// and released and the new scene becomes the running scene. Touches and
+// the back key are not delivered meanwhile. Subclasses give the look: applyProgress() is
 // called every frame with the progress 0..1, and draw order is theirs.
 #include "engine/base/Ref.h"
 #include "engine/scene/Scene.h"

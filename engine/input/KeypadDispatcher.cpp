@@ -15,6 +15,7 @@ bool KeypadDispatcher::isRegistered(const KeypadDelegate* d) const {
 }
 
 void KeypadDispatcher::dispatchBack() {
+    if (!enabled_) return;
     // A handler may replace the scene and so unregister handlers: only those
     // still registered when their turn comes are called.
     snapshot_ = delegates_;
@@ -23,6 +24,7 @@ void KeypadDispatcher::dispatchBack() {
 }
 
 void KeypadDispatcher::dispatchMenu() {
+    if (!enabled_) return;
     snapshot_ = delegates_;
     for (KeypadDelegate* d : snapshot_)
         if (isRegistered(d)) d->keyMenuClicked();

@@ -1,6 +1,8 @@
 #pragma once
 // The back key (Esc or Backspace on desktop, the Android back button).
-// Every registered handler hears it, in order of registration.
+// Every registered handler hears it, in order of registration. While a
+// scene transition runs the keys go nowhere (both scenes' layers are
+// registered then, and one press must not act twice), as touches do.
 #include <vector>
 
 namespace engine {
@@ -19,10 +21,14 @@ public:
     bool isRegistered(const KeypadDelegate* d) const;
     void dispatchBack();
     void dispatchMenu();
+    // Off while a transition runs.
+    void setDispatchEvents(bool enabled) { enabled_ = enabled; }
+    bool isDispatchEvents() const { return enabled_; }
 
 private:
     std::vector<KeypadDelegate*> delegates_;
     std::vector<KeypadDelegate*> snapshot_;
+    bool enabled_ = true;
 };
 
 }  // namespace engine

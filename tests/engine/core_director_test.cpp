@@ -67,6 +67,28 @@ TEST_F(DirectorTest, TransitionEntersTheNewSceneAtOnceAndReleasesTheOldAtTheEnd)
     EXPECT_EQ(b->getPosition(), (Vec2{0, 0}));
 }
 
+// Both scenes' layers are registered for the back key during a transition;
+// a press then goes to neither, and after it to the new scene's.
+TEST_F(DirectorTest, TheBackKeyGoesNowhereDuringATransition) {
+    struct Counter : KeypadDelegate {
+        int presses = 0;
+        void keyBackClicked() override { ++presses; }
+    } outgoing, incoming;
+    runScene(TracingScene::create("a"));
+    director().keypadDispatcher().addDelegate(&outgoing);
+    director().replaceScene(makeTransition(TransitionKind::SlideInLeft, 1.0f, TracingScene::create("b")));
+    step();
+    director().keypadDispatcher().addDelegate(&incoming);
+    step(20);
+    director().keypadDispatcher().dispatchBack();
+    EXPECT_EQ(outgoing.presses + incoming.presses, 0);
+    director().keypadDispatcher().removeDelegate(&outgoing);
+    step(45);
+    director().keypadDispatcher().dispatchBack();
+    EXPECT_EQ(incoming.presses, 1);
+    director().keypadDispatcher().removeDelegate(&incoming);
+}
+
 TEST_F(DirectorTest, EveryTransitionKindLastsItsDuration) {
     for (int k = 0; k < static_cast<int>(TransitionKind::Count); ++k) {
         SCOPED_TRACE(k);

@@ -154,7 +154,9 @@ public:
         auto put = [&wav](uint32_t v, int bytes) {
             for (int i = 0; i < bytes; ++i) wav.push_back(static_cast<uint8_t>(v >> (8 * i)));
         };
-        auto tag = [&wav](const char* t) { wav.insert(wav.end(), t, t + 4); };
+        auto tag = [&wav](const char* t) {
+            for (int i = 0; i < 4; ++i) wav.push_back(static_cast<uint8_t>(t[i]));
+        };
         tag("RIFF");
         put(36 + samples * 2, 4);
         tag("WAVE");

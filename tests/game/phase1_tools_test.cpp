@@ -169,15 +169,20 @@ TEST_F(Phase1Test, TheTissueShutsBothEyesAndShakesTheFaceUntilLetGo) {
     EXPECT_FALSE(hw->eye(figure::RightClosed)->isVisible());
 }
 
-TEST_F(Phase1Test, BackKeyGoesToPatientSelectionAndLeavesTheDrillPlaying) {
+// The back key leaves the effects playing, all but the held drill's loop.
+TEST_F(Phase1Test, BackKeyGoesToPatientSelectionAndStopsOnlyTheDrillsLoop) {
     startOpen(1);
     pickUp(Drill);
     const std::vector<unsigned> playing = audio().activeEffects();
-    ASSERT_FALSE(playing.empty());
+    ASSERT_GE(playing.size(), 2u) << "the pick-up's clicks and the drill";
+    ASSERT_EQ(audio().effectFile(playing.back()), "Dril.mp3");
     presented().clear();
     back();
     EXPECT_EQ(presented(), (std::vector<gametest::Presentation>{{"LevelScreen", -1, 0.0f}}));
-    EXPECT_EQ(audio().effectState(playing.back()), engine::SoundState::Playing);
+    for (unsigned id : playing)
+        EXPECT_EQ(audio().effectState(id),
+                  audio().effectFile(id) == "Dril.mp3" ? engine::SoundState::Stopped : engine::SoundState::Playing)
+            << audio().effectFile(id);
 }
 
 TEST_F(Phase1Test, ATouchWithoutAToolBringsTheFaceBackAndRestartsItsBob) {

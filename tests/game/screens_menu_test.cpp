@@ -68,16 +68,34 @@ TEST_F(MainMenuTest, SoundOffSurvivesPatientSelectionAndBack) {
     EXPECT_FLOAT_EQ(audio().getBackgroundMusicVolume(), 0.0f);
     EXPECT_FLOAT_EQ(audio().getEffectsVolume(), 0.0f);
 
-    // Sound on again: the paused music resumes, still at volume 0.
+    // Sound on again: the music this menu never started starts, and is
+    // heard.
     audio().clearRecordedCalls();
     again->func_sound();
     calls = audioCalls();
     EXPECT_EQ(music, 1);
-    EXPECT_GE(indexOf(calls, "resumeBackgroundMusic"), 0);
+    EXPECT_GE(indexOf(calls, "playBackgroundMusic Bg.ogg loop"), 0);
+    EXPECT_GT(indexOf(calls, "setBackgroundMusicVolume 0.5"), indexOf(calls, "playBackgroundMusic Bg.ogg loop"));
     EXPECT_GE(indexOf(calls, "setEffectsVolume 1.0"), 0);
-    for (const std::string& c : calls) EXPECT_EQ(c.rfind("setBackgroundMusicVolume", 0), std::string::npos) << c;
-    EXPECT_FLOAT_EQ(audio().getBackgroundMusicVolume(), 0.0f);
+    EXPECT_FLOAT_EQ(audio().getBackgroundMusicVolume(), 0.5f);
+    EXPECT_TRUE(audio().isBackgroundMusicPlaying());
+    EXPECT_EQ(audio().backgroundMusicFile(), "Bg.ogg");
     EXPECT_EQ(shows(again->soundPicture()), "sound-on.png");
+}
+
+TEST_F(MainMenuTest, SoundOffAndOnInOneVisitPausesAndResumesTheMusic) {
+    MainScreen* menu = enterFromSplash();
+    ASSERT_NE(menu, nullptr);
+    menu->func_sound();
+    EXPECT_EQ(audio().backgroundMusicState(), engine::SoundState::Paused);
+    EXPECT_FLOAT_EQ(audio().getBackgroundMusicVolume(), 0.5f) << "sound off keeps the music volume";
+    audio().clearRecordedCalls();
+    menu->func_sound();
+    auto calls = audioCalls();
+    EXPECT_GE(indexOf(calls, "resumeBackgroundMusic"), 0);
+    EXPECT_EQ(indexOf(calls, "playBackgroundMusic Bg.ogg loop"), -1) << "resumed, not started again";
+    EXPECT_TRUE(audio().isBackgroundMusicPlaying());
+    EXPECT_FLOAT_EQ(audio().getBackgroundMusicVolume(), 0.5f);
 }
 
 TEST_F(MainMenuTest, SoundPressClicksBeforeTheEffectsGoSilent) {

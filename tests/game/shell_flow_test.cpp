@@ -281,3 +281,42 @@ TEST_P(BackKeys, ReplaceTheSceneAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SceneFlow, BackKeys, ::testing::Range(0, 7));
+
+// The back key pressed during a slide goes nowhere: the slide ends in the
+// scene it was going to, no other scene is built and the host is not asked
+// for another advertisement.
+struct BackDuringSlide {
+    const char* name;
+    size_t move;     // into moves()
+    double seconds;  // into the slide
+};
+void PrintTo(const BackDuringSlide& c, std::ostream* os) { *os << c.name; }
+
+const BackDuringSlide kBackDuringSlides[] = {
+    {"MainMenuPlayAt0_3", 0, 0.3}, {"PatientChosenAt0_3", 1, 0.3}, {"PatientChosenAt0_9", 1, 0.9},
+    {"Phase1NextAt0_3", 2, 0.3},   {"Phase1NextAt0_7", 2, 0.7},    {"Phase4NextAt0_5", 5, 0.5},
+    {"Phase2MenuAt0_2", 7, 0.2},   {"Phase6MenuAt0_6", 10, 0.6},
+};
+
+class BackKeyDuringSlides : public FlowTest, public ::testing::WithParamInterface<BackDuringSlide> {};
+
+TEST_P(BackKeyDuringSlides, BuildNoSceneAndAskForNoAdvertisement) {
+    const BackDuringSlide& c = GetParam();
+    const Move& m = moves()[c.move];
+    m.act(*this);
+    step();
+    ASSERT_NE(runningTransition(), nullptr);
+    wait(c.seconds);
+    ASSERT_NE(runningTransition(), nullptr);
+    presented().clear();
+    clearHostCalls();
+    back();
+    wait(1.5);
+    EXPECT_TRUE(presented().empty());
+    EXPECT_TRUE(hostCalls().empty()) << ::testing::PrintToString(hostCalls());
+    EXPECT_EQ(gametest::layerName(director().getRunningScene()), m.expected.layer);
+    EXPECT_EQ(runningTransition(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(SceneFlow, BackKeyDuringSlides, ::testing::ValuesIn(kBackDuringSlides),
+                         [](const auto& info) { return std::string(info.param.name); });

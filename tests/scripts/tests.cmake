@@ -74,3 +74,29 @@ add_test(NAME binary_unwritable_shot
 set_tests_properties(binary_strict_missing_picture binary_strict_missing_sound binary_strict_missing_particles
   binary_strict_unknown_host binary_unknown_host binary_strict_unwritable_shot binary_unwritable_shot
   PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+
+# The binary as a newcomer meets it: no display, no sound card, a wrong
+# resources folder, seeds that do not fit the generator.
+add_test(NAME binary_no_display COMMAND ${AD_SCRIPT_DIR}/no-display.sh ${AD_BIN} ${AD_RES})
+add_test(NAME binary_headless_picks_dummy_audio COMMAND ${AD_SCRIPT_DIR}/headless-audio.sh ${AD_BIN} ${AD_RES})
+add_test(NAME binary_resources_missing
+  COMMAND ${AD_SCRIPT_DIR}/expect-exit.sh 2 ${AD_BIN} --headless --resources ${CMAKE_BINARY_DIR}/no-such-folder
+          --data ${CMAKE_BINARY_DIR}/script-data/resources --script ${AD_SCRIPT_DIR}/shot-only.script)
+add_test(NAME binary_resources_without_manifest
+  COMMAND ${AD_SCRIPT_DIR}/expect-exit.sh 2 ${AD_BIN} --headless --resources ${AD_SCRIPT_DIR}
+          --data ${CMAKE_BINARY_DIR}/script-data/resources --script ${AD_SCRIPT_DIR}/shot-only.script)
+foreach(seed -1 99999999999999999999 +5 abc)
+  string(MAKE_C_IDENTIFIER "${seed}" seed_name)
+  add_test(NAME binary_bad_seed_${seed_name}
+    COMMAND ${AD_SCRIPT_DIR}/expect-exit.sh 2 ${AD_BIN} --headless --seed ${seed} --check-assets)
+endforeach()
+add_test(NAME binary_largest_seed
+  COMMAND ${AD_BIN} --headless --seed 18446744073709551615 --resources ${AD_RES}
+          --data ${CMAKE_BINARY_DIR}/script-data/seed --shots ${CMAKE_BINARY_DIR}/shots/seed
+          --script ${AD_SCRIPT_DIR}/shot-only.script)
+set_tests_properties(binary_resources_missing binary_resources_without_manifest binary_largest_seed PROPERTIES
+  ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+
+# The test runner of scripts/test: no tests is a failure; only
+# LeakSanitizer's tracer crash earns a second run.
+add_test(NAME scripts_run_ctest COMMAND ${AD_SCRIPT_DIR}/run-ctest-test.sh ${CMAKE_SOURCE_DIR})

@@ -271,6 +271,7 @@ void PhaseLayer<LayerBase>::func_Menu_Action(engine::Ref*) {
 
 template <class LayerBase>
 void PhaseLayer<LayerBase>::keyBackClicked() {
+    beforeBackKey();
     if (frame_->stopEffectsOnBack) QorSound::stopAllEffects();
     if (frame_->backScene) QorNavigation::presentView(frame_->backScene());
 }

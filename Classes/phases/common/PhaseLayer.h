@@ -118,6 +118,8 @@ protected:
     // Steps before the click of Next and of Menu (phase 2's germ sound).
     virtual void beforeNextPhase() {}
     virtual void beforeMenuAction() {}
+    // Steps before the back key leaves (phase 1's held tool's sound).
+    virtual void beforeBackKey() {}
 
 private:
     bool validSlot(int slot) const { return slot >= 1 && slot <= frame_->slotCount; }

@@ -9,6 +9,7 @@
 #include "toolkit/QorImage.h"
 #include "toolkit/QorLayer.h"
 #include "toolkit/QorParticle.h"
+#include "toolkit/QorSound.h"
 
 using namespace ScreenFitting;
 using namespace teeth;
@@ -171,6 +172,13 @@ void HelloWorld::func_bubble_fadeOut() {
 
 void HelloWorld::ShockAnimationStart() {
     ShakeAction(faceLayer());
+}
+
+// The back key leaves phase 1 without stopping the effects, but a tool's
+// looping sound held at that moment would play on in the next scene for
+// good: it is stopped. Stopping an id that already ended does nothing.
+void HelloWorld::beforeBackKey() {
+    for (unsigned id : {polishId_, brushId_, drillId_}) QorSound::stopEffect(id);
 }
 
 void HelloWorld::restoreSlotExtras(int slot) {

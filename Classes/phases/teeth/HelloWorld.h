@@ -72,6 +72,7 @@ public:
 
 protected:
     void restoreSlotExtras(int slot) override;
+    void beforeBackKey() override;
 
 private:
     // Build steps (HelloWorld.cpp).
@@ -129,5 +130,6 @@ private:
     bool brushStart_ = false;
     unsigned polishId_ = 0;
     unsigned brushId_ = 0;
+    unsigned drillId_ = 0;
     bool sneeze_ = false;
 };

@@ -109,7 +109,7 @@ void HelloWorld::func_brush_button(engine::Ref*) {
 
 void HelloWorld::func_dril_button(engine::Ref*) {
     takeOut(Drill);
-    QorSound::playEffect("Dril.mp3", true);  // only the stop of all effects ends it
+    drillId_ = QorSound::playEffect("Dril.mp3", true);  // the release stops all effects
     stopBlink();
     stopLookAround();
     func_EyeOriginal();

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <memory>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -42,6 +43,7 @@ bool SdlWindow::open(int width, int height, bool headless, std::string* error) {
     close();
     keepGlDriverResident();
     headless_ = headless;
+    noDisplay_ = false;
     if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -51,6 +53,18 @@ bool SdlWindow::open(int width, int height, bool headless, std::string* error) {
             return false;
         }
         ownsVideo_ = true;
+    }
+    if (!headless) {
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (driver == "offscreen" || driver == "dummy") {
+            noDisplay_ = true;
+            const char* display = std::getenv("DISPLAY");
+            if (error)
+                *error = format("no display could be opened (DISPLAY=%s; SDL fell back to its %s driver)",
+                                std::string(display && *display ? display : "unset"), driver);
+            close();
+            return false;
+        }
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);

@@ -42,7 +42,11 @@ public:
     // Opens a w x h window (points); false with `error` set when no window
     // or GL ES 2 context can be made. Headless windows draw only when
     // pixels are needed unless renderEveryFrame is set on the renderer.
+    // A window that is not headless needs a display: when SDL could only
+    // fall back to a driver that shows nothing (no DISPLAY, a stale one),
+    // open fails and noDisplay() says so.
     bool open(int width, int height, bool headless, std::string* error = nullptr);
+    bool noDisplay() const { return noDisplay_; }
     void pollEvents(const WindowCallbacks& callbacks);
     void swap();
     void close();
@@ -71,6 +75,7 @@ private:
     bool inBackground_ = false;
     bool mouseDown_ = false;
     bool ownsVideo_ = false;
+    bool noDisplay_ = false;
 };
 
 // Draws the running scene now and writes the frame as a PNG (RGB).
