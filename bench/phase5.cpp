@@ -21,10 +21,10 @@ using phasebench::frames;
 namespace {
 
 // Actions and timers advance by 1/600 s a frame so that the celebration
-// stays on for all measured frames; the work per frame is that of a real
-// one (the lens moves its 5 points every frame whatever the time).
+// stays on for all measured frames; the lens moves its 5 points every
+// frame whatever the time.
 constexpr int kMeasuredFrames = 500;
-constexpr double kSlowFrame = 1.0 / 600.0;
+using phasebench::kSlowFrame;
 
 // Two fingers, in reference units.
 class Fingers {
@@ -107,21 +107,16 @@ BENCHMARK(BM_Phase5BusiestFrameCpu)->Iterations(kMeasuredFrames)->Unit(benchmark
 
 // Arg 1: with the dark cover; 0: the cover hidden.
 void BM_Phase5BusiestFrameLlvmpipe(benchmark::State& state) {
-    phasebench::prepareEngine(false, "ad-bench-phase5");
-    std::string error;
-    auto window = phasebench::openWindow(error);
-    if (!window) {
-        state.SkipWithError(("no headless GL ES 2 context: " + error).c_str());
-        return;
-    }
     Busy busy;
-    busy.start();
-    busy.p5->cover()->setVisible(state.range(0) != 0);
-    phasebench::measureGlFrames(state, *window, kSlowFrame, [&] { busy.input(); });
-    state.counters["texture_MB"] = static_cast<double>(TextureCache::instance().totalBytes()) / (1024.0 * 1024.0);
-    Director::instance().reset();
-    TextureCache::instance().removeAllTextures();
-    window->close();
+    phasebench::measureBusiestFrameGl(
+        state, "ad-bench-phase5", kSlowFrame,
+        [&](phasebench::Finger&) {
+            busy.start();
+            busy.p5->cover()->setVisible(state.range(0) != 0);
+            state.counters["texture_MB"] =
+                static_cast<double>(TextureCache::instance().totalBytes()) / (1024.0 * 1024.0);
+        },
+        [&](phasebench::Finger&, int) { busy.input(); });
 }
 BENCHMARK(BM_Phase5BusiestFrameLlvmpipe)->Arg(1)->Arg(0)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 
