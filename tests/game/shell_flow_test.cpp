@@ -16,6 +16,7 @@
 #include "shell/SplashActivity.h"
 #include "toolkit/QorButton.h"
 #include "toolkit/QorImage.h"
+#include "tests/CaseNames.h"
 
 using gametest::GameHarness;
 using gametest::Presentation;
@@ -216,7 +217,8 @@ TEST_P(PresentedMoves, LastExactlyOneSecond) {
     run(moves()[static_cast<size_t>(GetParam())]);
 }
 
-INSTANTIATE_TEST_SUITE_P(SceneFlow, PresentedMoves, ::testing::Range(0, 11));
+INSTANTIATE_TEST_SUITE_P(SceneFlow, PresentedMoves, ::testing::Range(0, 11),
+                         [](const auto& i) { return casenames::caseName(moves()[static_cast<size_t>(i.param)].name); });
 
 TEST_F(FlowTest, NextSlidesInFromTheRightAndMenuFromTheLeft) {
     auto* phase = startAt<Tongue_View>();
@@ -280,7 +282,8 @@ TEST_P(BackKeys, ReplaceTheSceneAtOnce) {
     EXPECT_EQ(stopped, c.stopsEffects) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(SceneFlow, BackKeys, ::testing::Range(0, 7));
+INSTANTIATE_TEST_SUITE_P(SceneFlow, BackKeys, ::testing::Range(0, 7),
+                         [](const auto& i) { return casenames::caseName(backCases()[static_cast<size_t>(i.param)].name); });
 
 // The back key pressed during a slide goes nowhere: the slide ends in the
 // scene it was going to, no other scene is built and the host is not asked
