@@ -32,6 +32,16 @@ public:
             needPicture(name, 120, 100);
     }
 
+    // Shows the phase, then presses its Next or Menu button.
+    template <class Phase>
+    void press(bool next) {
+        Phase* phase = startAt<Phase>();
+        QorButton* button = next ? phase->nextButton() : phase->menuButton();
+        ASSERT_NE(button, nullptr);
+        ASSERT_FALSE(button->getChildren().empty());
+        tapNode(button->getChildren().front());
+    }
+
     // Boots, then shows the scene of T without a transition (a phase with
     // the hippo as the patient).
     template <class T>
@@ -162,19 +172,11 @@ public:
     }
     template <class Phase>
     static std::function<void(FlowTest&)> pressNext() {
-        return [](FlowTest& t) { static_cast<PresentedMoves&>(t).press<Phase>(true); };
+        return [](FlowTest& t) { t.press<Phase>(true); };
     }
     template <class Phase>
     static std::function<void(FlowTest&)> pressMenu() {
-        return [](FlowTest& t) { static_cast<PresentedMoves&>(t).press<Phase>(false); };
-    }
-    template <class Phase>
-    void press(bool next) {
-        Phase* phase = startAt<Phase>();
-        QorButton* button = next ? phase->nextButton() : phase->menuButton();
-        ASSERT_NE(button, nullptr);
-        ASSERT_FALSE(button->getChildren().empty());
-        tapNode(button->getChildren().front());
+        return [](FlowTest& t) { t.press<Phase>(false); };
     }
 };
 
@@ -182,14 +184,14 @@ const std::vector<Move>& moves() {
     static const std::vector<Move> all = {
         {"main menu play",
          [](FlowTest& t) {
-             auto* menu = static_cast<PresentedMoves&>(t).startAt<MainScreen>();
+             auto* menu = t.startAt<MainScreen>();
              (void)menu;
              t.GameHarness::tap(512, 160);
          },
          {"LevelScreen", QorTransitionProgressInOut, 1.0f}},
         {"patient chosen",
          [](FlowTest& t) {
-             auto& self = static_cast<PresentedMoves&>(t);
+             auto& self = t;
              self.chooseHippo(self.startAt<LevelScreen>());
              self.wait(0.5);
          },
@@ -252,7 +254,7 @@ class BackKeys : public FlowTest, public ::testing::WithParamInterface<int> {};
 
 template <class T>
 std::function<void(FlowTest&)> startIn() {
-    return [](FlowTest& t) { static_cast<BackKeys&>(t).startAt<T>(); };
+    return [](FlowTest& t) { t.startAt<T>(); };
 }
 
 const std::vector<BackCase>& backCases() {
