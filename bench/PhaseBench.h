@@ -4,6 +4,7 @@
 // time, a headless GL ES 2 window on llvmpipe and the warm build.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -24,6 +25,10 @@
 namespace phasebench {
 
 inline constexpr double kFrame = 1.0 / 60.0;
+// A busiest-frame benchmark advances actions and timers by 1/600 s a frame,
+// so that bursts stay in flight for all measured frames; the work per
+// frame is that of a real one.
+inline constexpr double kSlowFrame = 1.0 / 600.0;
 
 // withRenderer: the null renderer (CPU only); otherwise a window brings
 // its own.
@@ -94,6 +99,59 @@ void measureWarmBuild(benchmark::State& state) {
         state.ResumeTiming();
     }
     engine::Director::instance().reset();
+}
+
+// The busiest frame of a phase on llvmpipe: `build` sets the scene up with
+// the finger, then each frame `move(finger, frame)` moves it, actions and
+// timers advance by `dt` and the frame is drawn and waited for. Reports
+// the frames per second and the draw calls of a frame.
+template <class Build, class Move>
+void measureBusiestFrameGl(benchmark::State& state, const char* writableName, double dt, Build build, Move move) {
+    prepareEngine(false, writableName);
+    std::string error;
+    auto window = openWindow(error);
+    if (!window) {
+        state.SkipWithError(("no headless GL ES 2 context: " + error).c_str());
+        return;
+    }
+    Finger f;
+    build(f);
+    engine::Director& d = engine::Director::instance();
+    d.renderer().resetStats();
+    uint8_t pixel[4];
+    int frame = 0;
+    for (auto _ : state) {
+        move(f, frame++);
+        d.mainLoop(dt);
+        window->swap();
+        d.renderer().readPixels(0, 0, 1, 1, pixel);  // waits for the frame to be drawn
+    }
+    const engine::RendererStats& s = d.renderer().stats();
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["draw_calls"] = static_cast<double>(s.drawCalls) / std::max(1, s.frames);
+    d.reset();
+    engine::TextureCache::instance().removeAllTextures();
+    window->close();
+}
+
+// The busiest frame of a phase on the CPU with the null renderer: each
+// iteration runs `move(frame)`, one step of `dt` and the renderer's
+// preparation of the frame's quads and batches. Reports the quads and the
+// draw calls of a frame.
+template <class Move>
+void measureBusiestFrameCpu(benchmark::State& state, double dt, Move move) {
+    engine::Director& d = engine::Director::instance();
+    d.renderer().resetStats();
+    int frame = 0;
+    for (auto _ : state) {
+        move(frame++);
+        d.mainLoop(dt);
+        d.drawScene();
+    }
+    const engine::RendererStats& s = d.renderer().stats();
+    state.counters["quads"] = static_cast<double>(s.quads) / std::max(1, s.frames);
+    state.counters["draw_calls"] = static_cast<double>(s.drawCalls) / std::max(1, s.frames);
+    d.reset();
 }
 
 }  // namespace phasebench

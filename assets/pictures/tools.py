@@ -6,6 +6,8 @@ to the finger (the finger is at the picture's centre unless the scene offsets
 it): the working end sits where the scene puts the tool's probe or particles.
 """
 
+import math
+
 from svgkit import (INK, Svg, circle, darken, ellipse, glossy_button, group, highlight, line,
                     path, rect, sparkle)
 import toolart as t
@@ -56,6 +58,29 @@ def tool(drawing, w, h, rot=0.0):
         s.add(t.tool_fit(drawing(), 0, 0, w, h, rot, pad=2))
         return s.render()
     return make
+
+
+def held_at(drawing, w, h, rot, end, probe, scale=1.0):
+    """A tool picture whose working end lies on the probe: the drawing is
+    turned by rot degrees and scaled, and its point `end` (drawing units)
+    lands `probe` pixels (dx right, dy down) from the picture's centre, which
+    is where the finger holds it."""
+    def make():
+        svg, _ = drawing()
+        a = math.radians(rot)
+        ex, ey = end
+        rx, ry = (ex * math.cos(a) - ey * math.sin(a)) * scale, (ex * math.sin(a) + ey * math.cos(a)) * scale
+        tx, ty = w / 2 + probe[0] - rx, h / 2 + probe[1] - ry
+        s = Svg(w, h)
+        s.add(group(svg, transform="translate(%.2f %.2f) scale(%.4f) rotate(%.2f)" % (tx, ty, scale, rot)))
+        return s.render()
+    return make
+
+
+# The injection is shown turned by 120 degrees, so its needle points down;
+# its probe lies 50 units (64 pixels at k) below the finger. In the stored
+# picture that point is 64 pixels from the centre, turned back by 120.
+NEEDLE_PROBE = (64 * math.sin(math.radians(120)), 64 * math.cos(math.radians(120)))
 
 
 def ghost(drawing, w, h, rot=0.0):
@@ -184,7 +209,8 @@ PICTURES = {
 
     # phase 3
     "toungueCleaner_btn.png": button(t.scraper), "cleaner_icon.png": icon(t.scraper),
-    "Move_ToungeClener.png": tool(t.scraper, 220, 160),
+    # its loop on the probe, 100 points left of the finger and 50 above
+    "Move_ToungeClener.png": held_at(t.scraper, 300, 180, 0, (-70, -34), (-96, -48)),
     "injection_btn.png": button(t.syringe, 45), "injection_icon.png": icon(t.syringe, 45),
     "shock_btn.png": button(t.shock), "shock_icon.png": icon(lambda: t.shock(True)),
     "shock1.png": tool(t.shock, 150, 210), "shock2.png": tool(lambda: t.shock(True), 150, 210),
@@ -218,7 +244,8 @@ PICTURES = {
     "tube.png": tool(t.ointment_tube, 110, 290),
     "drill_btn.png": button(t.dental_drill, 40), "p5drill_icon.png": icon(t.dental_drill, 40, colour="#d9f2ff"),
 }
-PICTURES.update({"Injection%d_Animation.png" % i: tool(lambda i=i: t.syringe((i - 1) / 9.0), 220, 220, 60)
+PICTURES.update({"Injection%d_Animation.png" % i: held_at(lambda i=i: t.syringe((i - 1) / 9.0), 260, 260, 60,
+                                                         (0, -96), NEEDLE_PROBE, 0.95)
                  for i in range(1, 11)})
 PICTURES.update({"thermometer%d.png" % i: tool(lambda i=i: t.thermometer((i - 1) / 9.0), 70, 250)
                  for i in range(1, 11)})

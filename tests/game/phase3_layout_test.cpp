@@ -8,6 +8,7 @@
 
 #include "FigureLayout.h"
 #include "LayoutCheck.h"
+#include "MouthLayout.h"
 #include "phase3_fixture.h"
 
 namespace gametest {
@@ -16,22 +17,6 @@ namespace {
 constexpr const char* kScene = "Toungue_Cleaner";
 constexpr const char* kTongueLayer = "QorLayer#3";
 constexpr const char* kGermLayer = "QorLayer#4";
-
-struct Piece {
-    const char* file;  // %d: the patient
-    float X, Y, frogY, frogRotation;
-};
-// In the face layer, in order of creation.
-constexpr Piece kMouth[] = {
-    {"throat_inner.png", 502, 284, 369, 5},
-    {"throat_circle.png", 502, 250, 335, 5},
-    {"small_tounge.png", 502, 265, 350, 0},
-    {"char%d_lips_up_view1.png", 502, 284, 369, 5},
-    {"char%d_lips_side_view.png", 502, 284, 369, 5},
-    {"char%d_lips_up_view2.png", 502, 285, 370, 5},
-    {"up-teeth.png", 502, 320, 405, 5},
-    {"down-teeth.png", 462, 230, 315, 5},
-};
 
 class Phase3Layout : public Phase3Test, public ::testing::WithParamInterface<int> {
 public:
@@ -69,7 +54,7 @@ TEST_P(Phase3Layout, TheMouthTheTongueAndItsDirt) {
     std::vector<std::string> names;
     names.reserve(16);
     std::vector<Placed> face;
-    for (const Piece& piece : kMouth) {
+    for (const MouthPiece& piece : kOpenMouth) {
         names.push_back(engine::format(piece.file, p));
         face.push_back(
             {names.back().c_str(), piece.X, frog ? piece.frogY : piece.Y, 1, 1, frog ? piece.frogRotation : 0});

@@ -80,3 +80,17 @@ TEST_F(Phase3Test, TheShocksRestoreHopsTheLayersAgainAndSwingsTheTongue) {
     wait(2.7);
     EXPECT_NEAR(tc->tongueLayer()->getRotation(), 5, 0.2);
 }
+
+TEST_F(Phase3Test, ATouchTheSystemTakesAwayEndsTheHeldToolLikeALift) {
+    start(3);
+    pickUp(Shock);
+    move(500, 400);
+    sendView(engine::TouchPhase::Cancelled, toView(500, 400));
+    EXPECT_EQ(logged("SHOCK tag=1"), 1);
+    EXPECT_EQ(recorded("stopAllEffects"), 1) << "the crackle stops";
+    EXPECT_FALSE(tc->eye(figure::LeftClosed)->isVisible());
+    wait(0.4);
+    EXPECT_EQ(tc->shockActive(), 0);
+    EXPECT_TRUE(tc->isTouchEnabled());
+    EXPECT_TRUE(tc->slotMenu(Cleaner)->isEnabled());
+}

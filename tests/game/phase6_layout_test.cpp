@@ -9,6 +9,7 @@
 
 #include "FigureLayout.h"
 #include "LayoutCheck.h"
+#include "MouthLayout.h"
 #include "engine/base/Format.h"
 #include "phase6_fixture.h"
 
@@ -18,21 +19,6 @@ namespace {
 constexpr const char* kScene = "Phase6";
 constexpr const char* kTongueLayer = "QorLayer#3";
 
-struct Piece {
-    const char* file;  // %d: the patient
-    float X, Y, frogY, frogRotation;
-};
-// In the face layer, in order of creation.
-constexpr Piece kMouth[] = {
-    {"throat_inner.png", 502, 284, 369, 5},
-    {"throat_circle.png", 502, 250, 335, 5},
-    {"small_tounge.png", 502, 265, 350, 0},
-    {"char%d_lips_up_view1.png", 502, 284, 369, 5},
-    {"char%d_lips_side_view.png", 502, 284, 369, 5},
-    {"char%d_lips_up_view2.png", 502, 285, 370, 5},
-    {"up-teeth.png", 502, 320, 405, 5},
-    {"down-teeth.png", 462, 230, 315, 5},
-};
 
 class Phase6Layout : public Phase6Test, public ::testing::WithParamInterface<int> {
 public:
@@ -64,7 +50,7 @@ TEST_P(Phase6Layout, TheMouthAndTheTongue) {
     std::vector<std::string> names;
     names.reserve(16);
     std::vector<Placed> face;
-    for (const Piece& p : kMouth) {
+    for (const MouthPiece& p : kOpenMouth) {
         names.push_back(engine::format(p.file, patient()));
         face.push_back({names.back().c_str(), p.X, frog() ? p.frogY : p.Y, 1, 1, frog() ? p.frogRotation : 0});
     }
