@@ -16,6 +16,7 @@ import argparse
 import concurrent.futures
 import os
 import shutil
+import struct
 import sys
 import time
 
@@ -58,6 +59,21 @@ def write_if_changed(path, data):
         f.write(data)
     os.replace(tmp, path)
     return True
+
+
+# The size of every picture the game names, read by the engine to give a
+# missing or broken picture a placeholder of its real size.
+SIZES_NAME = "picture-sizes.txt"
+
+
+def picture_sizes(rendered, names):
+    lines = []
+    for name in sorted(n for n in rendered if n in names):
+        data = rendered[name]
+        if data[:8] == b"\x89PNG\r\n\x1a\n" and len(data) >= 24:
+            width, height = struct.unpack(">II", data[16:24])
+            lines.append("%s\t%d %d\n" % (name, width, height))
+    return "".join(lines).encode()
 
 
 def parse_args(argv):
@@ -207,6 +223,7 @@ def main(argv):
             produced[FONT_LICENCE_NAME] = f.read()
     with open(os.path.join(src, "manifest.txt"), "rb") as f:
         produced["manifest.txt"] = f.read()
+    produced[SIZES_NAME] = picture_sizes(rendered, names)
 
     changed = 0
     for name, data in produced.items():

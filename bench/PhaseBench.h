@@ -134,4 +134,24 @@ void measureBusiestFrameGl(benchmark::State& state, const char* writableName, do
     window->close();
 }
 
+// The busiest frame of a phase on the CPU with the null renderer: each
+// iteration runs `move(frame)`, one step of `dt` and the renderer's
+// preparation of the frame's quads and batches. Reports the quads and the
+// draw calls of a frame.
+template <class Move>
+void measureBusiestFrameCpu(benchmark::State& state, double dt, Move move) {
+    engine::Director& d = engine::Director::instance();
+    d.renderer().resetStats();
+    int frame = 0;
+    for (auto _ : state) {
+        move(frame++);
+        d.mainLoop(dt);
+        d.drawScene();
+    }
+    const engine::RendererStats& s = d.renderer().stats();
+    state.counters["quads"] = static_cast<double>(s.quads) / std::max(1, s.frames);
+    state.counters["draw_calls"] = static_cast<double>(s.drawCalls) / std::max(1, s.frames);
+    d.reset();
+}
+
 }  // namespace phasebench

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "ErrorWatch.h"
+#include "StopSignal.h"
 #include "engine/base/Ref.h"
 #include "engine/director/Director.h"
 #include "engine/input/TouchDispatcher.h"
@@ -41,7 +42,7 @@ int runInteractive(engine::SdlWindow& window, engine::Application& app, const Er
     uint64_t last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     const double interval = Director::instance().getAnimationInterval();
-    while (!quit && !Director::instance().isEnded()) {
+    while (!quit && !stopSignal() && !Director::instance().isEnded()) {
         if (strict && strict->tripped()) return 4;
         window.pollEvents(cb);
         uint64_t now = SDL_GetPerformanceCounter();
@@ -53,6 +54,10 @@ int runInteractive(engine::SdlWindow& window, engine::Application& app, const Er
         window.swap();
         double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
         if (spent < interval) SDL_Delay(static_cast<uint32_t>((interval - spent) * 1000.0));
+    }
+    if (stopSignal()) {
+        reportStop();
+        return stopExitCode();
     }
     return 0;
 }

@@ -1,7 +1,9 @@
 #include "Runner.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -10,7 +12,9 @@
 #include "ErrorWatch.h"
 #include "GameEntry.h"
 #include "Script.h"
+#include "ScriptFile.h"
 #include "ScriptPlayer.h"
+#include "StopSignal.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -34,9 +38,16 @@ std::string defaultDataDir() {
 
 std::string defaultResources(const char* argv0) {
     // Beside the binary (the build tree), else the working directory.
+    // Every check takes an error code: a folder that cannot be read (no
+    // permission) is not there as far as the game is concerned.
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec && fs::is_directory(exe.parent_path() / "Resources")) return (exe.parent_path() / "Resources").string();
+    if (ec) return "Resources";
+    fs::path beside = exe.parent_path() / "Resources";
+    if (fs::is_directory(beside, ec)) return beside.string();
+    if (ec && ec != std::errc::no_such_file_or_directory)
+        std::fprintf(stderr, "animal-dentist: cannot read %s (%s); looking in the working directory\n",
+                     beside.c_str(), ec.message().c_str());
     return "Resources";
 }
 
@@ -48,10 +59,16 @@ public:
             std::fprintf(stderr, "animal-dentist: cannot write log file %s\n", path.c_str());
             return;
         }
-        id_ = engine::Log::addSink([this](const engine::LogLine& l) {
+        id_ = engine::Log::addSink([this, path](const engine::LogLine& l) {
+            if (failed_) return;
             if (!l.tag.empty()) out_ << l.tag << ": ";
             out_ << l.text << '\n';
             out_.flush();
+            if (!out_) {  // a full disk, /dev/full: said once, the game goes on
+                failed_ = true;
+                std::fprintf(stderr, "animal-dentist: cannot write log file %s: %s\n", path.c_str(),
+                             std::strerror(errno));
+            }
         });
     }
     ~LogFile() {
@@ -61,6 +78,7 @@ public:
 private:
     std::ofstream out_;
     int id_ = 0;
+    bool failed_ = false;
 };
 
 // A strict run's end: the first error line, exit 4.
@@ -73,6 +91,7 @@ int strictExit(const ErrorWatch& watch) {
 }  // namespace
 
 int run(const Options& o) {
+    blockStopSignals();
     std::unique_ptr<LogFile> logFile;
     if (!o.logFile.empty()) logFile = std::make_unique<LogFile>(o.logFile);
     std::unique_ptr<ErrorWatch> strict;
@@ -101,14 +120,13 @@ int run(const Options& o) {
 
     std::vector<Command> script;
     if (!o.script.empty()) {
-        std::ifstream in(o.script);
-        if (!in) {
-            std::fprintf(stderr, "animal-dentist: cannot read script %s\n", o.script.c_str());
+        std::string error;
+        auto text = readScriptFile(o.script, error);
+        if (!text) {
+            std::fprintf(stderr, "animal-dentist: cannot read script %s: %s\n", o.script.c_str(), error.c_str());
             return 2;
         }
-        std::string text((std::istreambuf_iterator<char>(in)), {});
-        std::string error;
-        auto parsed = parseScript(text, error);
+        auto parsed = parseScript(*text, error);
         if (!parsed) {
             std::fprintf(stderr, "animal-dentist: %s: %s\n", o.script.c_str(), error.c_str());
             return 2;

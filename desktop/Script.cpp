@@ -14,6 +14,21 @@ bool number(std::istringstream& in, double& out) {
     return *end == 0 && std::isfinite(out);
 }
 
+// A day of game time is far more than any script needs, and its frame
+// count (5 184 000) fits every integer the player counts in.
+constexpr double kLongestSeconds = 24 * 3600;
+
+bool duration(std::istringstream& in, double& out) {
+    return number(in, out) && out >= 0 && out <= kLongestSeconds;
+}
+
+// A bad line is echoed in the error, cut short: a random file can hold
+// megabytes on one line.
+std::string shortened(const std::string& line) {
+    constexpr size_t kLongest = 80;
+    return line.size() <= kLongest ? line : line.substr(0, kLongest) + "...";
+}
+
 std::string rest(std::istringstream& in) {
     std::string r;
     std::getline(in, r);
@@ -39,7 +54,7 @@ std::optional<std::vector<Command>> parseScript(const std::string& source, std::
         Command c;
         c.line = n;
         auto fail = [&](const std::string& why) {
-            error = "line " + std::to_string(n) + ": " + why + ": " + line;
+            error = "line " + std::to_string(n) + ": " + why + ": " + shortened(line);
             return std::nullopt;
         };
         auto noMore = [&] {
@@ -48,7 +63,7 @@ std::optional<std::vector<Command>> parseScript(const std::string& source, std::
         };
         if (word == "wait") {
             c.op = Op::Wait;
-            if (!number(in, c.seconds) || c.seconds < 0 || !noMore()) return fail("expected: wait SECONDS");
+            if (!duration(in, c.seconds) || !noMore()) return fail("expected: wait SECONDS (0 to 86400)");
         } else if (word == "down" || word == "move" || word == "up" || word == "cancel") {
             c.op = word == "down" ? Op::Down : word == "move" ? Op::Move : word == "up" ? Op::Up : Op::Cancel;
             if (!number(in, c.x) || !number(in, c.y) || !noMore()) return fail("expected: " + word + " X Y");
@@ -57,13 +72,13 @@ std::optional<std::vector<Command>> parseScript(const std::string& source, std::
             if (!number(in, c.x) || !number(in, c.y) || !noMore()) return fail("expected: tap X Y");
         } else if (word == "glide") {
             c.op = Op::Glide;
-            if (!number(in, c.x) || !number(in, c.y) || !number(in, c.seconds) || c.seconds < 0 || !noMore())
-                return fail("expected: glide X Y SECONDS");
+            if (!number(in, c.x) || !number(in, c.y) || !duration(in, c.seconds) || !noMore())
+                return fail("expected: glide X Y SECONDS (0 to 86400)");
         } else if (word == "drag") {
             c.op = Op::Drag;
             if (!number(in, c.x) || !number(in, c.y) || !number(in, c.x2) || !number(in, c.y2) ||
-                !number(in, c.seconds) || c.seconds < 0 || !noMore())
-                return fail("expected: drag X1 Y1 X2 Y2 SECONDS");
+                !duration(in, c.seconds) || !noMore())
+                return fail("expected: drag X1 Y1 X2 Y2 SECONDS (0 to 86400)");
         } else if (word == "back" || word == "background" || word == "foreground") {
             c.op = word == "back" ? Op::Back : word == "background" ? Op::Background : Op::Foreground;
             if (!noMore()) return fail("unexpected arguments");
@@ -81,7 +96,7 @@ std::optional<std::vector<Command>> parseScript(const std::string& source, std::
             c.text = rest(in);
             if (c.text.empty()) return fail("expected: expect TEXT");
         } else {
-            return fail("unknown command '" + word + "'");
+            return fail("unknown command '" + shortened(word) + "'");
         }
         out.push_back(std::move(c));
     }

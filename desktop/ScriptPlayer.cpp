@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ErrorWatch.h"
+#include "StopSignal.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionScene.h"
 #include "engine/platform/Application.h"
@@ -60,7 +61,8 @@ void ScriptPlayer::glide(double x, double y, double seconds) {
     }
 }
 
-bool ScriptPlayer::stopped() const { return strict_ && strict_->tripped(); }
+// A strict run's first error line, or SIGTERM or SIGINT.
+bool ScriptPlayer::stopped() const { return (strict_ && strict_->tripped()) || stopSignal(); }
 
 int ScriptPlayer::fail(const Command& c, const std::string& why) {
     failure_ = "line " + std::to_string(c.line) + ": " + why;
@@ -143,6 +145,11 @@ int ScriptPlayer::run(const std::vector<Command>& commands) {
                 break;
             }
         }
+    }
+    if (stopSignal()) {
+        reportStop();
+        failure_ = "stopped by a signal";
+        return stopExitCode();
     }
     if (stopped()) {
         failure_ = "strict: " + strict_->firstError();

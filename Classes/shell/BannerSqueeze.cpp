@@ -39,8 +39,7 @@ std::string shortenedForLog(std::string_view text) {
 void ScaleMyView(std::string_view text) {
     std::optional<int> n = HostBanner::parseBannerValue(text);
     if (!n) {
-        engine::log("ScaleMyView: ignored \"%s\", not a banner value from 0 to 100",
-                    HostBanner::shortenedForLog(text));
+        engine::log("ScaleMyView: ignored \"%s\", not a banner value from 0 to 100", HostBanner::shortenedForLog(text));
         return;
     }
     ScalePixels = static_cast<float>(*n + 1);

@@ -9,6 +9,8 @@
 #include <iterator>
 #include <unistd.h>
 
+#include "engine/base/Log.h"
+
 namespace engine {
 namespace fs = std::filesystem;
 
@@ -37,6 +39,22 @@ void FileUtils::setWritablePath(std::string dir) {
     writablePath_ = withSlash(std::move(dir));
     std::error_code ec;
     fs::create_directories(writablePath_, ec);
+    removeStaleTemporaries(writablePath_);
+}
+
+void FileUtils::removeStaleTemporaries(const std::string& dir) {
+    // A write killed between creating its temporary file and renaming it
+    // leaves "<name>.tmp" behind; nothing else in the folder ends that way.
+    std::error_code ec;
+    fs::directory_iterator it(dir, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        const fs::path& p = it->path();
+        if (p.extension() != kTemporarySuffix) continue;
+        std::error_code kind;
+        fs::file_status st = fs::symlink_status(p, kind);
+        if (kind || fs::is_directory(st)) continue;
+        if (::unlink(p.c_str()) == 0) log("FileUtils: removed the stale temporary file \"%s\"", p.string());
+    }
 }
 
 std::string FileUtils::fullPathForFilename(std::string_view name) const {
@@ -61,14 +79,25 @@ std::optional<std::string> FileUtils::readText(std::string_view nameOrPath) cons
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+int FileUtils::createTemporary(const std::string& tmp) {
+    // Exclusively and never through a link: a planted "<name>.tmp" link
+    // must not make the game write outside its folder. A leftover file or
+    // link of that name is removed (unlink removes the link, not its
+    // target) and the creation tried once more.
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::open(tmp.c_str(), kFlags, 0644);
+    if (fd < 0 && errno == EEXIST && ::unlink(tmp.c_str()) == 0) fd = ::open(tmp.c_str(), kFlags, 0644);
+    return fd;
+}
+
 bool FileUtils::writeFileAtomically(const std::string& path, std::span<const uint8_t> data, std::string* error) {
-    std::string tmp = path + ".tmp";
+    std::string tmp = path + kTemporarySuffix;
     auto fail = [&](const char* what) {
         if (error) *error = std::string(what) + " " + tmp + ": " + std::strerror(errno);
         ::unlink(tmp.c_str());
         return false;
     };
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = createTemporary(tmp);
     if (fd < 0) {
         if (error) *error = "cannot create " + tmp + ": " + std::strerror(errno);
         return false;

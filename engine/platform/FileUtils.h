@@ -18,7 +18,8 @@ public:
 
     void setResourceRoot(std::string dir);
     const std::string& resourceRoot() const { return resourceRoot_; }
-    // Created when missing. Always ends with '/'.
+    // Created when missing. Always ends with '/'. Temporary files that a
+    // killed write left in it are removed.
     void setWritablePath(std::string dir);
     const std::string& writablePath() const { return writablePath_; }
 
@@ -32,12 +33,19 @@ public:
     std::optional<std::vector<uint8_t>> readFile(std::string_view nameOrPath) const;
     std::optional<std::string> readText(std::string_view nameOrPath) const;
 
-    // Writes to a temporary file beside `path`, syncs it and renames it over
-    // `path`. On failure the old file is untouched, `error` says why.
+    // Writes to a temporary file beside `path` ("<path>.tmp", created
+    // exclusively and never through a symbolic link), syncs it and renames
+    // it over `path`. On failure the old file is untouched, `error` says why.
     static bool writeFileAtomically(const std::string& path, std::span<const uint8_t> data,
                                     std::string* error = nullptr);
+    // Removes the "*.tmp" files and links in `dir`, one log line each.
+    static void removeStaleTemporaries(const std::string& dir);
+
+    static constexpr const char* kTemporarySuffix = ".tmp";
 
 private:
+    static int createTemporary(const std::string& tmp);
+
     std::string resourceRoot_ = "Resources/";
     std::string writablePath_ = "./";
 };

@@ -9,9 +9,33 @@
 
 namespace engine {
 
+namespace {
+
+// The game's pictures are PNG files. Their header gives the size, which is
+// checked before the decoder allocates for it: a broken or hostile file can
+// claim 60000 x 60000 pixels in a few bytes.
+const char* refusePicture(std::span<const uint8_t> bytes) {
+    static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (bytes.size() < 24 || std::memcmp(bytes.data(), kSignature, sizeof kSignature) != 0)
+        return "not a PNG picture";
+    auto be32 = [&](size_t at) {
+        return (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) | (uint32_t{bytes[at + 2]} << 8) |
+               uint32_t{bytes[at + 3]};
+    };
+    uint32_t w = be32(16), h = be32(20);
+    if (w == 0 || h == 0 || w > Image::kLargestSide || h > Image::kLargestSide) return "picture too large";
+    return nullptr;
+}
+
+}  // namespace
+
 std::optional<Image> Image::decode(std::span<const uint8_t> bytes, std::string* error) {
+    if (const char* why = refusePicture(bytes)) {
+        if (error) *error = why;
+        return std::nullopt;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    SDL_Surface* s = rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr;
     if (!s) {
         if (error) *error = IMG_GetError();
         return std::nullopt;

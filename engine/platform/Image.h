@@ -15,7 +15,10 @@ struct Image {
 
     bool empty() const { return width <= 0 || height <= 0; }
 
-    // PNG (or anything SDL_image reads) from memory / a resource name.
+    static constexpr uint32_t kLargestSide = 8192;  // beyond what phones' GL can hold
+
+    // A PNG picture from memory / a resource name; anything else, or a
+    // picture wider or taller than kLargestSide, is refused with `error`.
     static std::optional<Image> decode(std::span<const uint8_t> bytes, std::string* error = nullptr);
     static std::optional<Image> load(const std::string& nameOrPath, std::string* error = nullptr);
     // Encodes as PNG, RGBA or RGB (alpha dropped), and writes atomically.

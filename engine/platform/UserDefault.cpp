@@ -2,9 +2,15 @@
 
 #include <pugixml.hpp>
 
-#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
+#include <string_view>
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -25,22 +31,122 @@ void UserDefault::ensureLoaded() const {
     const_cast<UserDefault*>(this)->load(FileUtils::instance().writablePath() + kFileName);
 }
 
+namespace {
+
+constexpr size_t kLargestFile = 128u << 20;  // beyond this a file is set aside unread
+
+enum class ReadResult { Absent, Read, Unreadable, TooBig };
+
+// Reads a regular file whole. A FIFO or device at the path would block or
+// never end, so only a regular file is read; `why` says what went wrong.
+ReadResult readWhole(const std::string& path, std::string& text, std::string& why) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT) return ReadResult::Absent;
+        why = std::strerror(errno);
+        return ReadResult::Unreadable;
+    }
+    struct stat st {};
+    ReadResult result = ReadResult::Read;
+    if (::fstat(fd, &st) != 0) {
+        why = std::strerror(errno);
+        result = ReadResult::Unreadable;
+    } else if (!S_ISREG(st.st_mode)) {
+        why = S_ISDIR(st.st_mode) ? "a folder" : "not a regular file";
+        result = ReadResult::Unreadable;
+    } else if (static_cast<unsigned long long>(st.st_size) > kLargestFile) {
+        why = format("%lld bytes", static_cast<long long>(st.st_size));
+        result = ReadResult::TooBig;
+    } else {
+        text.resize(static_cast<size_t>(st.st_size));
+        size_t done = 0;
+        while (done < text.size()) {
+            ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                why = std::strerror(errno);
+                result = ReadResult::Unreadable;
+                break;
+            }
+            if (n == 0) break;  // shrank while read
+            done += static_cast<size_t>(n);
+        }
+        text.resize(done);
+    }
+    ::close(fd);
+    return result;
+}
+
+// Links the file to the first free "<path>.corrupt[-N]" and unlinks it:
+// link() fails on a name that exists, so an earlier copy is never replaced.
+std::string linkAside(const std::string& path) {
+    for (int n = 1; n <= 1000; ++n) {
+        std::string aside = path + ".corrupt" + (n == 1 ? std::string() : "-" + std::to_string(n));
+        if (::link(path.c_str(), aside.c_str()) == 0) {
+            ::unlink(path.c_str());
+            return aside;
+        }
+        if (errno != EEXIST) return {};
+    }
+    return {};
+}
+
+}  // namespace
+
 void UserDefault::load(const std::string& path) {
     loaded_ = true;
     path_ = path;
     values_.clear();
-    if (!FileUtils::exists(path)) return;
+    written_.clear();
+    leaveFileAlone_ = false;
+    overBound_ = false;
+    std::string text, why;
+    switch (readWhole(path, text, why)) {
+        case ReadResult::Absent: return;
+        case ReadResult::Unreadable:
+            leaveFileAlone_ = true;
+            log("UserDefault: cannot read \"%s\" (%s); running on defaults in memory and leaving the file as it is",
+                path, why);
+            return;
+        case ReadResult::TooBig: setAside("too big: " + why); return;
+        case ReadResult::Read: break;
+    }
+    if (!readValues(text)) return;
+    if (overBound_)
+        log("UserDefault: \"%s\" holds more than %zu keys or over-long entries; keeping %zu", path, kMostKeys,
+            values_.size());
+}
+
+bool UserDefault::readValues(const std::string& text) {
     pugi::xml_document doc;
-    pugi::xml_parse_result ok = doc.load_file(path.c_str());
+    pugi::xml_parse_result ok = doc.load_buffer(text.data(), text.size());
     pugi::xml_node root = doc.child("userDefaultRoot");
     if (!ok || !root) {
-        std::string aside = path + ".corrupt";
-        std::rename(path.c_str(), aside.c_str());
-        log("UserDefault: \"%s\" is corrupt (%s); set aside as \"%s\", starting with defaults", path,
-            ok ? "no root element" : ok.description(), aside);
+        setAside(ok ? "no root element" : ok.description());
+        return false;
+    }
+    for (pugi::xml_node n : root.children("value")) {
+        std::string_view key = n.attribute("key").value();
+        std::string_view value = n.text().get();
+        if (key.size() > kLongestKey || value.size() > kLongestValue || values_.size() >= kMostKeys) {
+            overBound_ = true;
+            continue;
+        }
+        values_.emplace(key, value);
+    }
+    return true;
+}
+
+void UserDefault::setAside(const std::string& why) {
+    std::string aside = linkAside(path_);
+    if (aside.empty()) {
+        // It stays where it is; writing over it would lose it.
+        leaveFileAlone_ = true;
+        log("UserDefault: \"%s\" is corrupt (%s) and cannot be set aside (%s); running on defaults in memory", path_,
+            why, std::strerror(errno));
         return;
     }
-    for (pugi::xml_node n : root.children("value")) values_[n.attribute("key").value()] = n.text().get();
+    log("UserDefault: \"%s\" is corrupt (%s); set aside as \"%s\", starting with defaults", path_, why, aside);
 }
 
 bool UserDefault::getBoolForKey(const std::string& key, bool def) const {
@@ -73,11 +179,27 @@ void UserDefault::setFloatForKey(const std::string& key, float v) { setStringFor
 void UserDefault::setDoubleForKey(const std::string& key, double v) { setStringForKey(key, format("%.17g", v)); }
 void UserDefault::setStringForKey(const std::string& key, const std::string& v) {
     ensureLoaded();
+    // Over the bound, a new key takes the place of one read from the file
+    // at the next flush; the keys written in this run are kept first.
+    if (values_.size() >= kMostKeys && !values_.count(key)) overBound_ = true;
     values_[key] = v;
+    written_.insert(key);
+}
+
+void UserDefault::trimToBound() {
+    if (!overBound_ || values_.size() <= kMostKeys) return;
+    std::map<std::string, std::string> kept;
+    for (const std::string& k : written_)
+        if (kept.size() < kMostKeys) kept.emplace(k, values_[k]);
+    for (auto& [k, v] : values_)
+        if (kept.size() < kMostKeys) kept.emplace(k, v);
+    values_ = std::move(kept);
 }
 
 bool UserDefault::flush() {
     ensureLoaded();
+    if (leaveFileAlone_) return false;
+    trimToBound();
     pugi::xml_document doc;
     auto decl = doc.append_child(pugi::node_declaration);
     decl.append_attribute("version") = "1.0";

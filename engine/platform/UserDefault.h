@@ -2,9 +2,21 @@
 // The user-default store: typed values under string keys, kept in one XML
 // file in the writable folder. flush() writes the file atomically (a
 // temporary file renamed into place), so a crash never loses the old
-// values. A corrupt file is set aside (renamed with ".corrupt") with a log
-// line and the store starts empty.
+// values.
+//
+// Bad files, each with one log line:
+// - corrupt: set aside as "<file>.corrupt" (or ".corrupt-2", ".corrupt-3",
+//   … when that name is taken; a copy is never overwritten) and the store
+//   starts empty;
+// - present but unreadable (no permission, a folder): left as it is; the
+//   store runs on defaults in memory and flush() never overwrites it;
+// - too big: the store keeps at most kMostKeys keys, with keys up to
+//   kLongestKey and values up to kLongestValue bytes. The keys written
+//   since the load are kept first, then the file's in their order, and the
+//   next flush writes the bounded set.
+#include <cstddef>
 #include <map>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -25,7 +37,12 @@ public:
     void setDoubleForKey(const std::string& key, double v);
     void setStringForKey(const std::string& key, const std::string& v);
 
-    // Writes the file; false (and a log line) when it cannot be written.
+    static constexpr size_t kMostKeys = 512;
+    static constexpr size_t kLongestKey = 256;
+    static constexpr size_t kLongestValue = 4096;
+
+    // Writes the file; false (and a log line) when it cannot be written;
+    // false without a line when the file was found unreadable at the load.
     bool flush();
     int flushCount() const { return flushes_; }
     bool hasKey(const std::string& key) const { return values_.count(key) > 0; }
@@ -33,12 +50,21 @@ public:
     // Loads from `path` (tests and --data choose the folder).
     void load(const std::string& path);
     const std::string& path() const { return path_; }
-    void clear() { values_.clear(); }
+    void clear() {
+        values_.clear();
+        written_.clear();
+    }
 
 private:
     UserDefault() = default;
     void ensureLoaded() const;
+    bool readValues(const std::string& text);
+    void setAside(const std::string& why);
+    void trimToBound();
     std::map<std::string, std::string> values_;
+    std::set<std::string> written_;  // keys set since the load
+    bool leaveFileAlone_ = false;
+    bool overBound_ = false;
     std::string path_;
     mutable bool loaded_ = false;
     int flushes_ = 0;

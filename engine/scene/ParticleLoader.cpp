@@ -1,4 +1,6 @@
 // Reading Particle Designer property lists into a particle configuration.
+#include <cmath>
+
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Plist.h"
@@ -10,72 +12,97 @@ namespace {
 
 constexpr unsigned kMostParticles = 20000;  // beyond this a file is taken as broken
 
+// A whole number in [lo, hi]; checked before any cast, which would be
+// undefined for NaN or a value out of the integer's range.
+bool wholeIn(float f, float lo, float hi) { return f >= lo && f <= hi && f == std::floor(f); }
+
 bool validBlendFactor(float f) {
+    if (!wholeIn(f, 0, static_cast<float>(blend::kOneMinusDstColor))) return false;
     auto v = static_cast<uint32_t>(f);
-    return v == blend::kZero || v == blend::kOne || (v >= blend::kSrcColor && v <= blend::kOneMinusDstColor);
+    return v == blend::kZero || v == blend::kOne || v >= blend::kSrcColor;
 }
 
-Color4F colour(const PlistDict& d, const std::string& prefix, Color4F fallback) {
-    return {d.number(prefix + "Red", fallback.r), d.number(prefix + "Green", fallback.g),
-            d.number(prefix + "Blue", fallback.b), d.number(prefix + "Alpha", fallback.a)};
-}
+// Reads numbers and remembers the first that is not finite (NaN, inf, or
+// beyond a float's range such as 1e39), so the file is refused by name.
+class Numbers {
+public:
+    explicit Numbers(const PlistDict& d) : d_(d) {}
+    float operator()(const std::string& key, float fallback = 0) {
+        float v = d_.number(key, fallback);
+        if (!std::isfinite(v) && bad_.empty()) bad_ = key;
+        return v;
+    }
+    Color4F colour(const std::string& prefix, Color4F fallback) {
+        return {(*this)(prefix + "Red", fallback.r), (*this)(prefix + "Green", fallback.g),
+                (*this)(prefix + "Blue", fallback.b), (*this)(prefix + "Alpha", fallback.a)};
+    }
+    const std::string& firstBad() const { return bad_; }
+
+private:
+    const PlistDict& d_;
+    std::string bad_;
+};
 
 }  // namespace
 
-bool ParticleSystem::configFromDictionary(const PlistDict& d, ParticleConfig& c, std::string* error) {
-    auto fail = [&](const char* why) {
+bool ParticleSystem::configFromDictionary(const PlistDict& dict, ParticleConfig& c, std::string* error) {
+    auto fail = [&](const std::string& why) {
         if (error) *error = why;
         return false;
     };
-    float maxParticles = d.number("maxParticles", 0);
+    Numbers d(dict);
+    float maxParticles = d("maxParticles", 0);
     if (!(maxParticles >= 1)) return fail("no particles (maxParticles)");
     if (maxParticles > kMostParticles) return fail("too many particles (maxParticles)");
     c.maxParticles = static_cast<unsigned>(maxParticles);
-    c.duration = d.number("duration", -1);
-    c.mode = d.number("emitterType", 0) == 1 ? EmitterMode::Radius : EmitterMode::Gravity;
-    c.angle = d.number("angle");
-    c.angleVar = d.number("angleVariance");
-    c.life = std::max(0.0f, d.number("particleLifespan", 1));
-    c.lifeVar = d.number("particleLifespanVariance");
+    c.duration = d("duration", -1);
+    c.mode = d("emitterType", 0) == 1 ? EmitterMode::Radius : EmitterMode::Gravity;
+    c.angle = d("angle");
+    c.angleVar = d("angleVariance");
+    c.life = std::max(0.0f, d("particleLifespan", 1));
+    c.lifeVar = d("particleLifespanVariance");
     // Without a rate, the system keeps itself full.
-    c.emissionRate = d.has("emissionRate") ? d.number("emissionRate")
+    c.emissionRate = dict.has("emissionRate") ? d("emissionRate")
                                            : (c.life > 0 ? static_cast<float>(c.maxParticles) / c.life : 0.0f);
-    c.startColor = colour(d, "startColor", {1, 1, 1, 1});
-    c.startColorVar = colour(d, "startColorVariance", {0, 0, 0, 0});
-    c.endColor = colour(d, "finishColor", {1, 1, 1, 0});
-    c.endColorVar = colour(d, "finishColorVariance", {0, 0, 0, 0});
-    c.startSize = d.number("startParticleSize");
-    c.startSizeVar = d.number("startParticleSizeVariance");
-    c.endSize = d.number("finishParticleSize", -1);
-    c.endSizeVar = d.number("finishParticleSizeVariance");
-    c.startSpin = d.number("rotationStart");
-    c.startSpinVar = d.number("rotationStartVariance");
-    c.endSpin = d.number("rotationEnd");
-    c.endSpinVar = d.number("rotationEndVariance");
-    c.sourcePosition = {d.number("sourcePositionx"), d.number("sourcePositiony")};
-    c.sourcePositionVar = {d.number("sourcePositionVariancex"), d.number("sourcePositionVariancey")};
-    c.gravity = {d.number("gravityx"), d.number("gravityy")};
-    c.speed = d.number("speed");
-    c.speedVar = d.number("speedVariance");
-    c.radialAccel = d.number("radialAcceleration");
-    c.radialAccelVar = d.number("radialAccelVariance");
-    c.tangentialAccel = d.number("tangentialAcceleration");
-    c.tangentialAccelVar = d.number("tangentialAccelVariance");
-    c.rotationIsDir = d.number("rotationIsDir") != 0;
-    c.startRadius = d.number("maxRadius");
-    c.startRadiusVar = d.number("maxRadiusVariance");
-    c.endRadius = d.number("minRadius");
-    c.endRadiusVar = d.number("minRadiusVariance");
-    c.rotatePerSecond = d.number("rotatePerSecond");
-    c.rotatePerSecondVar = d.number("rotatePerSecondVariance");
-    float src = d.number("blendFuncSource", static_cast<float>(blend::kSrcAlpha));
-    float dst = d.number("blendFuncDestination", static_cast<float>(blend::kOneMinusSrcAlpha));
+    c.startColor = d.colour("startColor", {1, 1, 1, 1});
+    c.startColorVar = d.colour("startColorVariance", {0, 0, 0, 0});
+    c.endColor = d.colour("finishColor", {1, 1, 1, 0});
+    c.endColorVar = d.colour("finishColorVariance", {0, 0, 0, 0});
+    c.startSize = d("startParticleSize");
+    c.startSizeVar = d("startParticleSizeVariance");
+    c.endSize = d("finishParticleSize", -1);
+    c.endSizeVar = d("finishParticleSizeVariance");
+    c.startSpin = d("rotationStart");
+    c.startSpinVar = d("rotationStartVariance");
+    c.endSpin = d("rotationEnd");
+    c.endSpinVar = d("rotationEndVariance");
+    c.sourcePosition = {d("sourcePositionx"), d("sourcePositiony")};
+    c.sourcePositionVar = {d("sourcePositionVariancex"), d("sourcePositionVariancey")};
+    c.gravity = {d("gravityx"), d("gravityy")};
+    c.speed = d("speed");
+    c.speedVar = d("speedVariance");
+    c.radialAccel = d("radialAcceleration");
+    c.radialAccelVar = d("radialAccelVariance");
+    c.tangentialAccel = d("tangentialAcceleration");
+    c.tangentialAccelVar = d("tangentialAccelVariance");
+    c.rotationIsDir = d("rotationIsDir") != 0;
+    c.startRadius = d("maxRadius");
+    c.startRadiusVar = d("maxRadiusVariance");
+    c.endRadius = d("minRadius");
+    c.endRadiusVar = d("minRadiusVariance");
+    c.rotatePerSecond = d("rotatePerSecond");
+    c.rotatePerSecondVar = d("rotatePerSecondVariance");
+    float src = d("blendFuncSource", static_cast<float>(blend::kSrcAlpha));
+    float dst = d("blendFuncDestination", static_cast<float>(blend::kOneMinusSrcAlpha));
+    float pt = d("positionType", 0);
+    c.autoRemoveOnFinish = d("isAutoRemoveOnFinish", 0) != 0;
+    if (!d.firstBad().empty()) return fail("not a finite number (" + d.firstBad() + ")");
+    if (!std::isfinite(c.emissionRate)) return fail("not a finite number (emissionRate)");  // a tiny lifespan
     if (!validBlendFactor(src) || !validBlendFactor(dst)) return fail("unknown blend function");
     c.blend = {static_cast<uint32_t>(src), static_cast<uint32_t>(dst)};
-    auto pt = static_cast<int>(d.number("positionType", 0));
+    if (!wholeIn(pt, 0, 2)) return fail("unknown position type (positionType)");
     c.positionType = pt == 1 ? ParticlePositionType::Relative
                              : (pt == 2 ? ParticlePositionType::Grouped : ParticlePositionType::Free);
-    c.autoRemoveOnFinish = d.number("isAutoRemoveOnFinish", 0) != 0;
     return true;
 }
 

@@ -11,7 +11,8 @@ namespace {
 
 // Uniform in [-1, 1].
 float spread() { return static_cast<float>(Random::next() % 2000001u) / 1000000.0f - 1.0f; }
-float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+// NaN (a colour sum that overflowed) counts as 0, so byte() never casts it.
+float clamp01(float v) { return !(v > 0) ? 0 : (v > 1 ? 1 : v); }
 uint8_t byte(float v) { return static_cast<uint8_t>(clamp01(v) * 255.0f + 0.5f); }
 
 Color4F vary(const Color4F& c, const Color4F& v) {

@@ -1,5 +1,6 @@
 #include "engine/scene/Sprite.h"
 
+#include "engine/render/PicturePlaceholder.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/QuadBuilder.h"
@@ -44,7 +45,11 @@ bool Sprite::init() {
 
 bool Sprite::initWithFile(const std::string& file) {
     Texture2D* t = TextureCache::instance().addImage(file);
-    if (!t) return false;
+    if (!t) {
+        if (Texture2D* stand = PicturePlaceholder::textureFor(file))
+            initWithTexture(stand, Rect{0, 0, stand->contentSize().width, stand->contentSize().height});
+        return false;
+    }
     return initWithTexture(t, Rect{0, 0, t->contentSize().width, t->contentSize().height});
 }
 

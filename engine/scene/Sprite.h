@@ -2,7 +2,9 @@
 // A picture: a rectangle of a texture, drawn with the node's transform,
 // opacity and tint, optionally mirrored, with its own blend function.
 // A sprite made from a file that cannot be loaded is empty (no texture,
-// zero size) and draws nothing; the texture cache logs the name once.
+// zero size) and draws nothing, unless the resource folder lists the
+// picture's size: then it shows a placeholder of that size (see
+// PicturePlaceholder). The texture cache logs the name once.
 #include <string>
 
 #include "engine/render/RenderTypes.h"
@@ -23,6 +25,8 @@ public:
     static Sprite* createWithSpriteFrameName(const std::string& name);
 
     bool init() override;
+    // False when the picture cannot be loaded (the sprite may then hold a
+    // placeholder).
     bool initWithFile(const std::string& file);
     bool initWithTexture(Texture2D* texture, const Rect& rect);
     bool initWithSpriteFrame(SpriteFrame* frame);

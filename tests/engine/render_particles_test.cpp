@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/base/Log.h"
+#include "engine/platform/Plist.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/ParticleSystem.h"
@@ -205,6 +206,44 @@ TEST_F(ParticleNullTest, AFinishedSystemRemovesItselfWhenTheFileSaysSo) {
     EXPECT_EQ(watch->getParent(), nullptr);
     EXPECT_EQ(stays->getParent(), scene);
     EXPECT_EQ(scene->getChildrenCount(), 1u);
+}
+
+// Numbers that would be undefined to cast (NaN, beyond a float, out of an
+// integer's range) or that name nothing are refused by key, never cast.
+TEST(ParticleNumbers, OutOfRangeNumbersAreRefusedByName) {
+    struct Case {
+        const char* extra;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"<key>blendFuncSource</key><real>1e39</real>", "blendFuncSource"},
+        {"<key>blendFuncSource</key><real>nan</real>", "blendFuncSource"},
+        {"<key>blendFuncDestination</key><real>-inf</real>", "blendFuncDestination"},
+        {"<key>blendFuncSource</key><real>-1</real>", "unknown blend function"},
+        {"<key>blendFuncSource</key><real>4294967296</real>", "unknown blend function"},
+        {"<key>blendFuncSource</key><real>770.5</real>", "unknown blend function"},
+        {"<key>positionType</key><real>1e20</real>", "positionType"},
+        {"<key>positionType</key><integer>3</integer>", "positionType"},
+        {"<key>startColorRed</key><real>nan</real>", "startColorRed"},
+        {"<key>finishColorAlpha</key><real>1e39</real>", "finishColorAlpha"},
+        {"<key>speed</key><real>inf</real>", "speed"},
+        {"<key>maxParticles</key><real>nan</real>", "maxParticles"},
+    };
+    for (const Case& c : cases) {
+        auto dict = PlistDict::parse(plist(burst(c.extra)));
+        ASSERT_TRUE(dict) << c.extra;
+        ParticleConfig config;
+        std::string error;
+        EXPECT_FALSE(ParticleSystem::configFromDictionary(*dict, config, &error)) << c.extra;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.extra << " gave: " << error;
+    }
+    auto good = PlistDict::parse(plist(burst("<key>blendFuncSource</key><real>1</real>"
+                                             "<key>positionType</key><integer>2</integer>")));
+    ASSERT_TRUE(good);
+    ParticleConfig config;
+    ASSERT_TRUE(ParticleSystem::configFromDictionary(*good, config, nullptr));
+    EXPECT_EQ(config.blend.src, 1u);
+    EXPECT_EQ(config.positionType, ParticlePositionType::Grouped);
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ public:
 
     static const phaseframe::PhaseFrameTable& table() {
         static const phaseframe::PhaseFrameTable t =
-            phaseframe::laterPhase(5, nullptr, {"drill_btn.png"}, menu_selector(RawTouchPhase::func_drillbtn_Action));
+            phaseframe::laterPhase(5, SceneId::None, {"drill_btn.png"}, &RawTouchPhase::func_drillbtn_Action);
         return t;
     }
 
@@ -196,7 +196,7 @@ public:
     }
     static const phaseframe::PhaseFrameTable& table() {
         static const phaseframe::PhaseFrameTable t =
-            phaseframe::laterPhase(3, nullptr, {"toungueCleaner_btn.png"}, menu_selector(TongueFigurePhase::func_tool));
+            phaseframe::laterPhase(3, SceneId::None, {"toungueCleaner_btn.png"}, &TongueFigurePhase::func_tool);
         return t;
     }
     using FigureLayer::restartIdleBob;

@@ -12,10 +12,19 @@
   phase's own play-through (game-phaseN-<patient>.script); a phase that has
   none yet is passed with its Next button.
 
-Run it again after a phase's play-through changes; the scripts are
-committed."""
+Phase 3's germ wanders along the seeded random numbers (--seed 1), which
+the phases before it draw from too, so where the finger taps it is found
+by running the game up to that moment (as make-phase3-scripts.py does for
+its own script). Run it again, with the build folder, after a phase's
+play-through changes; the scripts are committed:
+
+    python3 tests/scripts/make-game-scripts.py build/release
+"""
 import os
 import re
+import subprocess
+import sys
+import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PATIENTS = {1: ("hippo", (268, 474)), 2: ("elephant", (753, 474)), 3: ("frog", (278, 194)), 4: ("giraffe", (733, 199))}
@@ -46,10 +55,10 @@ def phase6(patient, shots=True):
     frog = patient == 3
     tx, ty = TARGET[frog]
     L = ["# phase 6: the bottles come up one by one, then the food packet lands",
-         "wait 1.6"]
+         "expect host: hideMore", "wait 1.6"]
     if shots:
         L.append(f"shot phase6-{name}-bottles")
-    L += ["wait 2", "expect host: hideMore"]
+    L += ["wait 2"]
     for b, (x, y) in enumerate(BOTTLES, start=1):
         L += [f"# bottle {b} onto the mouth: it tips over and pours", f"down {x} {y}", "wait 0.1",
               f"expect BOTTLE_TAG:{b}", f"glide {tx} {ty} 0.4", f"up {tx} {ty}", "wait 1.5",
@@ -88,7 +97,7 @@ def phase6_script(patient):
     L += arrive(patient)[:-1]
     L += ["wait 4", "# through phases 1 to 5"]
     for n in range(1, 6):
-        L += [f"tap {NEXT[n][0]} {NEXT[n][1]}", "wait 2" if n < 5 else "wait 0.1"]
+        L += [f"tap {NEXT[n][0]} {NEXT[n][1]}"] + (["wait 2"] if n < 5 else [])
     L += phase6(patient)
     return "\n".join(L) + "\n"
 
@@ -99,7 +108,10 @@ def phase_part(n, patient):
     name = PATIENTS[patient][0]
     path = os.path.join(HERE, f"game-phase{n}-{name}.script")
     if not os.path.exists(path):
-        return [f"# phase {n}: passed with Next", "wait 3", f"tap {NEXT[n][0]} {NEXT[n][1]}", "wait 0.1"]
+        # A phase without the patient's figure plays the same for everyone.
+        path = os.path.join(HERE, f"game-phase{n}.script")
+    if not os.path.exists(path):
+        return [f"# phase {n}: passed with Next", "wait 3", f"tap {NEXT[n][0]} {NEXT[n][1]}"]
     lines = [l for l in open(path).read().splitlines() if l.strip()]
     # The play-through begins with the splash, the main menu and the
     # patient (three taps), then the Next of each phase before it.
@@ -114,8 +126,61 @@ def phase_part(n, patient):
     if start is None:
         raise SystemExit(f"{path}: cannot find where phase {n} begins")
     part = lines[start:]
-    # A script ends with its own check of the following phase; keep it.
-    return [f"# phase {n}, from {os.path.basename(path)}"] + part
+    # The script ends with its Next and a look at the following phase,
+    # which goes: the following phase's own part begins with the wait for
+    # its slide and its own checks.
+    last_tap = max(i for i, line in enumerate(part) if re.match(r"tap\s", line))
+    return [f"# phase {n}, from {os.path.basename(path)}"] + part[:last_tap + 1]
+
+
+GERM_TAP = re.compile(r"# germ (\d) starts to wander from")
+WANDERS = re.compile(r"GERMS (\d) x:([-\d.]+), y:([-\d.]+)")
+
+
+def run_log(build, lines):
+    """The log of the game played headless up to the end of `lines`."""
+    binary = os.path.join(build, "animal-dentist")
+    with tempfile.TemporaryDirectory() as tmp:
+        path = os.path.join(tmp, "probe.script")
+        with open(path, "w") as f:
+            f.write("\n".join(lines) + "\n")
+        log = os.path.join(tmp, "log.txt")
+        env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
+        run = subprocess.run([binary, "--headless", "--strict", "--seed", "1", "--resources",
+                              os.path.join(build, "Resources"), "--data", os.path.join(tmp, "data"), "--shots", tmp,
+                              "--script", path, "--log", log], env=env, capture_output=True, text=True)
+        if run.returncode != 0:
+            sys.exit("probe run: " + (run.stderr.strip().splitlines() or ["failed"])[-1])
+        with open(log) as f:
+            return [m for m in map(WANDERS.match, f.read().splitlines()) if m]
+
+
+def tap_germs(build, lines):
+    """Points each of phase 3's germ taps at the germ's second wandering in
+    this run of the game."""
+    out = list(lines)
+    i = 0
+    while True:
+        at = next((k for k in range(i, len(out)) if GERM_TAP.match(out[k])), None)
+        if at is None:
+            return out
+        end = at + 3
+        if end < len(out) and out[end].startswith("# germ 3 bursts"):
+            end += 3
+        begin = max(k for k in range(at) if out[k].startswith("# phase 3, from"))
+        before = len(run_log(build, out[:begin]))
+        wanderings = run_log(build, out[:at])[before:]
+        if len(wanderings) < 2:
+            sys.exit("no second wandering of the germ before line %d" % at)
+        m = wanderings[1]
+        g = int(m.group(1))
+        x, y = round(float(m.group(2)) * 1024 / 768, 1), round(float(m.group(3)) * 768 / 1024, 1)
+        block = [f"# germ {g} starts to wander from ({x}, {y}): tap it there", f"tap {x} {y}", f"expect GERMS{g}"]
+        if g == 3:
+            block += ["# germ 3 bursts half a second after its tap", "wait 0.6",
+                      'expect sound: play "GermsMoveKill.ogg" id']
+        out[at:end] = block
+        i = at + len(block)
 
 
 def whole_script(patient):
@@ -136,11 +201,16 @@ def whole_script(patient):
     L += phase6(second, shots=False)
     L += ["# the back key from patient selection goes to the main menu", "back", "wait 0.5",
           "expect host: mainScreenTrue"]
-    return "\n".join(L) + "\n"
+    return L
 
 
-for p, (name, _) in PATIENTS.items():
-    with open(os.path.join(HERE, f"game-phase6-{name}.script"), "w") as f:
-        f.write(phase6_script(p))
-    with open(os.path.join(HERE, f"game-whole-{name}.script"), "w") as f:
-        f.write(whole_script(p))
+def main():
+    build = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..", "build", "release")
+    for p, (name, _) in PATIENTS.items():
+        with open(os.path.join(HERE, f"game-phase6-{name}.script"), "w") as f:
+            f.write(phase6_script(p))
+        with open(os.path.join(HERE, f"game-whole-{name}.script"), "w") as f:
+            f.write("\n".join(tap_germs(build, whole_script(p))) + "\n")
+
+
+main()

@@ -42,9 +42,9 @@ engine::Action* attentionPulse() {
         QorDelayTime::applyDelayTime(6.0f), nullptr));
 }
 
-void present(phaseframe::SceneMaker make, int transition) {
-    if (!make) return;
-    QorNavigation::presentView(make(), transition, kMoveDuration);
+void present(SceneId to, int transition) {
+    if (to == SceneId::None) return;
+    QorNavigation::presentView(buildScene(to), transition, kMoveDuration);
 }
 
 }  // namespace
@@ -99,10 +99,10 @@ void PhaseLayer<LayerBase>::buildBag() {
     bagButton("setting_open.png", bagOpenItem_, bagOpenMenu_);
     bagOpenItem_->applyHidden(true);
 
-    const int toolZ = frame_->phaseOneBag ? z + 1 : phaseframe::kDefaultZ;
+    const int toolZ = frame_->toolMenusAboveBag ? z + 1 : phaseframe::kDefaultZ;
     for (int i = 1; i <= frame_->slotCount; ++i) {
         const phaseframe::ToolSlot& slot = frame_->slots[i - 1];
-        QorButtonImage* item = QorButtonImage::imageAdd(slot.button, slot.button, this, slot.pickUp);
+        QorButtonImage* item = QorButtonImage::imageAdd(slot.button, slot.button, this, slot.pickUp());
         item->applyScale(k);
         engine::Vec2 p = refPoint(110.0f + 10.0f * static_cast<float>(i), 60);
         QorBeganMenu* menu = QorBeganMenu::btnAdd(this, p.x, p.y, item, nullptr);
@@ -140,7 +140,7 @@ template <class LayerBase>
 void PhaseLayer<LayerBase>::openBag() {
     bagItem_->stopAllActions();
     bagOpenItem_->stopAllActions();
-    if (frame_->phaseOneBag) engine::log("BAG OPEN: %d", bagState_);
+    if (frame_->logBagToggle) engine::log("BAG OPEN: %d", bagState_);
     bagItem_->changeNormalImage("setting_open.png");
     for (int i = 1; i <= frame_->slotCount; ++i) {
         slotItem_[i - 1]->applyHidden(false);
@@ -157,7 +157,7 @@ void PhaseLayer<LayerBase>::openBag() {
         }
     }
     bagState_ = 0;
-    if (frame_->phaseOneBag) {
+    if (frame_->stopBagItemsAfterOpen) {
         bagItem_->stopAllActions();
         bagOpenItem_->stopAllActions();
     }
@@ -168,7 +168,7 @@ void PhaseLayer<LayerBase>::openBag() {
 template <class LayerBase>
 void PhaseLayer<LayerBase>::closeBag() {
     func_ButtonDisabled();
-    if (frame_->phaseOneBag) engine::log("BAG OPEN: %d", bagState_);
+    if (frame_->logBagToggle) engine::log("BAG OPEN: %d", bagState_);
     bagItem_->changeNormalImage("setting_open.png");
     for (int i = 1; i <= frame_->slotCount; ++i) {
         QorBeganMenu* menu = slotMenu_[i - 1];
@@ -206,7 +206,7 @@ void PhaseLayer<LayerBase>::func_bag_close() {
     bagItem_->stopAllActions();
     bagOpenItem_->stopAllActions();
     bagItem_->changeNormalImage("setting_close.png");
-    if (frame_->phaseOneBag)
+    if (frame_->showBagAfterRestore)
         bagItem_->runAction(QorSequence::applySequence(QorDelayTime::applyDelayTime(0.1f), QorShow::create(), nullptr));
 }
 
@@ -238,7 +238,7 @@ void PhaseLayer<LayerBase>::func_normal_button_jelly() {
             item->changeNormalImage(slot.button);
             if (slot.restoreSelected) item->changeSelectedImage(slot.button);
             if (slot.stopItemBeforeRestore) item->stopAllActions();
-            if (frame_->phaseOneBag && slotMenu_[i - 1]) slotMenu_[i - 1]->applyHidden(false);
+            if (frame_->showMenuOnButtonRestore && slotMenu_[i - 1]) slotMenu_[i - 1]->applyHidden(false);
             buttonJelly(item);
         }
         restoreSlotExtras(i);
@@ -273,7 +273,7 @@ template <class LayerBase>
 void PhaseLayer<LayerBase>::keyBackClicked() {
     beforeBackKey();
     if (frame_->stopEffectsOnBack) QorSound::stopAllEffects();
-    if (frame_->backScene) QorNavigation::presentView(frame_->backScene());
+    if (frame_->backScene != SceneId::None) QorNavigation::presentView(buildScene(frame_->backScene));
 }
 
 template <class LayerBase>

@@ -1,6 +1,5 @@
 #include "phases/feeding/Phase6FrameTable.h"
 
-#include "shell/LevelScreen.h"
 
 const phaseframe::PhaseFrameTable& phase6Frame() {
     static const phaseframe::PhaseFrameTable table = [] {
@@ -8,8 +7,8 @@ const phaseframe::PhaseFrameTable& phase6Frame() {
         t.phase = 6;
         t.menu = phaseframe::MenuButton::Visible;  // the last phase has no way forward
         t.stopEffectsOnBack = true;
-        t.menuScene = &LevelScreen::scene;
-        t.backScene = &LevelScreen::scene;
+        t.menuScene = SceneId::PatientSelection;
+        t.backScene = SceneId::PatientSelection;
         return t;
     }();
     return table;

@@ -1,17 +1,16 @@
 #include "phases/common/PlaceholderFrameTables.h"
-#include "phases/feeding/Phase6.h"
 #include "phases/mouth_inspection/Phase5.h"
 
 const phaseframe::PhaseFrameTable& phase5Frame() {
     static const phaseframe::PhaseFrameTable table = [] {
-        auto t = phaseframe::laterPhase(5, &Phase6::scene, {}, nullptr);
-        t.slots = {{
-            {"cottonstick_btn.png", menu_selector(Phase5::func_cottonstickbtn_Action)},
-            {"tube_btn.png", menu_selector(Phase5::func_tubebtn_Action)},
-            {"laser_btn.png", menu_selector(Phase5::func_laserbtn_Action)},
-            {"drill_btn.png", menu_selector(Phase5::func_drillbtn_Action)},
-        }};
-        t.slotCount = 4;
+        phaseframe::FrameTable<Phase5> t;
+        phaseframe::applyLaterPhase(t, 5, SceneId::Phase6);
+        t.setTools({
+            {"cottonstick_btn.png", &Phase5::func_cottonstickbtn_Action},
+            {"tube_btn.png", &Phase5::func_tubebtn_Action},
+            {"laser_btn.png", &Phase5::func_laserbtn_Action},
+            {"drill_btn.png", &Phase5::func_drillbtn_Action},
+        });
         t.next = {120, 544};
         t.menu = phaseframe::MenuButton::None;
         t.bag = {10000, 60};  // never reachable: the bag opens by itself and stays open

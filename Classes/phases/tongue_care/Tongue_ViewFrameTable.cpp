@@ -1,13 +1,12 @@
 #include "phases/common/PlaceholderFrameTables.h"
 #include "phases/tongue_care/Tongue_View.h"
-#include "phases/tongue_cleaning/Toungue_Cleaner.h"
 
 const phaseframe::PhaseFrameTable& tongueViewFrame() {
     static const phaseframe::PhaseFrameTable table = [] {
         auto t = phaseframe::laterPhase(
-            2, &Toungue_Cleaner::scene,
+            2, SceneId::Phase3,
             {"ice_btn.png", "injury_spray_btn.png", "water_btn.png", "waterdryer_btn.png", "bandagebtn.png"},
-            menu_selector(Tongue_View::func_tool_placeholder));
+            &Tongue_View::func_tool_placeholder);
         t.closeDelay = {0, 0.1f, 0.2f, 0.3f, 0.35f};
         return t;
     }();

@@ -1,6 +1,7 @@
 #include "engine/render/gles2/GLES2Renderer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/base/Log.h"
@@ -15,12 +16,19 @@ namespace {
 
 GLenum alphaFactor(uint32_t f) { return f == blend::kSrcAlpha ? GL_ONE : static_cast<GLenum>(f); }
 
+// With a bound vertex buffer, `base` is an offset into it (usually null),
+// not a pointer; adding to a null pointer is undefined, so the offsets are
+// added as integers and the sums passed on as GL expects them.
+const void* offsetBy(const void* base, size_t bytes) {
+    return reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(base) + bytes);
+}
+
 void setAttribs(GLsizei stride, int positionSize, const void* base) {
-    const auto* b = static_cast<const uint8_t*>(base);
     const size_t pos = static_cast<size_t>(positionSize) * sizeof(float);
-    glVertexAttribPointer(gles2::kAttribPosition, positionSize, GL_FLOAT, GL_FALSE, stride, b);
-    glVertexAttribPointer(gles2::kAttribTexCoord, 2, GL_FLOAT, GL_FALSE, stride, b + pos);
-    glVertexAttribPointer(gles2::kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, b + pos + 2 * sizeof(float));
+    glVertexAttribPointer(gles2::kAttribPosition, positionSize, GL_FLOAT, GL_FALSE, stride, base);
+    glVertexAttribPointer(gles2::kAttribTexCoord, 2, GL_FLOAT, GL_FALSE, stride, offsetBy(base, pos));
+    glVertexAttribPointer(gles2::kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          offsetBy(base, pos + 2 * sizeof(float)));
 }
 
 }  // namespace
@@ -121,7 +129,14 @@ void GLES2Renderer::beginFrame(Color4F c) {
     ++stats_.frames;
 }
 
-void GLES2Renderer::endFrame() { flush(); }
+void GLES2Renderer::endFrame() {
+    flush();
+    // A headless frame is never swapped, and without a swap nothing hands
+    // the frame's commands to the driver: a software rasteriser then keeps
+    // every frame queued (memory grows, and closing the context runs them
+    // all). Submitting here keeps the queue to what the driver allows.
+    glFlush();
+}
 
 void GLES2Renderer::clear(Color4F c) {
     flush();
