@@ -55,9 +55,10 @@ public:
             touch_.start(0, view);
         else
             touch_.setTouchInfo(0, view);
-        engine::TouchSet set;
-        set.add(&touch_);
-        engine::Director::instance().touchDispatcher().dispatch(phase, set);
+        // One set, kept: a move sent by the benchmarks allocates nothing of its own.
+        set_.clear();
+        set_.add(&touch_);
+        engine::Director::instance().touchDispatcher().dispatch(phase, set_);
     }
     void down(float X, float Y) { send(engine::TouchPhase::Began, X, Y); }
     void move(float X, float Y) { send(engine::TouchPhase::Moved, X, Y); }
@@ -65,6 +66,7 @@ public:
 
 private:
     engine::Touch touch_;
+    engine::TouchSet set_;
 };
 
 inline void frames(double seconds) {
