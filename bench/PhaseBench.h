@@ -101,6 +101,23 @@ void measureWarmBuild(benchmark::State& state) {
     engine::Director::instance().reset();
 }
 
+// The measured frames of a busy scene with the null renderer: `input`
+// before each frame, then the frame's update and the preparation of its
+// quads and batches. Reports quads and draw calls a frame.
+template <class Input>
+void measureCpuFrames(benchmark::State& state, double frameTime, Input input) {
+    engine::Director& d = engine::Director::instance();
+    d.renderer().resetStats();
+    for (auto _ : state) {
+        input();
+        d.mainLoop(frameTime);
+        d.drawScene();
+    }
+    const engine::RendererStats& s = d.renderer().stats();
+    state.counters["quads"] = static_cast<double>(s.quads) / std::max(1, s.frames);
+    state.counters["draw_calls"] = static_cast<double>(s.drawCalls) / std::max(1, s.frames);
+}
+
 // The busiest frame of a phase on llvmpipe: `build` sets the scene up with
 // the finger, then each frame `move(finger, frame)` moves it, actions and
 // timers advance by `dt` and the frame is drawn and waited for. Reports

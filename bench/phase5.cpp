@@ -4,13 +4,14 @@
 // are raining), on the CPU with the null renderer and on llvmpipe through
 // the GLES2 renderer. The llvmpipe frame is also measured without the dark
 // cover, to tell what drawing "BLACKPART.png" costs.
+#include "phases/mouth_inspection/Phase5.h"
+
 #include <benchmark/benchmark.h>
 
 #include "PhaseBench.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/gles2/GLES2Renderer.h"
 #include "engine/scene/Scene.h"
-#include "phases/mouth_inspection/Phase5.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorParticle.h"
 
@@ -20,10 +21,10 @@ using phasebench::frames;
 namespace {
 
 // Actions and timers advance by 1/600 s a frame so that the celebration
-// stays on for all measured frames; the work per frame is that of a real
-// one (the lens moves its 5 points every frame whatever the time).
+// stays on for all measured frames; the lens moves its 5 points every
+// frame whatever the time.
 constexpr int kMeasuredFrames = 500;
-constexpr double kSlowFrame = 1.0 / 600.0;
+using phasebench::kSlowFrame;
 
 // Two fingers, in reference units.
 class Fingers {
@@ -98,49 +99,24 @@ void BM_Phase5BusiestFrameCpu(benchmark::State& state) {
     phasebench::prepareEngine(true, "ad-bench-phase5");
     Busy busy;
     busy.start();
-    Director& d = Director::instance();
-    d.renderer().resetStats();
-    for (auto _ : state) {
-        busy.input();
-        d.mainLoop(kSlowFrame);
-        d.drawScene();  // the null renderer prepares the frame's quads and batches
-    }
-    const RendererStats& s = d.renderer().stats();
-    state.counters["quads"] = static_cast<double>(s.quads) / std::max(1, s.frames);
-    state.counters["draw_calls"] = static_cast<double>(s.drawCalls) / std::max(1, s.frames);
+    phasebench::measureCpuFrames(state, kSlowFrame, [&] { busy.input(); });
     state.counters["celebrating"] = busy.p5->celebration(mouth::Bug)->isVisible();
-    d.reset();
+    Director::instance().reset();
 }
 BENCHMARK(BM_Phase5BusiestFrameCpu)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
 
 // Arg 1: with the dark cover; 0: the cover hidden.
 void BM_Phase5BusiestFrameLlvmpipe(benchmark::State& state) {
-    phasebench::prepareEngine(false, "ad-bench-phase5");
-    std::string error;
-    auto window = phasebench::openWindow(error);
-    if (!window) {
-        state.SkipWithError(("no headless GL ES 2 context: " + error).c_str());
-        return;
-    }
     Busy busy;
-    busy.start();
-    busy.p5->cover()->setVisible(state.range(0) != 0);
-    Director& d = Director::instance();
-    d.renderer().resetStats();
-    uint8_t pixel[4];
-    for (auto _ : state) {
-        busy.input();
-        d.mainLoop(kSlowFrame);
-        window->swap();
-        d.renderer().readPixels(0, 0, 1, 1, pixel);  // waits for the frame to be drawn
-    }
-    const RendererStats& s = d.renderer().stats();
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["draw_calls"] = static_cast<double>(s.drawCalls) / std::max(1, s.frames);
-    state.counters["texture_MB"] = static_cast<double>(TextureCache::instance().totalBytes()) / (1024.0 * 1024.0);
-    d.reset();
-    TextureCache::instance().removeAllTextures();
-    window->close();
+    phasebench::measureBusiestFrameGl(
+        state, "ad-bench-phase5", kSlowFrame,
+        [&](phasebench::Finger&) {
+            busy.start();
+            busy.p5->cover()->setVisible(state.range(0) != 0);
+            state.counters["texture_MB"] =
+                static_cast<double>(TextureCache::instance().totalBytes()) / (1024.0 * 1024.0);
+        },
+        [&](phasebench::Finger&, int) { busy.input(); });
 }
 BENCHMARK(BM_Phase5BusiestFrameLlvmpipe)->Arg(1)->Arg(0)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 

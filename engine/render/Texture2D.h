@@ -32,6 +32,7 @@ public:
     // Nearest (aliased) or linear sampling; linear is the default.
     void setAliasTexParameters();
     void setAntiAliasTexParameters();
+    bool isLinear() const { return linear_; }
 
     const std::string& source() const { return source_; }
     void setSource(std::string s) { source_ = std::move(s); }

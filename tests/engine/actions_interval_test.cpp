@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "actions_fixture.h"
+#include "tests/CaseNames.h"
 
 namespace engine::test {
 namespace {
@@ -109,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(Angles, RotateToWay,
                          ::testing::Values(RotateCase{0, 90, 90}, RotateCase{0, -90, -90}, RotateCase{0, 270, -90},
                                            RotateCase{350, 10, 370}, RotateCase{720, 90, 90},
                                            RotateCase{-170, 170, -190}, RotateCase{10, 370, 10},
-                                           RotateCase{0, 180, 180}, RotateCase{45, -120, -120}));
+                                           RotateCase{0, 180, 180}, RotateCase{45, -120, -120}),
+                         [](const auto& i) { return casenames::caseName("From", i.param.from, "To", i.param.to); });
 
 TEST_F(Interval, JumpArcPeaksInTheMiddleOfEachJump) {
     node_->runAction(JumpBy::create(1.0f, Vec2{0, 0}, 30, 2));

@@ -1,5 +1,6 @@
 // Exact timing of sequences, repeats and spawns on 1/60 s frames.
 #include "actions_fixture.h"
+#include "tests/CaseNames.h"
 
 namespace engine::test {
 namespace {
@@ -39,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(Delays, DelayedCall,
                                            DelayCase{0.2f, 12}, DelayCase{0.35f, 21}, DelayCase{0.5f, 30},
                                            DelayCase{1.0f, 60}, DelayCase{2.5f, 150},
                                            // between frames: the first frame past it
-                                           DelayCase{0.11f, 7}));
+                                           DelayCase{0.11f, 7}),
+                         [](const auto& i) { return casenames::caseName("Delay", i.param.delay); });
 
 TEST_F(Timing, SequenceOfMovesLandsOnEachTargetAtItsBoundary) {
     const Vec2 a{100.3f, 50.7f}, b{-20.1f, 300.9f}, c{0.37f, 0.11f};
@@ -112,7 +114,8 @@ TEST_P(RepeatTimes, RunsExactlyNTimes) {
     EXPECT_EQ(record_.size(), n);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, RepeatTimes, ::testing::Values(1u, 2u, 3u, 7u, 20u));
+INSTANTIATE_TEST_SUITE_P(Counts, RepeatTimes, ::testing::Values(1u, 2u, 3u, 7u, 20u),
+                         [](const auto& i) { return casenames::caseName(i.param, "Times"); });
 
 TEST_F(Timing, RepeatOfInstantsAndRepeatOfNothing) {
     node_->runAction(Repeat::create(mark("tick"), 3));

@@ -22,28 +22,26 @@ struct EyeRow {
     float lcX, lcY, lcF, lcRot, rcX, rcY, rcF;
 };
 
-inline const EyeRow& eyeRow(int patient, FigureOf phase) {
-    static const EyeRow rows[2][5] = {
-        {{},
-         {453,   553, 632, 549, 462, 530, 632, 530, 454,   554, 1.01f, 632, 550,
-          1.01f, 454, 554, 628, 550, 1,   458, 994, 1.07f, 5,   633,   985, 1.05f},
-         {412, 514, 652, 520, 432, 510, 632, 530, 415,   513, 1,   650, 520,
-          1,   411, 514, 651, 520, 1,   414, 920, 1.07f, -10, 652, 925, 1.05f},
-         {412,    554, 622, 550, 432, 530,    632, 530, 410, 553, 1,   614, 550,
-          1.035f, 410, 553, 617, 550, 1.025f, 412, 984, 1,   0,   625, 980, 1.01f},
-         {411, 514, 663, 520, 432, 530, 632, 530, 412,   515, 1,   660, 520,
-          1,   412, 515, 660, 520, 1,   415, 950, 1.03f, 0,   665, 950, 1.03f}},
-        {{},
-         {453,   553, 632, 549, 462, 530, 632, 530, 454,   554, 1.01f, 632, 550,
-          1.01f, 454, 554, 628, 550, 1,   458, 994, 1.07f, 5,   633,   985, 1.05f},
-         {412, 514, 652, 520, 432, 510, 632, 530, 415,   513, 1,   650, 520,
-          1,   411, 514, 650, 520, 1,   414, 920, 1.07f, -10, 652, 925, 1.05f},
-         {412,    554, 622, 550, 432, 530,    632, 530, 410, 553, 1,   614, 550,
-          1.035f, 410, 553, 617, 550, 1.025f, 412, 984, 1,   0,   625, 980, 1.01f},
-         {412, 514, 662, 520, 432, 530, 632, 530, 412,   515, 1,   660, 520,
-          1,   412, 515, 660, 520, 1,   415, 950, 1.03f, 0,   665, 950, 1.03f}},
+// The rows of the later phases; phase 1 moves three pictures a unit.
+inline EyeRow eyeRow(int patient, FigureOf phase) {
+    static const EyeRow rows[5] = {
+        {},
+        {453,   553, 632, 549, 462, 530, 632, 530, 454,   554, 1.01f, 632, 550,
+         1.01f, 454, 554, 628, 550, 1,   458, 994, 1.07f, 5,   633,   985, 1.05f},
+        {412, 514, 652, 520, 432, 510, 632, 530, 415,   513, 1,   650, 520,
+         1,   411, 514, 650, 520, 1,   414, 920, 1.07f, -10, 652, 925, 1.05f},
+        {412,    554, 622, 550, 432, 530,    632, 530, 410, 553, 1,   614, 550,
+         1.035f, 410, 553, 617, 550, 1.025f, 412, 984, 1,   0,   625, 980, 1.01f},
+        {412, 514, 662, 520, 432, 530, 632, 530, 412,   515, 1,   660, 520,
+         1,   412, 515, 660, 520, 1,   415, 950, 1.03f, 0,   665, 950, 1.03f},
     };
-    return rows[phase == FigureOf::PhaseOne ? 0 : 1][patient];
+    EyeRow row = rows[patient];
+    if (phase == FigureOf::PhaseOne && patient == 2) row.rsX = 651;  // right squint eyelid (651, 520)
+    if (phase == FigureOf::PhaseOne && patient == 4) {
+        row.lwX = 411;  // left eye white (411, 514)
+        row.rwX = 663;  // right eye white (663, 520)
+    }
+    return row;
 }
 
 // `sceneLayer` is the phase's layer class ("HelloWorld"); the ear is on the
@@ -56,7 +54,7 @@ inline void expectFigure(const Layout& layout, int patient, FigureOf phase, cons
     const std::string bodyShadow = pic("char%d_body_shadow.png"), body = pic("char%d_body.png");
     layout.expectPlaced(kBodyLayer, {{bodyShadow.c_str(), 520, 384}, {body.c_str(), 512, 384}}, where);
 
-    const EyeRow& e = eyeRow(patient, phase);
+    const EyeRow e = eyeRow(patient, phase);
     const bool frog = patient == 3;
     const std::string names[] = {pic("char%d_face_shadow.png"),
                                  pic("char%d_face.png"),

@@ -7,6 +7,8 @@
 
 #include "GameHarness.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "phases/tongue_treatment/Toungue_Treatment.h"
@@ -116,6 +118,61 @@ public:
         step();
         up(at.x, at.y);
     }
+
+    // Phase 4 with the plaster laid and the drawing view open, every bottle
+    // and button at its place.
+    Toungue_Treatment* openView(int patient) {
+        startOpen(patient);
+        layPlaster();
+        audio().clearRecordedCalls();
+        tapPlaster();
+        EXPECT_TRUE(tt->designOpen());
+        wait(2.0);
+        return tt;
+    }
+    // A one-item menu's item, tapped at its centre.
+    void press(engine::Node* menu) { tapNode(menu->getChildren().front()); }
+    // The finger comes down on the scissors (they fire on touch-down) and
+    // stays there.
+    void holdScissors() {
+        const engine::Node* item = tt->scissorsMenu()->getChildren().front();
+        const engine::Rect box = item->boundingBox();
+        const engine::Vec2 centre{box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
+        sendView(engine::TouchPhase::Began, director().convertToUI(item->getParent()->convertToWorldSpace(centre)));
+    }
+    // The plaster in the view lies at (512, 384); a window point is
+    // 1024/768 reference units across.
+    static constexpr float kPlasterX = 512, kPlasterY = 384;
+    static float pointsAcross(float points) { return points * 1024.0f / 768.0f; }
+    // Picks bottle i, then paints a stroke across the plaster's middle.
+    void paintStroke(int bottle, float dY = 0) {
+        press(tt->bottle(bottle));
+        step();
+        down(kPlasterX - 60, kPlasterY + dY);
+        move(kPlasterX - 60, kPlasterY + dY);  // brings the brush under the finger
+        for (int i = 1; i <= 12; ++i) move(kPlasterX - 60 + 10.0f * static_cast<float>(i), kPlasterY + dY);
+        up(kPlasterX + 60, kPlasterY + dY);
+        step();
+    }
+    // The knife over the plaster, `n` scraping moves.
+    void scrape(int n) {
+        holdScissors();
+        move(kPlasterX, kPlasterY);  // the knife comes from off screen
+        for (int i = 0; i < n; ++i) move(kPlasterX + static_cast<float>(i % 2), kPlasterY);
+    }
+    // The brush's stamps (quads drawn) of one move of 40 units over the
+    // plaster, after a move that brings it there.
+    int stampsOfAStroke() {
+        down(kPlasterX, kPlasterY);
+        move(kPlasterX, kPlasterY);
+        engine::Renderer& r = director().renderer();
+        r.resetStats();
+        move(kPlasterX + 40, kPlasterY);
+        const int stamps = r.stats().quads;
+        up(kPlasterX + 40, kPlasterY);
+        return stamps;
+    }
+    std::string savePath() const { return engine::FileUtils::instance().writablePath() + "Save_Temp.png"; }
 
     Toungue_Treatment* tt = nullptr;
 };

@@ -59,3 +59,21 @@ TEST_F(Phase5Test, TheBackKeySilencesTheToolAndReturnsToPatientSelection) {
     ASSERT_EQ(presented().size(), 1u);
     EXPECT_EQ(presented()[0].layer, "LevelScreen");
 }
+
+TEST_F(Phase5Test, NextPressedByASecondFingerSilencesTheHeldTool) {
+    startOpen();
+    pickUp(mouth::Laser);
+    move(500, 300);
+    ASSERT_EQ(recorded("playEffect Laser.ogg loop"), 1);
+    engine::Touch second;
+    second.start(1, toView(125, 550));
+    engine::TouchSet set;
+    set.add(&second);
+    director().touchDispatcher().dispatch(engine::TouchPhase::Began, set);
+    step();
+    director().touchDispatcher().dispatch(engine::TouchPhase::Ended, set);
+    ASSERT_EQ(presented().size(), 1u);
+    EXPECT_EQ(presented()[0].layer, "Phase6");
+    EXPECT_EQ(recorded("stopAllEffects"), 1);
+    EXPECT_TRUE(audio().activeEffects().size() <= 1) << "at most the click";
+}

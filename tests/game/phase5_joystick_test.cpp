@@ -169,10 +169,8 @@ TEST(Phase5Areas, TriangleFormulaAcceptsTheInsideAndTheEdgesOnly) {
     struct Case {
         float px, py;
         bool inside;
-    } cases[] = {{675, 876, true},   {675, 885.9f, true}, {670, 880, true},  {675, 866, true},
-                 {685, 876, true},   {655, 886, true},    {675, 856, false}, {690, 876, false},
-                 {660, 872, false},  {675, 887, false}};
+    } cases[] = {{675, 876, true}, {675, 885.9f, true}, {670, 880, true},  {675, 866, true},  {685, 876, true},
+                 {655, 886, true}, {675, 856, false},   {690, 876, false}, {660, 872, false}, {675, 887, false}};
     for (const Case& c : cases)
-        EXPECT_EQ(Phase5::TriangleFormula(675, 866, 655, 886, 695, 886, c.px, c.py), c.inside)
-            << c.px << "," << c.py;
+        EXPECT_EQ(Phase5::TriangleFormula(675, 866, 655, 886, 695, 886, c.px, c.py), c.inside) << c.px << "," << c.py;
 }

@@ -48,7 +48,11 @@ TEST_F(Phase5Test, ABugFadesInSeventeenChecksAndBurstsOnTheEighteenth) {
     const engine::Vec2 at = bug->getPosition();
     ASSERT_TRUE(near(at, ref(200, 600)));
     const engine::Vec2 finger = fingerFor(Drill, bug);
-    for (int i = 1; i <= 17; ++i) {
+    // Many moves while a check is pending ask for no second one.
+    for (int n = 0; n < 5; ++n) move(finger.x, finger.y + 0.1f * static_cast<float>(n));
+    step(7);
+    EXPECT_EQ(bug->getOpacity(), 240);
+    for (int i = 2; i <= 17; ++i) {
         moveAndCheck(finger);
         EXPECT_EQ(bug->getOpacity(), 255 - 15 * i) << i;
     }
@@ -204,7 +208,7 @@ namespace {
 struct ReturnCase {
     const char* name;
     bool moved;
-    float X, Y;    // where the finger lifts
+    float X, Y;   // where the finger lifts
     float delay;  // how long the tool takes to fly back
 };
 class ToolReturn : public Phase5Test, public ::testing::WithParamInterface<ReturnCase> {};

@@ -16,6 +16,7 @@
 #include "shell/SplashActivity.h"
 #include "toolkit/QorButton.h"
 #include "toolkit/QorImage.h"
+#include "tests/CaseNames.h"
 
 using gametest::GameHarness;
 using gametest::Presentation;
@@ -29,6 +30,16 @@ public:
         for (const char* name : {"play_portrait.png", "play.png", "hippo.png", "elephant.png", "frog.png", "jiraf.png",
                                  "back.png", "setting_next.png", "setting_menu.png"})
             needPicture(name, 120, 100);
+    }
+
+    // Shows the phase, then presses its Next or Menu button.
+    template <class Phase>
+    void press(bool next) {
+        Phase* phase = startAt<Phase>();
+        QorButton* button = next ? phase->nextButton() : phase->menuButton();
+        ASSERT_NE(button, nullptr);
+        ASSERT_FALSE(button->getChildren().empty());
+        tapNode(button->getChildren().front());
     }
 
     // Boots, then shows the scene of T without a transition (a phase with
@@ -161,19 +172,11 @@ public:
     }
     template <class Phase>
     static std::function<void(FlowTest&)> pressNext() {
-        return [](FlowTest& t) { static_cast<PresentedMoves&>(t).press<Phase>(true); };
+        return [](FlowTest& t) { t.press<Phase>(true); };
     }
     template <class Phase>
     static std::function<void(FlowTest&)> pressMenu() {
-        return [](FlowTest& t) { static_cast<PresentedMoves&>(t).press<Phase>(false); };
-    }
-    template <class Phase>
-    void press(bool next) {
-        Phase* phase = startAt<Phase>();
-        QorButton* button = next ? phase->nextButton() : phase->menuButton();
-        ASSERT_NE(button, nullptr);
-        ASSERT_FALSE(button->getChildren().empty());
-        tapNode(button->getChildren().front());
+        return [](FlowTest& t) { t.press<Phase>(false); };
     }
 };
 
@@ -181,14 +184,14 @@ const std::vector<Move>& moves() {
     static const std::vector<Move> all = {
         {"main menu play",
          [](FlowTest& t) {
-             auto* menu = static_cast<PresentedMoves&>(t).startAt<MainScreen>();
+             auto* menu = t.startAt<MainScreen>();
              (void)menu;
              t.GameHarness::tap(512, 160);
          },
          {"LevelScreen", QorTransitionProgressInOut, 1.0f}},
         {"patient chosen",
          [](FlowTest& t) {
-             auto& self = static_cast<PresentedMoves&>(t);
+             auto& self = t;
              self.chooseHippo(self.startAt<LevelScreen>());
              self.wait(0.5);
          },
@@ -216,7 +219,8 @@ TEST_P(PresentedMoves, LastExactlyOneSecond) {
     run(moves()[static_cast<size_t>(GetParam())]);
 }
 
-INSTANTIATE_TEST_SUITE_P(SceneFlow, PresentedMoves, ::testing::Range(0, 11));
+INSTANTIATE_TEST_SUITE_P(SceneFlow, PresentedMoves, ::testing::Range(0, 11),
+                         [](const auto& i) { return casenames::caseName(moves()[static_cast<size_t>(i.param)].name); });
 
 TEST_F(FlowTest, NextSlidesInFromTheRightAndMenuFromTheLeft) {
     auto* phase = startAt<Tongue_View>();
@@ -250,7 +254,7 @@ class BackKeys : public FlowTest, public ::testing::WithParamInterface<int> {};
 
 template <class T>
 std::function<void(FlowTest&)> startIn() {
-    return [](FlowTest& t) { static_cast<BackKeys&>(t).startAt<T>(); };
+    return [](FlowTest& t) { t.startAt<T>(); };
 }
 
 const std::vector<BackCase>& backCases() {
@@ -280,7 +284,8 @@ TEST_P(BackKeys, ReplaceTheSceneAtOnce) {
     EXPECT_EQ(stopped, c.stopsEffects) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(SceneFlow, BackKeys, ::testing::Range(0, 7));
+INSTANTIATE_TEST_SUITE_P(SceneFlow, BackKeys, ::testing::Range(0, 7),
+                         [](const auto& i) { return casenames::caseName(backCases()[static_cast<size_t>(i.param)].name); });
 
 // The back key pressed during a slide goes nowhere: the slide ends in the
 // scene it was going to, no other scene is built and the host is not asked

@@ -2,6 +2,7 @@
 #include "GameHarness.h"
 #include "shell/BannerSqueeze.h"
 #include "shell/ScreenFitting.h"
+#include "tests/CaseNames.h"
 
 using gametest::GameHarness;
 
@@ -53,7 +54,8 @@ TEST_P(BannerSqueeze, FromTheHostValue) {
 INSTANTIATE_TEST_SUITE_P(ScaleMyView, BannerSqueeze,
                          ::testing::Values(Squeeze{"90", 91, 0.92f, true}, Squeeze{"98", 99, 1.0f, false},
                                            Squeeze{"99", 100, 1.01f, true}, Squeeze{" +0", 1, 0.02f, true},
-                                           Squeeze{"100", 101, 1.02f, true}, Squeeze{"90px", 91, 0.92f, true}));
+                                           Squeeze{"100", 101, 1.02f, true}, Squeeze{"90px", 91, 0.92f, true}),
+                         [](const auto& i) { return casenames::caseName("Text", i.param.text); });
 
 TEST_F(ScreenFittingTest, NinetyEightLeavesTheSceneExactlyAtFullHeight) {
     boot();
@@ -104,7 +106,8 @@ TEST_P(IgnoredBannerText, LeavesTheSceneAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ScaleMyView, IgnoredBannerText,
-                         ::testing::Values("", "abc", "-5", "1000", " ", "+", "99999999999999999999"));
+                         ::testing::Values("", "abc", "-5", "1000", " ", "+", "99999999999999999999"),
+                         [](const auto& i) { return casenames::caseName("Text", i.param); });
 
 TEST_F(ScreenFittingTest, BannerAtTheBottomKeepsTheTopEdge) {
     boot();

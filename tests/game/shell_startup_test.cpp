@@ -4,6 +4,7 @@
 #include "shell/MainScreen.h"
 #include "shell/SplashActivity.h"
 #include "toolkit/QorSound.h"
+#include "tests/CaseNames.h"
 
 using gametest::GameHarness;
 
@@ -115,4 +116,5 @@ TEST_P(VolumeRules, AroundTheBackground) {
 
 INSTANTIATE_TEST_SUITE_P(SoundOnAndOff, VolumeRules,
                          ::testing::Values(VolumeCase{1, 0.0f, 0.0f, 0.5f, 1.0f},
-                                           VolumeCase{0, 0.0f, 0.0f, 0.0f, 0.0f}));
+                                           VolumeCase{0, 0.0f, 0.0f, 0.0f, 0.0f}),
+                         [](const auto& i) { return i.param.music ? std::string("SoundOn") : std::string("SoundOff"); });

@@ -10,6 +10,7 @@
 #include "toolkit/QorFrameAnimation.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorString.h"
+#include "tests/CaseNames.h"
 
 using gametest::GameHarness;
 
@@ -111,12 +112,19 @@ TEST_P(EntryAndExit, EndOneWindowAwayOrBackHome) {
     expectAt(node_, c.x, c.y, "effect " + std::to_string(c.effect));
 }
 
+std::string effectName(const ::testing::TestParamInfo<EdgeCase>& info) {
+    static const char* const names[] = {"EnterFromTop", "EnterFromBottom", "EnterFromLeft", "EnterFromRight",
+                                        "ExitToTop",    "ExitToBottom",    "ExitToLeft",    "ExitToRight"};
+    return names[info.param.effect];
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Effects, EntryAndExit,
     ::testing::Values(EdgeCase{EffectEnterFromTop, 100, 200, true}, EdgeCase{EffectEnterFromBottom, 100, 200, true},
                       EdgeCase{EffectEnterFromLeft, 100, 200, true}, EdgeCase{EffectEnterFromRight, 100, 200, true},
                       EdgeCase{EffectExitToTop, 100, 1224, false}, EdgeCase{EffectExitToBottom, 100, -824, false},
-                      EdgeCase{EffectExitToLeft, -668, 200, false}, EdgeCase{EffectExitToRight, 868, 200, false}));
+                      EdgeCase{EffectExitToLeft, -668, 200, false}, EdgeCase{EffectExitToRight, 868, 200, false}),
+    effectName);
 
 TEST_F(ActionsTest, EnterFromRightBouncesWithoutOvershooting) {
     QorActionEffects::QorEntryAction(node_, 0.5f, EffectEnterFromRight);

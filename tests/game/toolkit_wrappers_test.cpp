@@ -9,6 +9,7 @@
 #include "toolkit/QorParticle.h"
 #include "toolkit/QorString.h"
 #include "toolkit/QorTimer.h"
+#include "tests/CaseNames.h"
 
 using gametest::GameHarness;
 
@@ -57,7 +58,8 @@ TEST_P(ApplyAlpha, TruncatesToTheLowByte) {
 
 INSTANTIATE_TEST_SUITE_P(Wrappers, ApplyAlpha,
                          ::testing::Values(AlphaCase{300.0f, 44}, AlphaCase{254.9f, 254}, AlphaCase{-2.0f, 0},
-                                           AlphaCase{128.0f, 128}, AlphaCase{255.0f, 255}, AlphaCase{256.0f, 0}));
+                                           AlphaCase{128.0f, 128}, AlphaCase{255.0f, 255}, AlphaCase{256.0f, 0}),
+                         [](const auto& i) { return casenames::caseName("Alpha", i.param.in); });
 
 TEST_F(WrapperTest, HiddenIsTheInverseOfVisibleAndIsNotDrawn) {
     needPicture("pixel.png", 4, 4);

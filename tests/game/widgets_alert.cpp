@@ -7,6 +7,7 @@
 #include "tests/game/widgets_stage.h"
 #include "toolkit/AlertView.h"
 #include "toolkit/QorBeganMenu.h"
+#include "tests/CaseNames.h"
 
 using engine::Vec2;
 using widgets_test::Finger;
@@ -136,7 +137,8 @@ TEST_P(AlertPress, CallsBackWithTheTargetAndLeavesOnTheNextFrame) {
     EXPECT_FALSE(engine::Director::instance().touchDispatcher().isRegistered(alert));
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, AlertPress, ::testing::Values(PressCase{0, 1}, PressCase{1, 2}));
+INSTANTIATE_TEST_SUITE_P(Buttons, AlertPress, ::testing::Values(PressCase{0, 1}, PressCase{1, 2}),
+                         [](const auto& i) { return casenames::caseName("Button", i.param.button); });
 
 TEST_F(AlertViewTest, ASecondPressBeforeTheNextFrameIsIgnored) {
     stage.run(0.5);

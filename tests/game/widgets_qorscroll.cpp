@@ -6,6 +6,7 @@
 #include "toolkit/QorBeganMenu.h"
 #include "toolkit/QorScroll.h"
 #include "toolkit/QorScrollview.h"
+#include "tests/CaseNames.h"
 
 using engine::Vec2;
 using widgets_test::Finger;
@@ -239,7 +240,8 @@ TEST_P(ColumnLimits, MovesOutsideTheHeightLimitsDoNotScroll) {
 INSTANTIATE_TEST_SUITE_P(Limits, ColumnLimits,
                          ::testing::Values(ColumnMove{307, true}, ColumnMove{306.5f, false},
                                            ColumnMove{300, false}, ColumnMove{1199, true},
-                                           ColumnMove{1200, false}, ColumnMove{1300, false}));
+                                           ColumnMove{1200, false}, ColumnMove{1300, false}),
+                         [](const auto& i) { return casenames::caseName("Y", i.param.y, i.param.scrolls ? "Scrolls" : "Stays"); });
 
 TEST_F(QorScrollTest, TakesEveryTouchWithoutSwallowing) {
     struct Counter : engine::Layer {

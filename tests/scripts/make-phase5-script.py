@@ -43,6 +43,8 @@ class Lens:
         self.x, self.y = points(512, 384)
         self.lines = lines
 
+    shots = 0
+
     def push(self, sx, sy, frames):
         """Holds the knob towards (sx, sy), each -1, 0 or 1, for whole frames."""
         if frames <= 0:
@@ -51,8 +53,15 @@ class Lens:
         d = REACH * 2 / 3
         cx, cy = points(*JOYSTICK)
         kx, ky = ref(cx + sx * d, cy + sy * d)
-        self.lines += [f"down {JOYSTICK[0]} {JOYSTICK[1]}", f"move {kx} {ky}", f"wait {frames / 60:.4f}",
-                       f"up {kx} {ky}"]
+        self.lines += [f"down {JOYSTICK[0]} {JOYSTICK[1]}", f"move {kx} {ky}"]
+        if Lens.shots == 0 and frames > 2:
+            # The first push, photographed half-way with the knob held over.
+            half = frames // 2
+            self.lines += [f"wait {half / 60:.4f}", "shot phase5-joystick", f"wait {(frames - half) / 60:.4f}"]
+            Lens.shots += 1
+        else:
+            self.lines.append(f"wait {frames / 60:.4f}")
+        self.lines.append(f"up {kx} {ky}")
         self.x += sx * STEP * frames
         self.y += sy * STEP * frames
 

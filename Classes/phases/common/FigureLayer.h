@@ -35,6 +35,7 @@ public:
     void xtDoubleTapGesture(engine::Vec2 position) override;
 
     int patient() const { return patient_; }
+    QorImage* background() const { return background_; }
     QorLayer* bodyLayer() const { return bodyLayer_; }
     QorLayer* faceLayer() const { return faceLayer_; }
     QorLayer* tongueLayer() const { return tongueLayer_; }

@@ -2,8 +2,8 @@
 // top), and the touch entry points.
 #include "phases/mouth_inspection/Phase5.h"
 
-#include "engine/director/Director.h"
 #include "engine/base/Format.h"
+#include "engine/director/Director.h"
 #include "phases/common/PlaceholderFrameTables.h"
 #include "shell/ScreenFitting.h"
 #include "toolkit/QorImage.h"

@@ -77,6 +77,9 @@ public:
 
 protected:
     void restoreSlotExtras(int slot) override;
+    // A second finger can press Next while the first still holds a tool:
+    // its looping sound must not follow the player into phase 6.
+    void beforeNextPhase() override;
 
 private:
     // Build steps (Phase5.cpp).

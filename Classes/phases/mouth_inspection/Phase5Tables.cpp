@@ -7,8 +7,7 @@ const TargetKind& targetKind(Kind kind) {
         {"DUST%d.png", 3, {{{450, 450}, {900, 350}, {450, 200}}}, "Stars Explosion.plist", 2.2, kOffScreen, true},
         {"INJURY%d.png", 2, {{{150, 400}, {750, 200}}}, "Stars Explosion.plist", 2.2, kOffScreen, false},
         {"PIMPLE%d.png", 3, {{{300, 450}, {250, 250}, {700, 150}}}, "Pimple.plist", 1.0, kPimpleOffScreen, false},
-        {"BUG%d.png", 4, {{{200, 600}, {650, 500}, {600, 300}, {150, 290}}}, "Bug_Blast.plist", 1.0, kOffScreen,
-         false},
+        {"BUG%d.png", 4, {{{200, 600}, {650, 500}, {600, 300}, {150, 290}}}, "Bug_Blast.plist", 1.0, kOffScreen, false},
     }};
     return kinds[static_cast<std::size_t>(kind)];
 }

@@ -28,10 +28,10 @@ struct TargetKind {
     const char* pictureFormat;  // "BUG%d.png"
     int count;
     std::array<RefPoint, 4> at;
-    const char* burst;   // the particle file of a burst
-    double burstScale;   // factor of k
-    RefPoint parkedAt;   // where a burst target goes
-    bool onePerCheck;    // a check changes at most one target (dust)
+    const char* burst;  // the particle file of a burst
+    double burstScale;  // factor of k
+    RefPoint parkedAt;  // where a burst target goes
+    bool onePerCheck;   // a check changes at most one target (dust)
 };
 const TargetKind& targetKind(Kind kind);
 

@@ -98,6 +98,11 @@ void Phase5::releaseTool() {
     }
 }
 
+void Phase5::beforeNextPhase() {
+    for (int t = 1; t <= kTools; ++t)
+        if (slotInUse(t)) QorSound::stopAllEffects();
+}
+
 void Phase5::restoreSlotExtras(int slot) {
     // The glide back may still hold the picture for its last frame; it must
     // not put it back on screen after the restore parked it.

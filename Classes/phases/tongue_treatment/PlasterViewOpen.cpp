@@ -11,6 +11,7 @@
 #include "toolkit/QorButton.h"
 #include "toolkit/QorButtonImage.h"
 #include "toolkit/QorImage.h"
+#include "toolkit/QorLayer.h"
 #include "toolkit/QorSound.h"
 
 using namespace ScreenFitting;
@@ -41,6 +42,15 @@ void Toungue_Treatment::openPlasterView() {
     func_Create_Plaster_View();
     func_Show_Menu();
     designOpen_ = 1;
+    showPatient(false);
+}
+
+// The board's background covers the whole screen while the view is open;
+// the patient beneath it need not be drawn.
+void Toungue_Treatment::showPatient(bool shown) {
+    for (engine::Node* node : {static_cast<engine::Node*>(background()), static_cast<engine::Node*>(bodyLayer()),
+                               static_cast<engine::Node*>(faceLayer()), static_cast<engine::Node*>(tongueLayer())})
+        if (node) node->setVisible(shown);
 }
 
 void Toungue_Treatment::removeViewNodes() {
@@ -54,11 +64,12 @@ void Toungue_Treatment::removeViewNodes() {
 void Toungue_Treatment::func_Create_Plaster_View() {
     removeViewNodes();
     const engine::Vec2 centre = toPoints(kCentre);
+    // z < 0: made but not added to the scene.
     auto picture = [&](const char* file, double scale, int z) {
         QorImage* image = QorImage::imageAdd(file);
         image->setPosition(centre);
         image->applyScale(pictureScale(scale));
-        addChild(image, z);
+        if (z >= 0) addChild(image, z);
         return image;
     };
     plasterBase_.reset(picture("plaster1.png", 1.01, kPlasterZ));
@@ -67,8 +78,11 @@ void Toungue_Treatment::func_Create_Plaster_View() {
         plasterBase_->setTextureRect({{0, 0}, tonguePlaster_->getContentSize()});
         plasterBase_->applyFlipY(tonguePlaster_->isFlipY());
     }
-    board_.reset(picture("BG_Plaster_Board.png", 1, 0));
-    plasterShape_.reset(picture("plaster1.png", 1.01, 0));
+    // The board and the plaster's shape are seen only through the mask,
+    // which holds them; on the scene they would lie unseen under the
+    // board's background.
+    board_.reset(picture("BG_Plaster_Board.png", 1, -1));
+    plasterShape_.reset(picture("plaster1.png", 1.01, -1));
 
     const engine::Size w = window();
     canvas_.reset(engine::RenderTexture::create(static_cast<int>(w.width), static_cast<int>(w.height)));
@@ -115,6 +129,7 @@ void Toungue_Treatment::func_Show_Menu() {
 }
 
 void Toungue_Treatment::func_Hide_Menu() {
+    showPatient(true);
     park(knife_);
     bagItem()->applyEnabled(true);
     bagOpenItem()->applyEnabled(true);

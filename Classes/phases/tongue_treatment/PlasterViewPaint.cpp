@@ -20,7 +20,8 @@ using namespace plasterview;
 
 void Toungue_Treatment::func_PencilThumbAction(engine::Ref* sender) {
     auto* item = dynamic_cast<engine::Node*>(sender);
-    if (!item) return;
+    // A bottle on its way out after Right paints nothing.
+    if (!item || !designOpen_) return;
     QorSound::playEffect("Click.ogg");
     const int tag = item->getTag();
     engine::log("TAG :%d", tag);

@@ -80,6 +80,15 @@ public:
     QorImage* thermometerProbe() const { return thermometerProbe_; }
     QorParticle* freshenerParticles() const { return freshenerParticles_; }
     QorButtonImage* scissorsItem() const { return scissorsItem_; }
+    QorButton* bottle(int i) const { return bottles_[static_cast<size_t>(i - 1)]; }
+    QorButton* eraserMenu() const { return eraser_; }
+    QorButton* rightMenu() const { return right_; }
+    QorBeganMenu* scissorsMenu() const { return scissors_; }
+    QorImage* brush() const { return brush_; }
+    QorImage* boardBackground() const { return boardBackground_; }
+    QorImage* plasterBase() const { return plasterBase_.get(); }
+    engine::RenderTexture* canvas() const { return canvas_.get(); }
+    MaskNode* mask() const { return mask_.get(); }
     QorImage* knife() const { return knife_; }
     engine::Vec2 touchPoint() const { return touchPoint_; }
     int plasterState() const { return slotInUse(treatment::Plaster); }
@@ -89,6 +98,7 @@ public:
     bool designOpen() const { return designOpen_ != 0; }
     bool plasterCut() const { return plasterCut_ != 0; }
     bool knifeActive() const { return knifeActive_ != 0; }
+    bool drawingEnabled() const { return drawingEnabled_ != 0; }
 
 protected:
     void restoreSlotExtras(int slot) override;
@@ -120,6 +130,7 @@ private:
     void plasterTap();
     void viewMoveSteps(const engine::TouchSet& touches);
     void removeViewNodes();
+    void showPatient(bool shown);
     void knifeStep();
     void giveDesignToPlaster();
     engine::Texture2D* privatePlasterTexture();
