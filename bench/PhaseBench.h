@@ -55,9 +55,10 @@ public:
             touch_.start(0, view);
         else
             touch_.setTouchInfo(0, view);
-        engine::TouchSet set;
-        set.add(&touch_);
-        engine::Director::instance().touchDispatcher().dispatch(phase, set);
+        // One set, kept: a move sent by the benchmarks allocates nothing of its own.
+        set_.clear();
+        set_.add(&touch_);
+        engine::Director::instance().touchDispatcher().dispatch(phase, set_);
     }
     void down(float X, float Y) { send(engine::TouchPhase::Began, X, Y); }
     void move(float X, float Y) { send(engine::TouchPhase::Moved, X, Y); }
@@ -65,6 +66,7 @@ public:
 
 private:
     engine::Touch touch_;
+    engine::TouchSet set_;
 };
 
 inline void frames(double seconds) {
@@ -99,23 +101,6 @@ void measureWarmBuild(benchmark::State& state) {
         state.ResumeTiming();
     }
     engine::Director::instance().reset();
-}
-
-// The measured frames of a busy scene with the null renderer: `input`
-// before each frame, then the frame's update and the preparation of its
-// quads and batches. Reports quads and draw calls a frame.
-template <class Input>
-void measureCpuFrames(benchmark::State& state, double frameTime, Input input) {
-    engine::Director& d = engine::Director::instance();
-    d.renderer().resetStats();
-    for (auto _ : state) {
-        input();
-        d.mainLoop(frameTime);
-        d.drawScene();
-    }
-    const engine::RendererStats& s = d.renderer().stats();
-    state.counters["quads"] = static_cast<double>(s.quads) / std::max(1, s.frames);
-    state.counters["draw_calls"] = static_cast<double>(s.drawCalls) / std::max(1, s.frames);
 }
 
 // The busiest frame of a phase on llvmpipe: `build` sets the scene up with

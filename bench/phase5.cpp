@@ -99,9 +99,12 @@ void BM_Phase5BusiestFrameCpu(benchmark::State& state) {
     phasebench::prepareEngine(true, "ad-bench-phase5");
     Busy busy;
     busy.start();
-    phasebench::measureCpuFrames(state, kSlowFrame, [&] { busy.input(); });
-    state.counters["celebrating"] = busy.p5->celebration(mouth::Bug)->isVisible();
-    Director::instance().reset();
+    bool celebrating = false;
+    phasebench::measureBusiestFrameCpu(state, kSlowFrame, [&](int) {
+        busy.input();
+        celebrating = busy.p5->celebration(mouth::Bug)->isVisible();
+    });
+    state.counters["celebrating"] = celebrating;
 }
 BENCHMARK(BM_Phase5BusiestFrameCpu)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
 

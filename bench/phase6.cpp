@@ -33,7 +33,7 @@ namespace {
 // sparkles are both alive for all measured frames; the work per frame is
 // that of a real one.
 constexpr int kMeasuredFrames = 500;
-constexpr double kSlowFrame = 1.0 / 3000.0;  // slower than the other phases: the fire lasts 2 s
+constexpr double kSlowFrame = 1.0 / 3000.0;
 
 // The first food chosen, a bottle poured at once: 4.5 s later the pour
 // ends with the sparkles while the fire (shown from 3 s to 5 s) burns.

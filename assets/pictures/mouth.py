@@ -117,21 +117,26 @@ def tongue_picture(colour):
 
 
 def tongue_dirt():
-    """A patchy coat that covers the tongue exactly (same size and outline)."""
+    """A furry coat of yellow gunk with green specks and crumbs that covers
+    the tongue exactly (same size and outline), so the pink shows as it fades."""
     s = Svg(TONGUE_W, TONGUE_H)
     cx, cy = TONGUE_W / 2, TONGUE_H / 2
     clip = s.clip(path(_tongue_path(cx, cy), fill="#000", stroke=None))
+    coat = s.radial([(0, "#f6eaa0"), (0.7, "#e4d26a"), (1, "#cdb94e")], cx=0.45, cy=0.45, r=0.7)
     blobs = []
     spots = [(-130, 40, 50), (-70, 80, 48), (-20, 20, 60), (50, -40, 56), (110, -100, 44),
              (-110, -40, 46), (-40, -80, 40), (30, 60, 36), (90, 0, 30)]
     for i, (x, y, r) in enumerate(spots):
-        colour = ("#d8c15a", "#b9b04a", "#cfa94a")[i % 3]
-        blobs.append(ellipse(cx + x, cy + y, r * 1.2, r * 0.9, fill=colour, stroke=None, opacity=0.9))
-    for x, y in ((-90, 10), (-30, 60), (20, -10), (70, -70), (-140, 70), (-60, -50), (110, -40)):
-        blobs.append(circle(cx + x, cy + y, 6, fill="#8a7a2a", stroke=None, opacity=0.8))
-    s.add(group(path(_tongue_path(cx, cy), fill="#c9b552", stroke=None, opacity=0.75), *blobs,
-                clip_path=clip))
-    s.add(path(_tongue_path(cx, cy), fill="none", stroke="#9a8a3a", sw=4, opacity=0.6))
+        colour = ("#fbf3c4", "#d9cb5e", "#c9d46a")[i % 3]
+        blobs.append(ellipse(cx + x, cy + y, r * 1.1, r * 0.8, fill=colour, stroke=None, opacity=0.85))
+    for x, y, r in ((-90, 10, 7), (-30, 60, 6), (20, -10, 8), (70, -70, 6), (-140, 70, 5), (-60, -50, 7),
+                    (110, -40, 6), (0, 90, 5), (40, 20, 5), (-100, 90, 6)):
+        blobs.append(circle(cx + x, cy + y, r, fill="#7fb83a", stroke="#5e8f24", sw=2))
+    for x, y in ((-50, 30), (60, -10), (-120, -10), (10, -60), (80, -110)):
+        blobs.append(rect(cx + x, cy + y, 10, 7, 3, fill="#b07a3a", stroke=None, transform="rotate(25 %d %d)"
+                          % (cx + x, cy + y)))
+    s.add(group(path(_tongue_path(cx, cy), fill=coat, stroke=None), *blobs, clip_path=clip))
+    s.add(path(_tongue_path(cx, cy), fill="none", stroke="#b3a040", sw=5))
     return s.render()
 
 

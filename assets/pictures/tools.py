@@ -185,6 +185,13 @@ def freshener_drawing():
     return t.spray_can(t.MINT, t.mint_label, height=240)
 
 
+# The water is held 300 units right of and 150 below the finger while its
+# shower pours 190 units left of the finger: its head sits 353 px left of
+# and 205 px above the centre of a wide picture, near its top left corner.
+WATER_SIZE = (800, 560)
+WATER_HEAD = (-353, -205)
+
+
 PICTURES = {
     # frame
     "setting_next.png": next_button,
@@ -201,7 +208,7 @@ PICTURES = {
     "injury_spray.png": tool(t.injury_spray, 140, 210),
     "Spray_White.png": spray_mist,
     "water_btn.png": button(lambda: t.shower(False)), "water_icon.png": icon(lambda: t.shower(False)),
-    "water.png": tool(t.shower, 440, 400),
+    "water.png": held_at(t.shower, WATER_SIZE[0], WATER_SIZE[1], 0, (-12, 10), WATER_HEAD, 1.15),
     "waterdryer_btn.png": button(lambda: t.hair_dryer(False)),
     "waterdryer_icon.png": icon(lambda: t.hair_dryer(False)),
     "waterdryer.png": tool(t.hair_dryer, 260, 820),

@@ -54,6 +54,13 @@ void ActionManager::clearSlot(Element& e, size_t i) {
     needsReclaim_ = true;
 }
 
+void ActionManager::freePool() {
+    if (updating_) return;
+    for (Element* e : pool_) delete e;
+    pool_.clear();
+    pool_.shrink_to_fit();
+}
+
 void ActionManager::removeAllActions() {
     for (Element* e : elements_) {
         for (size_t i = 0; i < e->actions.size(); ++i) clearSlot(*e, i);

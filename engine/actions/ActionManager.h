@@ -23,6 +23,10 @@ public:
 
     void addAction(Action* action, Node* target, bool paused);
     void removeAllActions();
+    // Frees the elements kept for reuse (after removeAllActions, when the
+    // director starts afresh): what follows costs what it would in a new
+    // process, whatever ran before.
+    void freePool();
     void removeAllActionsFromTarget(const Node* target);
     void removeAction(Action* action);
     void removeActionByTag(int tag, const Node* target);

@@ -180,6 +180,7 @@ void Director::reset() {
     stack_.clear();
     AutoreleasePool::instance().drain();
     actionManager_.removeAllActions();
+    actionManager_.freePool();
     scheduler_.unscheduleAll();
     touchDispatcher_.removeAllDelegates();
     touchDispatcher_.setDispatchEvents(true);

@@ -113,6 +113,7 @@ TEST_F(Phase3Test, ALiftWithoutAMoveAfterAnInjectionStillEndsTheToolsUse) {
     up(384, 362);
     wait(3.1);
     ASSERT_EQ(tc->injectionActive(), 0);
+    EXPECT_TRUE(tc->faceFollowsFinger()) << "the lift never reached the layer; the restore lets the face lean again";
 
     // The same spot again, tapped with no move: the tool comes straight back.
     pickUp(Injection);

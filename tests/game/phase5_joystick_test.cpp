@@ -71,10 +71,18 @@ TEST_F(Phase5Test, TheLensStopsWithinFivePointsOfTheWindowAndOfItsFloor) {
         step(300);
         const engine::Vec2 at = p5->lens()->getPosition();
         EXPECT_EQ(p5->cover()->getPosition(), at);
-        if (p.dx < 0) EXPECT_TRUE(at.x >= 0 && at.x < 5) << at.x;
-        if (p.dx > 0) EXPECT_TRUE(at.x <= w.width && at.x > w.width - 5) << at.x;
-        if (p.dy < 0) EXPECT_TRUE(at.y >= floorY && at.y < floorY + 5) << at.y;
-        if (p.dy > 0) EXPECT_TRUE(at.y <= w.height && at.y > w.height - 5) << at.y;
+        if (p.dx < 0) {
+            EXPECT_TRUE(at.x >= 0 && at.x < 5) << at.x;
+        }
+        if (p.dx > 0) {
+            EXPECT_TRUE(at.x <= w.width && at.x > w.width - 5) << at.x;
+        }
+        if (p.dy < 0) {
+            EXPECT_TRUE(at.y >= floorY && at.y < floorY + 5) << at.y;
+        }
+        if (p.dy > 0) {
+            EXPECT_TRUE(at.y <= w.height && at.y > w.height - 5) << at.y;
+        }
     }
     // Now near the top right corner. A diagonal step that would cross the
     // top is skipped whole, its sideways part too.

@@ -213,3 +213,17 @@ TEST_F(Phase6Test, ThePourEndBringsTheFaceBackWithoutTheLostLift) {
     up(900, 600);
     EXPECT_EQ(p6->faceLayer()->getPosition(), engine::Vec2(0, 0));
 }
+
+TEST_F(Phase6Test, ATouchTheSystemTakesAwayPutsTheBottleBack) {
+    startReady(1);
+    takeBottle(6);
+    step();
+    move(800, 500);
+    sendView(engine::TouchPhase::Cancelled, toView(800, 500));
+    EXPECT_FALSE(p6->holdingBottle());
+    EXPECT_TRUE(p6->bottleMenu(6)->isVisible());
+    EXPECT_TRUE(p6->bottleMenu(6)->isEnabled());
+    EXPECT_GT(p6->bottleInHand()->getPositionX(), 768.0f);
+    EXPECT_EQ(p6->faceFollows(), 1);
+    EXPECT_TRUE(p6->packetMenu()->isEnabled());
+}

@@ -219,3 +219,34 @@ TEST_F(Phase6Test, MenuLeavesOnceAndThereIsNoNext) {
     ASSERT_EQ(presented().size(), 1u);
     EXPECT_EQ(presented()[0].layer, "LevelScreen");
 }
+
+TEST_F(Phase6Test, TheBackKeyStopsTheSoundsAndLeavesAtOnce) {
+    startReady(3);
+    p6->func_foodtouch_Action(p6->foodItem(4));
+    wait(3.1);
+    ASSERT_EQ(recorded("playEffect Belch 2.ogg"), 1);
+    back();
+    EXPECT_EQ(recorded("stopAllEffects"), 1);
+    ASSERT_EQ(presented().size(), 1u);
+    EXPECT_EQ(presented()[0], (gametest::Presentation{"LevelScreen", -1, 0.0f}));
+}
+
+TEST_F(Phase6Test, ThePatientLooksAroundBlinksAndShutsItsEyesOnADoubleTap) {
+    startReady(4);
+    QorImage* lid = p6->eye(figure::LeftNormal);
+    engine::Texture2D* open = engine::TextureCache::instance().addImage("Char4_L_Side_Normal1.png");
+    wait(0.8);  // a look every 2 s: the pupils glide at 4 s
+    EXPECT_GT(p6->eye(figure::RightPupil)->numberOfRunningActions(), 0u);
+    wait(2.2);  // a blink every 3 s: one is running at 6.3 s
+    EXPECT_GT(lid->numberOfRunningActions(), 0u);
+    wait(1.1);
+    EXPECT_EQ(lid->getTexture(), open);
+    tap(600, 450);
+    step(3);
+    tap(600, 450);
+    wait(0.3);
+    EXPECT_TRUE(p6->eye(figure::LeftClosed)->isVisible());
+    EXPECT_TRUE(p6->eye(figure::RightClosed)->isVisible());
+    wait(0.5);
+    EXPECT_FALSE(p6->eye(figure::LeftClosed)->isVisible());
+}

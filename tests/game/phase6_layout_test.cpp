@@ -122,7 +122,9 @@ TEST_P(Phase6Layout, TheMenus) {
         EXPECT_NEAR(menu->position.y, -70, kLayoutTolerance) << b;
         EXPECT_NEAR(menu->scaleX, k * (b == 7 ? 0.5f : 0.55f), 1e-3f) << b;
         const engine::DumpedNode* item = at(layout, nth("QorBeganMenu", b) + "/QorButtonImage");
-        if (item) EXPECT_EQ(item->tag, b);
+        if (item) {
+            EXPECT_EQ(item->tag, b);
+        }
         at(layout, nth("QorBeganMenu", b) + "/QorButtonImage/" + engine::format("bottle%d.png", b));
     }
     // The packet far to the right, then the close button and the nine foods

@@ -74,6 +74,7 @@ public:
     QorButtonImage* bagItem() const { return bagItem_; }
     QorButtonImage* bagOpenItem() const { return bagOpenItem_; }
     QorButton* bagMenu() const { return bagMenu_; }
+    QorButton* bagOpenMenu() const { return bagOpenMenu_; }
     QorBeganMenu* slotMenu(int slot) const { return validSlot(slot) ? slotMenu_[slot - 1] : nullptr; }
     QorButtonImage* slotItem(int slot) const { return validSlot(slot) ? slotItem_[slot - 1] : nullptr; }
     // The tool picture that the restore parks off screen (addTool sets it).

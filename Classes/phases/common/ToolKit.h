@@ -54,10 +54,12 @@ struct ToolPlaces {
     // its bag button's menu has at that moment, moved by buttonShift.
     RefPoint slot;
     bool atButton = false;
-    Offset buttonShift;
+    // The braces let tables name only the fields they need (g++ 12 warns of
+    // designated initialisers that leave out a member without one).
+    Offset buttonShift{};
     RefPoint returnTo;  // where the lift glides it back
-    Offset picture;     // the picture while dragged, from the finger
-    Offset probe;       // the probe while dragged, from the finger
+    Offset picture{};   // the picture while dragged, from the finger
+    Offset probe{};     // the probe while dragged, from the finger
     RefPoint iconIn{900, 150};
     RefPoint iconOut{1200, 150};
     float iconOutTime = 0.5f;

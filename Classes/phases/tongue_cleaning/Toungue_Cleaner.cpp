@@ -111,7 +111,11 @@ void Toungue_Cleaner::sendIconOut(int t) {
 void Toungue_Cleaner::restoreSlotExtras(int slot) {
     switch (slot) {
         case Injection:
+            // An injection ends without a lift reaching the layer (touches
+            // were off): it lets the face follow the finger again as a lift
+            // would.
             injecting_ = false;
+            faceFollowsFinger_ = 1;
             break;
         case Shock:
             // The shake ends: every layer home and hopping again (a jump to
