@@ -3,19 +3,19 @@ selection (the phases' big figures are drawn elsewhere). Each function draws
 into a 200 x 220 box and returns SVG text; callers place it with a group
 transform."""
 
-from svgkit import (INK, circle, darken, ellipse, eye, group, lighten, path, rect, cheek,
+from svgkit import (INK, PALETTE, circle, darken, ellipse, eye, group, lighten, path, rect, cheek,
                     highlight, shadow, smooth_closed, rotate)
 
-HIPPO = "#a98fe0"
-HIPPO_LIGHT = "#d6c8f6"
+HIPPO = PALETTE["hippo"]["skin"]
+HIPPO_LIGHT = PALETTE["hippo"]["belly"]
 HIPPO_PINK = "#f6a9cf"
-ELEPHANT = "#8ec3ea"
-ELEPHANT_LIGHT = "#c5e3f8"
+ELEPHANT = PALETTE["elephant"]["skin"]
+ELEPHANT_LIGHT = PALETTE["elephant"]["belly"]
 ELEPHANT_EAR = "#f7b3cd"
-FROG = "#7fd35a"
-FROG_LIGHT = "#c9f0a4"
-GIRAFFE = "#ffcd4f"
-GIRAFFE_LIGHT = "#fff0b8"
+FROG = PALETTE["frog"]["skin"]
+FROG_LIGHT = PALETTE["frog"]["belly"]
+GIRAFFE = PALETTE["giraffe"]["skin"]
+GIRAFFE_LIGHT = PALETTE["giraffe"]["belly"]
 GIRAFFE_SPOT = "#d88a3c"
 MOUTH = "#b3264f"
 TONGUE = "#ff8fab"

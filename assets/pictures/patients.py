@@ -11,6 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import _patient_kit as kit  # noqa: E402
+import svgkit  # noqa: E402
 from _patient_kit import n, ref, ref_w  # noqa: E402
 
 FACE_POS = ref(552, 484)
@@ -254,8 +255,9 @@ class Patient:
         curve = ((cx - rx * 0.95, cy - ry * 0.5), (cx, cy - ry * 1.02),
                  (cx + rx * 0.95, cy - ry * 0.5))
         line_d = kit.path("M", curve[0], "Q", curve[1], curve[2])
-        body = (kit.ellipse(cx, cy, rx + g, ry + g, self.lid, self.outline, 2.0,
-                            'stroke-opacity="0.35"')
+        # The lid has no outline of its own: a ring round it would show as a
+        # faint oval on the face at every blink.
+        body = (kit.ellipse(cx, cy, rx + g, ry + g, self.lid)
                 + stroke(kit.path("M", (cx - rx * 0.5, cy + ry * 0.45), "Q", (cx, cy + ry * 0.62),
                                   (cx + rx * 0.5, cy + ry * 0.45)),
                          kit.shade(self.lid, 1.25), 3, 'stroke-opacity="0.7"')
@@ -395,8 +397,8 @@ class Hippo(Patient):
 
 class Elephant(Patient):
     number = 2
-    skin, outline, belly = "#a9b7c9", "#5d6d86", "#c7d2df"
-    lid, lip, cheek = "#a9b7c9", "#e79db4", "#f5b3c7"
+    skin, outline, belly = (svgkit.PALETTE["elephant"][k] for k in ("skin", "outline", "belly"))
+    lid, lip, cheek = skin, "#e79db4", "#f5b3c7"
     ear_inner = "#f2b3c5"
     pupil_r = 15.0
     eyes = ((337, 680, 46, 56), (471, 705, 44, 52))

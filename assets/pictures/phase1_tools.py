@@ -18,6 +18,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import _patient_kit as kit  # noqa: E402
+import svgkit  # noqa: E402
 from _patient_kit import n  # noqa: E402
 
 K = kit.K
@@ -225,36 +226,14 @@ def _turned(art, box, turn):
 
 
 def button(key):
+    """The bag button: the one tool-button style of every phase (svgkit)."""
     art, box, turn, colour = TOOLS[key]
-
-    def draw():
-        s = 104
-        cid = f"b_{key}"
-        defs = (f'<linearGradient id="g{cid}" x1="0" y1="0" x2="0" y2="1">'
-                f'<stop offset="0" stop-color="{kit.shade(colour, 1.35)}"/>'
-                f'<stop offset="1" stop-color="{colour}"/></linearGradient>'
-                f'<clipPath id="{cid}"><rect x="8" y="8" width="88" height="88" rx="22"/></clipPath>')
-        body = (f'<rect x="4" y="6" width="96" height="96" rx="26" fill="{kit.shade(colour, 0.7)}"/>'
-                f'<rect x="4" y="3" width="96" height="94" rx="26" fill="url(#g{cid})" '
-                f'stroke="{kit.shade(colour, 0.7)}" stroke-width="3"/>'
-                f'<rect x="12" y="10" width="80" height="80" rx="20" fill="#ffffff" fill-opacity="0.35"/>'
-                f'<g clip-path="url(#{cid})">{fit(_turned(art(), box, turn), box, s, 18)}</g>')
-        return kit.local_svg(s, s, body, defs)
-    return draw
+    return lambda: svgkit.tool_button(104, colour, fit(_turned(art(), box, turn), box, 104, 18))
 
 
 def icon(key):
     art, box, turn, colour = TOOLS[key]
-
-    def draw():
-        s = 96
-        cid = f"i_{key}"
-        defs = f'<clipPath id="{cid}"><circle cx="48" cy="48" r="40"/></clipPath>'
-        body = (f'<circle cx="48" cy="49" r="44" fill="{kit.shade(colour, 0.7)}"/>'
-                f'<circle cx="48" cy="47" r="43" fill="#ffffff" stroke="{colour}" stroke-width="6"/>'
-                f'<g clip-path="url(#{cid})">{fit(_turned(art(), box, turn), box, s, 16)}</g>')
-        return kit.local_svg(s, s, body, defs)
-    return draw
+    return lambda: svgkit.tool_icon(96, colour, fit(_turned(art(), box, turn), box, 96, 16))
 
 
 def probe():

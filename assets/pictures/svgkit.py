@@ -356,3 +356,68 @@ def glossy_button(s, x, y, w, h, colour, r=None):
         rect(x + w * 0.12, y + h * 0.07, w * 0.76, h * 0.26, r * 0.6, fill="#ffffff",
              stroke=None, opacity=0.35),
     ])
+
+
+# --- the patients' colours ---------------------------------------------------------
+# Each patient is the same animal in the same colours on every screen: patient
+# selection (animals.py) and the phases' figures (patients.py) both take their
+# skin and belly from here.
+
+PALETTE = {
+    "hippo": {"skin": "#a98fe0", "belly": "#d6c8f6", "outline": "#5f4f8f"},
+    "elephant": {"skin": "#8ec3ea", "belly": "#c5e3f8", "outline": "#4d7ea8"},
+    "frog": {"skin": "#7fd35a", "belly": "#c9f0a4", "outline": "#3f8a2c"},
+    "giraffe": {"skin": "#ffcd4f", "belly": "#fff0b8", "outline": "#b07a25"},
+}
+
+
+# --- the tool buttons and icons of every phase ---------------------------------
+# One style for the bag's buttons in all six phases: a rounded tile in the
+# tool's own bright colour, lit from the top, with a darker rim and a drop
+# below it, a soft inner glow, and the tool drawn on it. The empty slot is the
+# same tile in a pale sky blue with a dashed inner rim, so it reads as
+# "a button is missing here". The flying icons are white discs with a rim in
+# the tool's colour. Every size is a share of the picture's side, so the
+# 100- and 104-pixel buttons of the different phases look the same.
+
+TOOL_COLOURS = ("#6fd46b", "#6cc4ff", "#ffb84d", "#ff7aa8", "#b98cff", "#ffd84a")
+
+
+def tool_button(size, colour, art=""):
+    """A tool button `size` pixels square; art is drawn in those pixels and
+    clipped to the tile's face."""
+    s = Svg(size, size)
+    u = size / 104.0
+    rim = darken(colour, 0.3)
+    face = s.linear([(0, lighten(colour, 0.35)), (1, colour)])
+    clip = s.clip(rect(8 * u, 8 * u, 88 * u, 88 * u, 22 * u, stroke=None))
+    s.add(rect(4 * u, 6 * u, 96 * u, 96 * u, 26 * u, fill=rim, stroke=None),
+          rect(4 * u, 3 * u, 96 * u, 94 * u, 26 * u, fill=face, stroke=rim, sw=3 * u),
+          rect(12 * u, 10 * u, 80 * u, 80 * u, 20 * u, fill="#ffffff", stroke=None, fill_opacity=0.35))
+    if art:
+        s.add(group(art, clip_path=clip))
+    return s.render()
+
+
+def empty_tool_button(size):
+    """The slot a tool has left: the button's tile, empty."""
+    s = Svg(size, size)
+    u = size / 104.0
+    rim = "#9fd3ea"
+    s.add(rect(4 * u, 6 * u, 96 * u, 96 * u, 26 * u, fill=rim, stroke=None),
+          rect(4 * u, 3 * u, 96 * u, 94 * u, 26 * u, fill="#eef8fd", stroke=rim, sw=3 * u),
+          rect(16 * u, 14 * u, 72 * u, 70 * u, 18 * u, fill="none", stroke="#ffffff", sw=5 * u,
+               stroke_dasharray="%.1f %.1f" % (10 * u, 8 * u), stroke_opacity=0.95))
+    return s.render()
+
+
+def tool_icon(size, colour, art=""):
+    """A flying tool icon `size` pixels square; art drawn in those pixels."""
+    s = Svg(size, size)
+    u = size / 96.0
+    clip = s.clip(circle(48 * u, 48 * u, 40 * u, stroke=None))
+    s.add(circle(48 * u, 49 * u, 44 * u, fill=darken(colour, 0.3), stroke=None),
+          circle(48 * u, 47 * u, 43 * u, fill="#ffffff", stroke=colour, sw=6 * u))
+    if art:
+        s.add(group(art, clip_path=clip))
+    return s.render()

@@ -8,47 +8,24 @@ it): the working end sits where the scene puts the tool's probe or particles.
 
 import math
 
-from svgkit import (INK, Svg, circle, darken, ellipse, glossy_button, group, highlight, line,
-                    path, rect, sparkle)
+from svgkit import (INK, Svg, circle, darken, ellipse, empty_tool_button, glossy_button, group, highlight,
+                    line, path, rect, sparkle, tool_button, tool_icon)
 import toolart as t
 
-TILE = "#fffaf0"
-TILE_RIM = "#5ec8f2"
-BADGE = "#fff3b0"
-BADGE_RIM = "#ffb020"
+BLUE, GREEN, ORANGE, PINK, PURPLE, YELLOW = ("#6cc4ff", "#6fd46b", "#ffb84d", "#ff7aa8", "#b98cff", "#ffd84a")
 
 
-# --- buttons and icons ----------------------------------------------------------------
+# --- buttons and icons: the one style of every phase (svgkit.tool_button) ----------------
 
-def tile(s, size=100, empty=False):
-    out = [rect(4, 8, size - 8, size - 8, 24, fill=darken(TILE_RIM, 0.25), stroke=None),
-           rect(4, 4, size - 8, size - 8, 24, fill=TILE, stroke=TILE_RIM, sw=6)]
-    if empty:
-        out.append(rect(18, 18, size - 36, size - 36, 14, fill="#e9f6fd", stroke="#b9e3f7", sw=4,
-                        stroke_dasharray="8 7"))
-    else:
-        out.append(rect(14, 10, size - 28, 18, 9, fill="#ffffff", stroke=None, opacity=0.9))
-    return "".join(out)
-
-
-def button(drawing, rot=0.0):
+def button(drawing, rot=0.0, colour=BLUE):
     def make():
-        s = Svg(100, 100)
-        s.add(tile(s))
-        s.add(t.tool_fit(drawing(), 14, 12, 72, 72, rot))
-        return s.render()
+        return tool_button(100, colour, t.tool_fit(drawing(), 14, 12, 72, 72, rot))
     return make
 
 
-def icon(drawing, rot=0.0, colour=BADGE):
+def icon(drawing, rot=0.0, colour=BLUE):
     def make():
-        s = Svg(120, 120)
-        s.add(circle(60, 64, 54, fill=darken(BADGE_RIM, 0.2), stroke=None))
-        s.add(circle(60, 60, 54, fill=colour, stroke=BADGE_RIM, sw=6))
-        s.add(ellipse(60, 30, 30, 12, fill="#ffffff", stroke=None, opacity=0.5))
-        s.add(t.tool_fit(drawing(), 22, 22, 76, 76, rot))
-        s.add(sparkle(98, 24, 10, "#ffffff"))
-        return s.render()
+        return tool_icon(120, colour, t.tool_fit(drawing(), 26, 26, 68, 68, rot))
     return make
 
 
@@ -95,9 +72,7 @@ def ghost(drawing, w, h, rot=0.0):
 
 
 def empty_button():
-    s = Svg(100, 100)
-    s.add(tile(s, empty=True))
-    return s.render()
+    return empty_tool_button(100)
 
 
 def next_button():
@@ -203,53 +178,54 @@ PICTURES = {
     "black_dot5.png": dot,
 
     # phase 2
-    "ice_btn.png": button(t.ice), "ice_icon.png": icon(t.ice), "ice.png": tool(t.ice, 120, 120),
-    "injury_spray_btn.png": button(t.injury_spray), "injury_spray_icon.png": icon(t.injury_spray),
+    "ice_btn.png": button(t.ice, colour=BLUE), "ice_icon.png": icon(t.ice, colour=BLUE), "ice.png": tool(t.ice, 120, 120),
+    "injury_spray_btn.png": button(t.injury_spray, colour=PINK), "injury_spray_icon.png": icon(t.injury_spray, colour=PINK),
     "injury_spray.png": tool(t.injury_spray, 140, 210),
     "Spray_White.png": spray_mist,
-    "water_btn.png": button(lambda: t.shower(False)), "water_icon.png": icon(lambda: t.shower(False)),
+    "water_btn.png": button(lambda: t.shower(False), colour=GREEN),
+    "water_icon.png": icon(lambda: t.shower(False), colour=GREEN),
     "water.png": held_at(t.shower, WATER_SIZE[0], WATER_SIZE[1], 0, (-12, 10), WATER_HEAD, 1.15),
-    "waterdryer_btn.png": button(lambda: t.hair_dryer(False)),
-    "waterdryer_icon.png": icon(lambda: t.hair_dryer(False)),
+    "waterdryer_btn.png": button(lambda: t.hair_dryer(False), colour=ORANGE),
+    "waterdryer_icon.png": icon(lambda: t.hair_dryer(False), colour=ORANGE),
     "waterdryer.png": tool(t.hair_dryer, 260, 820),
-    "bandagebtn.png": button(t.bandage, -30), "bandage_icon.png": icon(t.bandage, -30),
+    "bandagebtn.png": button(t.bandage, -30, colour=PURPLE), "bandage_icon.png": icon(t.bandage, -30, colour=PURPLE),
 
     # phase 3
-    "toungueCleaner_btn.png": button(t.scraper), "cleaner_icon.png": icon(t.scraper),
+    "toungueCleaner_btn.png": button(t.scraper, colour=GREEN), "cleaner_icon.png": icon(t.scraper, colour=GREEN),
     # its loop on the probe, 100 points left of the finger and 50 above
     "Move_ToungeClener.png": held_at(t.scraper, 300, 180, 0, (-70, -34), (-96, -48)),
-    "injection_btn.png": button(t.syringe, 45), "injection_icon.png": icon(t.syringe, 45),
-    "shock_btn.png": button(t.shock), "shock_icon.png": icon(lambda: t.shock(True)),
+    "injection_btn.png": button(t.syringe, 45, colour=BLUE), "injection_icon.png": icon(t.syringe, 45, colour=BLUE),
+    "shock_btn.png": button(t.shock, colour=YELLOW), "shock_icon.png": icon(lambda: t.shock(True), colour=YELLOW),
     "shock1.png": tool(t.shock, 150, 210), "shock2.png": tool(lambda: t.shock(True), 150, 210),
-    "bugkiller_btn.png": button(bugkiller_drawing), "bugkiller_icon.png": icon(bugkiller_drawing),
+    "bugkiller_btn.png": button(bugkiller_drawing, colour=PINK), "bugkiller_icon.png": icon(bugkiller_drawing, colour=PINK),
     "bugkiller.png": tool(bugkiller_drawing, 130, 290),
     "Hint_BugKiller.png": ghost(bugkiller_drawing, 130, 290),
 
     # phase 4
-    "laser_btn.png": button(t.laser_wand, 40), "laser_icon.png": icon(t.laser_wand, 40),
-    "p5laser_icon.png": icon(t.laser_wand, 40, colour="#d9f2ff"),
+    "laser_btn.png": button(t.laser_wand, 40, colour=PINK), "laser_icon.png": icon(t.laser_wand, 40, colour=PINK),
+    "p5laser_icon.png": icon(t.laser_wand, 40, colour=PINK),
     "LASER.png": tool(t.laser_wand, 200, 640, 7),
     "laserlight1.png": laser_light(1), "laserlight2.png": laser_light(2),
-    "freshner_btn.png": button(freshener_drawing), "freshner_icon.png": icon(freshener_drawing),
+    "freshner_btn.png": button(freshener_drawing, colour=GREEN), "freshner_icon.png": icon(freshener_drawing, colour=GREEN),
     "freshner_spray.png": tool(freshener_drawing, 120, 260),
-    "thermometer_btn.png": button(lambda: t.thermometer(0.6), 40),
-    "thermometer_icon.png": icon(lambda: t.thermometer(0.6), 40),
+    "thermometer_btn.png": button(lambda: t.thermometer(0.6), 40, colour=BLUE),
+    "thermometer_icon.png": icon(lambda: t.thermometer(0.6), 40, colour=BLUE),
     "thermometer.png": tool(t.thermometer, 70, 250),
     "THERMOMETERHint.png": ghost(t.thermometer, 70, 250),
-    "plaster_btn.png": button(t.plaster_shape, -20), "plaster_icon.png": icon(t.plaster_shape, -20),
+    "plaster_btn.png": button(t.plaster_shape, -20, colour=ORANGE), "plaster_icon.png": icon(t.plaster_shape, -20, colour=ORANGE),
 
     # phase 4 drawing view
-    "Eraser_btn.png": button(t.eraser),
-    "Scissor_btn.png": button(lambda: t.scissors(1.0), 30),
+    "Eraser_btn.png": button(t.eraser, colour=PURPLE),
+    "Scissor_btn.png": button(lambda: t.scissors(1.0), 30, colour=ORANGE),
     "Plaster_Knife1.png": tool(lambda: t.scissors(1.0), 110, 110, 30),
     "Plaster_Knife2.png": tool(lambda: t.scissors(0.1), 110, 110, 30),
 
     # phase 5
-    "cottonstick_btn.png": button(t.cotton_stick, 40), "cottonstick_icon.png": icon(t.cotton_stick, 40),
+    "cottonstick_btn.png": button(t.cotton_stick, 40, colour=BLUE), "cottonstick_icon.png": icon(t.cotton_stick, 40, colour=BLUE),
     "COTTONSTICK.png": tool(t.cotton_stick, 64, 270),
-    "tube_btn.png": button(t.ointment_tube, 30), "tube_icon.png": icon(t.ointment_tube, 30),
+    "tube_btn.png": button(t.ointment_tube, 30, colour=ORANGE), "tube_icon.png": icon(t.ointment_tube, 30, colour=ORANGE),
     "tube.png": tool(t.ointment_tube, 110, 290),
-    "drill_btn.png": button(t.dental_drill, 40), "p5drill_icon.png": icon(t.dental_drill, 40, colour="#d9f2ff"),
+    "drill_btn.png": button(t.dental_drill, 40, colour=PINK), "p5drill_icon.png": icon(t.dental_drill, 40, colour=PINK),
 }
 PICTURES.update({"Injection%d_Animation.png" % i: held_at(lambda i=i: t.syringe((i - 1) / 9.0), 260, 260, 60,
                                                          (0, -96), NEEDLE_PROBE, 0.95)

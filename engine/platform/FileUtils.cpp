@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -77,6 +78,44 @@ std::optional<std::string> FileUtils::readText(std::string_view nameOrPath) cons
     std::ifstream in(fullPathForFilename(nameOrPath), std::ios::binary);
     if (!in) return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+FileUtils::ReadStatus FileUtils::readRegularFile(const std::string& path, size_t limit, std::string& text,
+                                                 std::string& why) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return errno == ENOENT ? ReadStatus::Absent : ReadStatus::Unreadable;
+    }
+    struct stat st {};
+    ReadStatus result = ReadStatus::Read;
+    if (::fstat(fd, &st) != 0) {
+        why = std::strerror(errno);
+        result = ReadStatus::Unreadable;
+    } else if (!S_ISREG(st.st_mode)) {
+        why = S_ISDIR(st.st_mode) ? "a folder" : "not a regular file";
+        result = ReadStatus::Unreadable;
+    } else if (static_cast<unsigned long long>(st.st_size) > limit) {
+        why = std::to_string(static_cast<long long>(st.st_size)) + " bytes, more than " + std::to_string(limit);
+        result = ReadStatus::TooBig;
+    } else {
+        text.resize(static_cast<size_t>(st.st_size));
+        size_t done = 0;
+        while (done < text.size()) {
+            ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                why = std::strerror(errno);
+                result = ReadStatus::Unreadable;
+                break;
+            }
+            if (n == 0) break;  // shrank while read
+            done += static_cast<size_t>(n);
+        }
+        text.resize(done);
+    }
+    ::close(fd);
+    return result;
 }
 
 int FileUtils::createTemporary(const std::string& tmp) {

@@ -38,6 +38,12 @@ public:
     // it over `path`. On failure the old file is untouched, `error` says why.
     static bool writeFileAtomically(const std::string& path, std::span<const uint8_t> data,
                                     std::string* error = nullptr);
+    // Reads a regular file of at most `limit` bytes whole. A folder, a
+    // device (/dev/zero never ends), a pipe (never waited on) or a larger
+    // file is refused; `why` then says what it is.
+    enum class ReadStatus { Read, Absent, Unreadable, TooBig };
+    static ReadStatus readRegularFile(const std::string& path, size_t limit, std::string& text, std::string& why);
+
     // Removes the "*.tmp" files and links in `dir`, one log line each.
     static void removeStaleTemporaries(const std::string& dir);
 

@@ -2,8 +2,6 @@
 
 #include <pugixml.hpp>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -35,48 +33,6 @@ namespace {
 
 constexpr size_t kLargestFile = 128u << 20;  // beyond this a file is set aside unread
 
-enum class ReadResult { Absent, Read, Unreadable, TooBig };
-
-// Reads a regular file whole. A FIFO or device at the path would block or
-// never end, so only a regular file is read; `why` says what went wrong.
-ReadResult readWhole(const std::string& path, std::string& text, std::string& why) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        if (errno == ENOENT) return ReadResult::Absent;
-        why = std::strerror(errno);
-        return ReadResult::Unreadable;
-    }
-    struct stat st {};
-    ReadResult result = ReadResult::Read;
-    if (::fstat(fd, &st) != 0) {
-        why = std::strerror(errno);
-        result = ReadResult::Unreadable;
-    } else if (!S_ISREG(st.st_mode)) {
-        why = S_ISDIR(st.st_mode) ? "a folder" : "not a regular file";
-        result = ReadResult::Unreadable;
-    } else if (static_cast<unsigned long long>(st.st_size) > kLargestFile) {
-        why = format("%lld bytes", static_cast<long long>(st.st_size));
-        result = ReadResult::TooBig;
-    } else {
-        text.resize(static_cast<size_t>(st.st_size));
-        size_t done = 0;
-        while (done < text.size()) {
-            ssize_t n = ::read(fd, text.data() + done, text.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                why = std::strerror(errno);
-                result = ReadResult::Unreadable;
-                break;
-            }
-            if (n == 0) break;  // shrank while read
-            done += static_cast<size_t>(n);
-        }
-        text.resize(done);
-    }
-    ::close(fd);
-    return result;
-}
-
 // Links the file to the first free "<path>.corrupt[-N]" and unlinks it:
 // link() fails on a name that exists, so an earlier copy is never replaced.
 std::string linkAside(const std::string& path) {
@@ -101,15 +57,15 @@ void UserDefault::load(const std::string& path) {
     leaveFileAlone_ = false;
     overBound_ = false;
     std::string text, why;
-    switch (readWhole(path, text, why)) {
-        case ReadResult::Absent: return;
-        case ReadResult::Unreadable:
+    switch (FileUtils::readRegularFile(path, kLargestFile, text, why)) {
+        case FileUtils::ReadStatus::Absent: return;
+        case FileUtils::ReadStatus::Unreadable:
             leaveFileAlone_ = true;
             log("UserDefault: cannot read \"%s\" (%s); running on defaults in memory and leaving the file as it is",
                 path, why);
             return;
-        case ReadResult::TooBig: setAside("too big: " + why); return;
-        case ReadResult::Read: break;
+        case FileUtils::ReadStatus::TooBig: setAside("too big: " + why); return;
+        case FileUtils::ReadStatus::Read: break;
     }
     if (!readValues(text)) return;
     if (overBound_)

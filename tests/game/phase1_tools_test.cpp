@@ -300,7 +300,13 @@ TEST_F(Phase1Test, BagAndToolsSitAtTheirZOrders) {
     EXPECT_EQ(hw->bagOpenItem()->getZOrder(), 700);
     for (int t = 1; t <= kTools; ++t) EXPECT_EQ(hw->slotMenu(t)->getZOrder(), 701) << t;
     EXPECT_EQ(hw->probe(Brush)->getZOrder(), hw->toolPicture(Brush)->getZOrder() + 3);
-    EXPECT_EQ(hw->probe(Brush)->getScaleX(), 1);
+    // Each probe's contact area, in points: the remover's nib, the brush's
+    // bristles, the drill's burr (smaller than a 34-point spot).
+    for (auto [t, side] : {std::pair{Remover, 24.0f}, {Brush, 36.0f}, {Drill, 26.0f}}) {
+        const engine::Rect box = hw->probe(t)->boundingBox();
+        EXPECT_FLOAT_EQ(box.size.width, side) << t;
+        EXPECT_FLOAT_EQ(box.size.height, side) << t;
+    }
     for (int t : {Remover, Brush, Drill}) EXPECT_FALSE(hw->probe(t)->isVisible()) << t;
     pickUp(Brush);
     EXPECT_EQ(hw->probe(Brush)->getZOrder(), 702);

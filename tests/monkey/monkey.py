@@ -218,12 +218,13 @@ def play(args, seed, places_of):
             proc.kill()
             break
         time.sleep(0.1)
-    # Start-up (pictures, sounds, the walk to the scene) is over by a third
-    # of the run; growth is measured from there to the end.
+    # Each picture and sound is loaded once, when first shown or played,
+    # and a monkey reaches new scenes all through a run; by half of it most
+    # are loaded. Growth is measured from there to the end.
     rss_start = rss_end = None
     if samples:
-        third = samples[-1][0] / 3
-        rss_start = next(kb for t, kb in samples if t >= third)
+        half = samples[-1][0] / 2
+        rss_start = next(kb for t, kb in samples if t >= half)
         rss_end = samples[-1][1]
     proc.wait()
     reader.join()

@@ -38,12 +38,21 @@ inline constexpr RefPoint kRemoverPictureOffset{-30, -400};
 inline constexpr RefPoint kRemoverProbeOffset{40, 70};
 inline constexpr RefPoint kBrushProbeOffset{40, 80};
 inline constexpr RefPoint kDrillProbeOffset{70, 60};
+// How wide each tool's working end touches, in points. A coat is 45 to 66
+// points across and a black spot 34: the remover's nib and the brush's
+// bristles cover a good part of a tooth, so a child's quick strokes clean at
+// a steady pace; the drill's burr stays smaller than a spot, so it works
+// where it is aimed. None reaches past the teeth onto the lips.
+inline constexpr float kRemoverProbeSide = 24;
+inline constexpr float kBrushProbeSide = 36;
+inline constexpr float kDrillProbeSide = 26;
 
 struct ToolRow {
     const char* button;
     const char* picture;
     const char* icon;
     const char* probe;        // null: the picture's own box is the contact area
+    float probeSide = 0;      // the probe's square contact area, points across
     kit::ToolPlaces places;   // slot, return, offsets, icon spots
 };
 const ToolRow& tool(int t);
