@@ -2,17 +2,16 @@
 // RepeatForever(Sequence(MoveTo, ScaleTo, MoveTo, ScaleTo)): time per
 // running action and heap allocations per steady frame (global operator
 // new is counted in this program).
-#include <benchmark/benchmark.h>
+#include "engine/actions/Actions.h"
 
-#include "AllocationCounter.h"
+#include <benchmark/benchmark.h>
 
 #include <vector>
 
-#include "engine/actions/Actions.h"
+#include "AllocationCounter.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
-
 
 namespace {
 

@@ -74,9 +74,18 @@ void writeTone(const fs::path& p, double seconds) {
     std::ofstream out(p, std::ios::binary);
     auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4); u32(36 + frames * 4); out.write("WAVEfmt ", 8);
-    u32(16); u16(1); u16(2); u32(48000); u32(48000 * 4); u16(4); u16(16);
-    out.write("data", 4); u32(frames * 4);
+    out.write("RIFF", 4);
+    u32(36 + frames * 4);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(2);
+    u32(48000);
+    u32(48000 * 4);
+    u16(4);
+    u16(16);
+    out.write("data", 4);
+    u32(frames * 4);
     out.write(reinterpret_cast<const char*>(pcm.data()), std::streamsize(pcm.size() * 2));
 }
 
@@ -150,8 +159,10 @@ void BM_DecodeThirtySeconds(benchmark::State& state, const char* name, const cha
     Log::setStderrEnabled(false);
     const fs::path p = benchDir() / name;
     if (!fs::exists(p)) {
-        std::string cmd = "ffmpeg -nostdin -v error -y -f lavfi -i \"sine=frequency=440:sample_rate=44100:duration=30\""
-                          " -af \"volume=4,pan=stereo|c0=c0|c1=c0\" " + std::string(args) + " \"" + p.string() + "\"";
+        std::string cmd =
+            "ffmpeg -nostdin -v error -y -f lavfi -i \"sine=frequency=440:sample_rate=44100:duration=30\""
+            " -af \"volume=4,pan=stereo|c0=c0|c1=c0\" " +
+            std::string(args) + " \"" + p.string() + "\"";
         if (std::system(cmd.c_str()) != 0 || !fs::exists(p)) {
             state.SkipWithError("the ffmpeg command line is needed to make the 30 s file");
             return;
@@ -159,7 +170,7 @@ void BM_DecodeThirtySeconds(benchmark::State& state, const char* name, const cha
     }
     std::ifstream in(p, std::ios::binary);
     auto bytes = std::make_shared<const std::vector<uint8_t>>(std::istreambuf_iterator<char>(in),
-                                                                std::istreambuf_iterator<char>());
+                                                              std::istreambuf_iterator<char>());
     double seconds = 0.0;
     for (auto _ : state) {
         auto data = Decoder::decodeAll(bytes, 48000, 60.0);

@@ -46,9 +46,8 @@ void BM_VisitSprites(benchmark::State& state) {
         scene->visit(r, AffineTransform::identity());
         r.endFrame();
     }
-    state.counters["ns_per_node"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * (n + n / 20),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_node"] = benchmark::Counter(static_cast<double>(state.iterations()) * (n + n / 20),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["draw_calls"] = static_cast<double>(r.stats().drawCalls) / static_cast<double>(r.stats().frames);
     scene = nullptr;
     d.reset();

@@ -54,7 +54,12 @@ void BM_SdlRenderGeometry(benchmark::State& state) {
     for (int q = 0; q < n; ++q) {
         int b = q * 4;
         int* o = &idx[static_cast<size_t>(q) * 6];
-        o[0] = b; o[1] = b + 1; o[2] = b + 2; o[3] = b + 1; o[4] = b + 3; o[5] = b + 2;
+        o[0] = b;
+        o[1] = b + 1;
+        o[2] = b + 2;
+        o[3] = b + 1;
+        o[4] = b + 3;
+        o[5] = b + 2;
     }
     const SDL_Color c{255, 255, 255, 200};
     uint8_t px[4];

@@ -64,7 +64,9 @@ void BM_SfmlVertexArray(benchmark::State& state) {
 
 BENCHMARK(BM_SfmlVertexArray)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
 #else
-static void BM_SfmlVertexArray(benchmark::State& state) { state.SkipWithError("built without libsfml-dev"); }
+static void BM_SfmlVertexArray(benchmark::State& state) {
+    state.SkipWithError("built without libsfml-dev");
+}
 BENCHMARK(BM_SfmlVertexArray);
 #endif
 BENCHMARK_MAIN();

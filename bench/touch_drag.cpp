@@ -5,8 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
-
-
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -17,7 +15,6 @@
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-
 
 namespace {
 

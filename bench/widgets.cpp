@@ -55,8 +55,10 @@ void BM_MaskNodePass(benchmark::State& state) {
         for (auto _ : state) {
             brush->setPosition(x, 512);
             x = x > 660 ? 100 : x + 7;
-            if (stroke) node->reDrawMask();
-            else node->mask();
+            if (stroke)
+                node->reDrawMask();
+            else
+                node->mask();
             finish();
         }
         state.SetLabel(stroke ? "reDrawMask (one stroke)" : "mask (full pass)");

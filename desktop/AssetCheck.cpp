@@ -1,11 +1,11 @@
 #include "AssetCheck.h"
 
+#include <SDL_ttf.h>
+
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <SDL_ttf.h>
 
 #include "engine/audio/Decoder.h"
 #include "engine/base/Log.h"
@@ -85,7 +85,8 @@ std::string problemWith(const std::string& name, Kind kind) {
             TTF_Quit();
             return problem;
         }
-        case Kind::Other: return {};
+        case Kind::Other:
+            return {};
     }
     return {};
 }
@@ -119,9 +120,10 @@ int checkAssets(const std::string& root) {
         ++counts[static_cast<int>(kind)];
     }
     engine::TextureCache::instance().removeAllTextures();
-    std::printf("check-assets: %zu assets listed in %s: %d pictures, %d particle files, %d sounds, %d fonts, "
-                "%d other; %d missing or broken\n",
-                names.size(), where.c_str(), counts[0], counts[1], counts[2], counts[3], counts[4], bad);
+    std::printf(
+        "check-assets: %zu assets listed in %s: %d pictures, %d particle files, %d sounds, %d fonts, "
+        "%d other; %d missing or broken\n",
+        names.size(), where.c_str(), counts[0], counts[1], counts[2], counts[3], counts[4], bad);
     return bad == 0 ? 0 : 1;
 }
 

@@ -9,7 +9,9 @@
 
 namespace desktop {
 
-std::unique_ptr<engine::Application> makeGameApplication() { return std::make_unique<AppDelegate>(); }
+std::unique_ptr<engine::Application> makeGameApplication() {
+    return std::make_unique<AppDelegate>();
+}
 
 namespace {
 
@@ -50,6 +52,8 @@ std::string demoNames() {
     return names;
 }
 
-bool callHostNative(const std::string& name, const std::string& text) { return callAndroidJNINative(name, text); }
+bool callHostNative(const std::string& name, const std::string& text) {
+    return callAndroidJNINative(name, text);
+}
 
 }  // namespace desktop

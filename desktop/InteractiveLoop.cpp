@@ -23,8 +23,10 @@ int runInteractive(engine::SdlWindow& window, engine::Application& app, const Er
     auto deliver = [&](engine::TouchPhase phase, int id, engine::Vec2 view) {
         auto& t = fingers[id];
         if (!t) t = engine::RefPtr<engine::Touch>::adopt(new engine::Touch());
-        if (phase == engine::TouchPhase::Began) t->start(id, view);
-        else t->setTouchInfo(id, view);
+        if (phase == engine::TouchPhase::Began)
+            t->start(id, view);
+        else
+            t->setTouchInfo(id, view);
         engine::TouchSet set;
         set.add(t.get());
         Director::instance().touchDispatcher().dispatch(phase, set);

@@ -41,19 +41,31 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             return true;
         };
         std::string v;
-        if (a == "--headless") o.headless = true;
-        else if (a == "--check-assets") o.checkAssets = true;
-        else if (a == "--strict") o.strict = true;
-        else if (a == "--render-every-frame") o.renderEveryFrame = true;
-        else if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--version") o.version = true;
-        else if (a == "--script") { if (!value(o.script)) return std::nullopt; }
-        else if (a == "--shots") { if (!value(o.shots)) return std::nullopt; }
-        else if (a == "--log") { if (!value(o.logFile)) return std::nullopt; }
-        else if (a == "--data") { if (!value(o.dataDir)) return std::nullopt; }
-        else if (a == "--resources") { if (!value(o.resources)) return std::nullopt; }
-        else if (a == "--demo") { if (!value(o.demo)) return std::nullopt; }
-        else if (a == "--size") {
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--check-assets")
+            o.checkAssets = true;
+        else if (a == "--strict")
+            o.strict = true;
+        else if (a == "--render-every-frame")
+            o.renderEveryFrame = true;
+        else if (a == "--help" || a == "-h")
+            o.help = true;
+        else if (a == "--version")
+            o.version = true;
+        else if (a == "--script") {
+            if (!value(o.script)) return std::nullopt;
+        } else if (a == "--shots") {
+            if (!value(o.shots)) return std::nullopt;
+        } else if (a == "--log") {
+            if (!value(o.logFile)) return std::nullopt;
+        } else if (a == "--data") {
+            if (!value(o.dataDir)) return std::nullopt;
+        } else if (a == "--resources") {
+            if (!value(o.resources)) return std::nullopt;
+        } else if (a == "--demo") {
+            if (!value(o.demo)) return std::nullopt;
+        } else if (a == "--size") {
             if (!value(v)) return std::nullopt;
             int w = 0, h = 0, used = 0;
             char x = 0;

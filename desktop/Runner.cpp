@@ -11,6 +11,7 @@
 #include "AssetCheck.h"
 #include "ErrorWatch.h"
 #include "GameEntry.h"
+#include "InteractiveLoop.h"
 #include "Script.h"
 #include "ScriptFile.h"
 #include "ScriptPlayer.h"
@@ -23,7 +24,6 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/platform/desktop/SdlWindow.h"
 #include "engine/render/gles2/GLES2Renderer.h"
-#include "InteractiveLoop.h"
 
 namespace desktop {
 namespace fs = std::filesystem;
@@ -46,8 +46,8 @@ std::string defaultResources(const char* argv0) {
     fs::path beside = exe.parent_path() / "Resources";
     if (fs::is_directory(beside, ec)) return beside.string();
     if (ec && ec != std::errc::no_such_file_or_directory)
-        std::fprintf(stderr, "animal-dentist: cannot read %s (%s); looking in the working directory\n",
-                     beside.c_str(), ec.message().c_str());
+        std::fprintf(stderr, "animal-dentist: cannot read %s (%s); looking in the working directory\n", beside.c_str(),
+                     ec.message().c_str());
     return "Resources";
 }
 

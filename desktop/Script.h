@@ -7,7 +7,23 @@
 
 namespace desktop {
 
-enum class Op { Wait, Down, Move, Up, Cancel, Glide, Tap, Drag, Back, Background, Foreground, Host, Shot, Dump, Expect };
+enum class Op {
+    Wait,
+    Down,
+    Move,
+    Up,
+    Cancel,
+    Glide,
+    Tap,
+    Drag,
+    Back,
+    Background,
+    Foreground,
+    Host,
+    Shot,
+    Dump,
+    Expect
+};
 
 struct Command {
     Op op;

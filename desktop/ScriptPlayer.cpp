@@ -41,8 +41,10 @@ void ScriptPlayer::advance(double seconds) {
 
 void ScriptPlayer::touch(engine::TouchPhase phase, double x, double y) {
     engine::Vec2 view = referenceToView(x, y);
-    if (phase == engine::TouchPhase::Began) finger_.start(0, view);
-    else finger_.setTouchInfo(0, view);
+    if (phase == engine::TouchPhase::Began)
+        finger_.start(0, view);
+    else
+        finger_.setTouchInfo(0, view);
     fingerDown_ = phase == engine::TouchPhase::Began || phase == engine::TouchPhase::Moved;
     fingerX_ = x;
     fingerY_ = y;
@@ -62,7 +64,9 @@ void ScriptPlayer::glide(double x, double y, double seconds) {
 }
 
 // A strict run's first error line, or SIGTERM or SIGINT.
-bool ScriptPlayer::stopped() const { return (strict_ && strict_->tripped()) || stopSignal(); }
+bool ScriptPlayer::stopped() const {
+    return (strict_ && strict_->tripped()) || stopSignal();
+}
 
 int ScriptPlayer::fail(const Command& c, const std::string& why) {
     failure_ = "line " + std::to_string(c.line) + ": " + why;
@@ -89,8 +93,12 @@ int ScriptPlayer::run(const std::vector<Command>& commands) {
     for (const Command& c : commands) {
         if (stopped()) break;
         switch (c.op) {
-            case Op::Wait: advance(c.seconds); break;
-            case Op::Down: touch(engine::TouchPhase::Began, c.x, c.y); break;
+            case Op::Wait:
+                advance(c.seconds);
+                break;
+            case Op::Down:
+                touch(engine::TouchPhase::Began, c.x, c.y);
+                break;
             case Op::Move:
                 if (fingerDown_) touch(engine::TouchPhase::Moved, c.x, c.y);
                 break;
@@ -113,9 +121,15 @@ int ScriptPlayer::run(const std::vector<Command>& commands) {
                 glide(c.x2, c.y2, c.seconds);
                 touch(engine::TouchPhase::Ended, c.x2, c.y2);
                 break;
-            case Op::Back: Director::instance().keypadDispatcher().dispatchBack(); break;
-            case Op::Background: app_.applicationDidEnterBackground(); break;
-            case Op::Foreground: app_.applicationWillEnterForeground(); break;
+            case Op::Back:
+                Director::instance().keypadDispatcher().dispatchBack();
+                break;
+            case Op::Background:
+                app_.applicationDidEnterBackground();
+                break;
+            case Op::Foreground:
+                app_.applicationWillEnterForeground();
+                break;
             case Op::Host:
                 if (!hooks_.host || !hooks_.host(c.text, c.arg)) {
                     engine::logError("script: no host callback named %s", c.text);

@@ -37,7 +37,9 @@ int stopSignal() {
     return received;
 }
 
-int stopExitCode() { return 128 + stopSignal(); }
+int stopExitCode() {
+    return 128 + stopSignal();
+}
 
 void reportStop() {
     int sig = stopSignal();

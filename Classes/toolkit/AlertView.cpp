@@ -88,11 +88,19 @@ void AlertView::close(engine::SEL_CallFuncO callback) {
     engine::FiniteTimeAction* answer = nullptr;
     if (target_ && callback) answer = engine::CallFuncO::create(target_, callback, target_);
     engine::FiniteTimeAction* done = engine::CallFunc::create(this, callfunc_selector(AlertView::cleanUpCallback));
-    if (answer) runAction(engine::Sequence::create(answer, done, nullptr));
-    else runAction(engine::Sequence::create(done, nullptr));
+    if (answer)
+        runAction(engine::Sequence::create(answer, done, nullptr));
+    else
+        runAction(engine::Sequence::create(done, nullptr));
 }
 
-void AlertView::button1Callback(engine::Ref*) { close(callback1_); }
-void AlertView::button2Callback(engine::Ref*) { close(callback2_); }
+void AlertView::button1Callback(engine::Ref*) {
+    close(callback1_);
+}
+void AlertView::button2Callback(engine::Ref*) {
+    close(callback2_);
+}
 
-void AlertView::cleanUpCallback() { removeFromParentAndCleanup(true); }
+void AlertView::cleanUpCallback() {
+    removeFromParentAndCleanup(true);
+}

@@ -35,7 +35,9 @@ bool MaskNode::initWithObject(engine::Node* object, engine::Sprite* mask) {
     return true;
 }
 
-bool MaskNode::ready() const { return object_ && mask_ && masked_; }
+bool MaskNode::ready() const {
+    return object_ && mask_ && masked_;
+}
 
 void MaskNode::drawMaskAlphaOnly() {
     engine::Renderer& r = engine::Director::instance().renderer();
@@ -44,7 +46,9 @@ void MaskNode::drawMaskAlphaOnly() {
     r.setColorMask(true, true, true, true);
 }
 
-void MaskNode::mask() { maskWithClear(0, 0, 0, 0); }
+void MaskNode::mask() {
+    maskWithClear(0, 0, 0, 0);
+}
 
 void MaskNode::maskWithClear(float r, float g, float b, float a) {
     if (!ready()) return;
@@ -69,7 +73,9 @@ void MaskNode::reDrawMask() {
     masked_->end();
 }
 
-void MaskNode::setObject(engine::Node* object) { object_.reset(object); }
+void MaskNode::setObject(engine::Node* object) {
+    object_.reset(object);
+}
 
 void MaskNode::setMask(engine::Sprite* mask) {
     mask_.reset(mask);

@@ -15,7 +15,7 @@ void fail(const std::string& message, const char* sourceFile, const char* functi
 }  // namespace QorAssert
 
 // `file` is the design's source path ("jni/../../Classes/QorImage").
-#define QOR_ASSERT(cond, file, message)                                 \
-    do {                                                                \
+#define QOR_ASSERT(cond, file, message)                                      \
+    do {                                                                     \
         if (!(cond)) QorAssert::fail((message), (file), __func__, __LINE__); \
     } while (0)

@@ -1,6 +1,8 @@
 #include "toolkit/QorProgressTimerMulti.h"
 
-QorProgressTimerMulti* QorProgressTimerMulti::create() { return engine::createAutoreleased<QorProgressTimerMulti>(); }
+QorProgressTimerMulti* QorProgressTimerMulti::create() {
+    return engine::createAutoreleased<QorProgressTimerMulti>();
+}
 
 void QorProgressTimerMulti::addState(float low, float high, const std::string& file, int opacity) {
     auto state = std::make_unique<ProgressStates>();

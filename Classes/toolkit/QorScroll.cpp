@@ -15,7 +15,9 @@ constexpr float kFlickSeconds = 0.2f;
 constexpr float kFlickMinTravel = 10.0f;  // strictly more, either way
 constexpr float kFlickFactor = 3.0f;
 
-engine::Size winSize() { return engine::Director::instance().getWinSize(); }
+engine::Size winSize() {
+    return engine::Director::instance().getWinSize();
+}
 }  // namespace
 
 QorScroll* QorScroll::create(const std::vector<engine::MenuItem*>& items, int padding, engine::Vec2 origin,
@@ -47,8 +49,10 @@ bool QorScroll::initWithItems(const std::vector<engine::MenuItem*>& items, int p
         list.push_back(item);
     }
     count_ = static_cast<float>(list.size());
-    if (fireOnTouchDown_) strip_.reset(QorBeganMenu::createWithArray(list));
-    else strip_.reset(QorScrollingMenu::createWithArray(list));
+    if (fireOnTouchDown_)
+        strip_.reset(QorBeganMenu::createWithArray(list));
+    else
+        strip_.reset(QorScrollingMenu::createWithArray(list));
     if (!strip_) return false;
 
     if (direction_ == SlideDirectionHorizontal) {
@@ -83,14 +87,22 @@ void QorScroll::snapTo(engine::Vec2 position, float duration) {
     strip_->runAction(engine::EaseBounce::create(engine::MoveTo::create(duration, position)));
 }
 
-void QorScroll::moveToNextPage() { snapTo(endPosition(), kSnapSeconds); }
-void QorScroll::moveToPreviousPage() { snapTo(startPosition(), kSnapSeconds); }
-void QorScroll::resetPosition() { snapTo(startPosition(), kResetSeconds); }
+void QorScroll::moveToNextPage() {
+    snapTo(endPosition(), kSnapSeconds);
+}
+void QorScroll::moveToPreviousPage() {
+    snapTo(startPosition(), kSnapSeconds);
+}
+void QorScroll::resetPosition() {
+    snapTo(startPosition(), kResetSeconds);
+}
 
 void QorScroll::flickBy(float travel) {
     engine::Vec2 to = strip_->getPosition();
-    if (direction_ == SlideDirectionHorizontal) to.x -= travel;
-    else to.y -= travel;
+    if (direction_ == SlideDirectionHorizontal)
+        to.x -= travel;
+    else
+        to.y -= travel;
     strip_->runAction(engine::EaseBackOut::create(engine::MoveTo::create(kFlickSeconds, to)));
 }
 
@@ -99,7 +111,9 @@ void QorScroll::touchOff(bool off) {
     touchOff_ = off;
 }
 
-void QorScroll::offScrolling(bool off) { scrollingOff_ = off; }
+void QorScroll::offScrolling(bool off) {
+    scrollingOff_ = off;
+}
 
 void QorScroll::applyHidden(bool hidden) {
     if (strip_) strip_->setVisible(!hidden);

@@ -60,9 +60,7 @@ public:
 
     // From a QorArray of items (the QorButton menus); objects that are not
     // menu items are skipped.
-    static Derived* createWithArray(QorArray* items)
-        requires std::derived_from<Base, QorButton>
-    {
+    static Derived* createWithArray(QorArray* items) requires std::derived_from<Base, QorButton> {
         std::vector<engine::MenuItem*> list;
         if (items)
             for (unsigned i = 0; i < items->fetchObjectCount(); ++i)
@@ -73,9 +71,8 @@ public:
     // Creates the menu from the items, places it at (x, y), adds it to the
     // parent with the default z-order and returns it.
     template <class... Rest>
-    static Derived* btnAdd(engine::Node* parent, float x, float y, engine::MenuItem* first, Rest... rest)
-        requires std::derived_from<Base, QorButton>
-    {
+    static Derived* btnAdd(engine::Node* parent, float x, float y, engine::MenuItem* first,
+                           Rest... rest) requires std::derived_from<Base, QorButton> {
         Derived* menu = create(first, rest...);
         if (!menu) return nullptr;
         menu->setPosition(x, y);

@@ -75,10 +75,10 @@ public:
 
 protected:
     XTTouchDirection xtSwipeDirection_ = XTTouchDirectionRight;  // written before each use
-    float xtSwipeThreshold_ = 30.0f;      // percent of the window's width or height
-    float xtSwipeTime_ = 500.0f;          // ms
-    float xtLongTapThreshold_ = 2000.0f;  // ms
-    float xtDoubleTapTime_ = 250.0f;      // ms
+    float xtSwipeThreshold_ = 30.0f;                             // percent of the window's width or height
+    float xtSwipeTime_ = 500.0f;                                 // ms
+    float xtLongTapThreshold_ = 2000.0f;                         // ms
+    float xtDoubleTapTime_ = 250.0f;                             // ms
 
 private:
     // The first touch's point in this layer's node space (engine y-up).

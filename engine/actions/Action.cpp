@@ -20,16 +20,22 @@ public:
 
 }  // namespace
 
-Action* Action::create() { return createAutoreleased<PlainAction>(); }
+Action* Action::create() {
+    return createAutoreleased<PlainAction>();
+}
 
-ActionInterval* ActionInterval::create(float duration) { return createAutoreleased<PlainInterval>(duration); }
+ActionInterval* ActionInterval::create(float duration) {
+    return createAutoreleased<PlainInterval>(duration);
+}
 
 void Action::startWithTarget(Node* target) {
     originalTarget_ = target;
     target_ = target;
 }
 
-void Action::stop() { target_ = nullptr; }
+void Action::stop() {
+    target_ = nullptr;
+}
 
 bool ActionInterval::initWithDuration(float d) {
     duration_ = d > 0 ? d : 0;  // a negative duration means "at once"
@@ -42,7 +48,9 @@ void ActionInterval::startWithTarget(Node* target) {
     elapsed_ = 0;
 }
 
-bool ActionInterval::isDone() const { return elapsed_ + kActionTimeEpsilon >= duration_; }
+bool ActionInterval::isDone() const {
+    return elapsed_ + kActionTimeEpsilon >= duration_;
+}
 
 void ActionInterval::stepTo(double elapsed) {
     elapsed_ = elapsed;

@@ -40,7 +40,7 @@ public:
 
 private:
     struct Element {
-        Node* target = nullptr;  // retained
+        Node* target = nullptr;        // retained
         std::vector<Action*> actions;  // retained; nullptr marks a removed slot
         bool paused = false;
         bool dead = false;  // all actions removed; reclaimed after the update

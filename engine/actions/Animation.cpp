@@ -8,8 +8,12 @@
 
 namespace engine {
 
-Animation* Animation::create() { return createAutoreleased<Animation>(); }
-Animation* Animation::create(float delayPerUnit) { return createAutoreleased<Animation>(delayPerUnit); }
+Animation* Animation::create() {
+    return createAutoreleased<Animation>();
+}
+Animation* Animation::create(float delayPerUnit) {
+    return createAutoreleased<Animation>(delayPerUnit);
+}
 
 Animation* Animation::createWithSpriteFrames(const std::vector<SpriteFrame*>& frames, float delayPerUnit,
                                              unsigned loops) {
@@ -49,7 +53,9 @@ Animation* Animation::clone() const {
     return a;
 }
 
-Animate* Animate::create(Animation* animation) { return createAutoreleased<Animate>(animation); }
+Animate* Animate::create(Animation* animation) {
+    return createAutoreleased<Animate>(animation);
+}
 
 bool Animate::init(Animation* animation) {
     if (!animation) return false;
@@ -80,7 +86,9 @@ void Animate::stepTo(double elapsed) {
     showAt(elapsed);
 }
 
-void Animate::update(float t) { showAt(static_cast<double>(t) * duration_); }
+void Animate::update(float t) {
+    showAt(static_cast<double>(t) * duration_);
+}
 
 void Animate::showAt(double time) {
     const auto& frames = animation_->getFrames();
@@ -96,7 +104,9 @@ void Animate::showAt(double time) {
     sprite_->setDisplayFrame(frames[static_cast<size_t>(index) % frames.size()].get());
 }
 
-Animate* Animate::clone() const { return create(animation_->clone()); }
+Animate* Animate::clone() const {
+    return create(animation_->clone());
+}
 
 Animate* Animate::reverse() const {
     std::vector<SpriteFrame*> frames;

@@ -6,7 +6,9 @@ CallFunc* CallFunc::create(Ref* target, SEL_CallFunc selector) {
     return createAutoreleased<CallFunc>(target, selector);
 }
 
-CallFunc* CallFunc::create(std::function<void()> function) { return createAutoreleased<CallFunc>(std::move(function)); }
+CallFunc* CallFunc::create(std::function<void()> function) {
+    return createAutoreleased<CallFunc>(std::move(function));
+}
 
 bool CallFunc::init(Ref* target, SEL_CallFunc selector) {
     selectorTarget_ = target;
@@ -75,7 +77,9 @@ void CallFuncND::execute() {
     if (selector_ && selectorTarget_) (selectorTarget_.get()->*selector_)(target_, data_);
 }
 
-CallFuncND* CallFuncND::clone() const { return create(selectorTarget_.get(), selector_, data_); }
+CallFuncND* CallFuncND::clone() const {
+    return create(selectorTarget_.get(), selector_, data_);
+}
 
 CallFuncO* CallFuncO::create(Ref* target, SEL_CallFuncO selector, Ref* object) {
     return createAutoreleased<CallFuncO>(target, selector, object);
@@ -92,6 +96,8 @@ void CallFuncO::execute() {
     if (selector_ && selectorTarget_) (selectorTarget_.get()->*selector_)(object_.get());
 }
 
-CallFuncO* CallFuncO::clone() const { return create(selectorTarget_.get(), selector_, object_.get()); }
+CallFuncO* CallFuncO::clone() const {
+    return create(selectorTarget_.get(), selector_, object_.get());
+}
 
 }  // namespace engine

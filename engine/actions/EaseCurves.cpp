@@ -6,12 +6,18 @@
 namespace engine::ease {
 namespace {
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
-bool isEnd(float t) { return t == 0.0f || t == 1.0f; }
+bool isEnd(float t) {
+    return t == 0.0f || t == 1.0f;
+}
 }  // namespace
 
-float rateIn(float t, float rate) { return std::pow(t, rate); }
+float rateIn(float t, float rate) {
+    return std::pow(t, rate);
+}
 
-float rateOut(float t, float rate) { return rate == 0 ? 1.0f : std::pow(t, 1.0f / rate); }
+float rateOut(float t, float rate) {
+    return rate == 0 ? 1.0f : std::pow(t, 1.0f / rate);
+}
 
 float rateInOut(float t, float rate) {
     t *= 2.0f;

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-FadeTo* FadeTo::create(float duration, uint8_t opacity) { return createAutoreleased<FadeTo>(duration, opacity); }
+FadeTo* FadeTo::create(float duration, uint8_t opacity) {
+    return createAutoreleased<FadeTo>(duration, opacity);
+}
 
 bool FadeTo::init(float duration, uint8_t opacity) {
     to_ = opacity;
@@ -23,14 +25,28 @@ void FadeTo::update(float t) {
     target_->setOpacity(detail::opacityByte(v));
 }
 
-FadeTo* FadeTo::clone() const { return create(duration_, to_); }
+FadeTo* FadeTo::clone() const {
+    return create(duration_, to_);
+}
 
-FadeIn* FadeIn::create(float duration) { return createAutoreleased<FadeIn>(duration); }
-FadeIn* FadeIn::clone() const { return create(duration_); }
-FiniteTimeAction* FadeIn::reverse() const { return FadeOut::create(duration_); }
+FadeIn* FadeIn::create(float duration) {
+    return createAutoreleased<FadeIn>(duration);
+}
+FadeIn* FadeIn::clone() const {
+    return create(duration_);
+}
+FiniteTimeAction* FadeIn::reverse() const {
+    return FadeOut::create(duration_);
+}
 
-FadeOut* FadeOut::create(float duration) { return createAutoreleased<FadeOut>(duration); }
-FadeOut* FadeOut::clone() const { return create(duration_); }
-FiniteTimeAction* FadeOut::reverse() const { return FadeIn::create(duration_); }
+FadeOut* FadeOut::create(float duration) {
+    return createAutoreleased<FadeOut>(duration);
+}
+FadeOut* FadeOut::clone() const {
+    return create(duration_);
+}
+FiniteTimeAction* FadeOut::reverse() const {
+    return FadeIn::create(duration_);
+}
 
 }  // namespace engine

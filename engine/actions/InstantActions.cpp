@@ -7,7 +7,9 @@ namespace engine {
 void Show::update(float) {
     if (target_) target_->setVisible(true);
 }
-FiniteTimeAction* Show::reverse() const { return Hide::create(); }
+FiniteTimeAction* Show::reverse() const {
+    return Hide::create();
+}
 
 void Hide::update(float) {
     if (target_) target_->setVisible(false);

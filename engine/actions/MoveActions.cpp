@@ -9,7 +9,9 @@ namespace engine {
 
 using detail::lerpExact;
 
-MoveBy* MoveBy::create(float duration, const Vec2& delta) { return createAutoreleased<MoveBy>(duration, delta); }
+MoveBy* MoveBy::create(float duration, const Vec2& delta) {
+    return createAutoreleased<MoveBy>(duration, delta);
+}
 
 bool MoveBy::init(float duration, const Vec2& delta) {
     delta_ = delta;
@@ -26,10 +28,16 @@ void MoveBy::update(float t) {
     if (target_) target_->setPosition(lerpExact(start_, end_, t));
 }
 
-MoveBy* MoveBy::clone() const { return create(duration_, delta_); }
-MoveBy* MoveBy::reverse() const { return create(duration_, -delta_); }
+MoveBy* MoveBy::clone() const {
+    return create(duration_, delta_);
+}
+MoveBy* MoveBy::reverse() const {
+    return create(duration_, -delta_);
+}
 
-MoveTo* MoveTo::create(float duration, const Vec2& position) { return createAutoreleased<MoveTo>(duration, position); }
+MoveTo* MoveTo::create(float duration, const Vec2& position) {
+    return createAutoreleased<MoveTo>(duration, position);
+}
 
 bool MoveTo::init(float duration, const Vec2& position) {
     end_ = position;
@@ -45,7 +53,9 @@ void MoveTo::update(float t) {
     if (target_) target_->setPosition(lerpExact(start_, end_, t));
 }
 
-MoveTo* MoveTo::clone() const { return create(duration_, end_); }
+MoveTo* MoveTo::clone() const {
+    return create(duration_, end_);
+}
 
 JumpBy* JumpBy::create(float duration, const Vec2& delta, float height, int jumps) {
     return createAutoreleased<JumpBy>(duration, delta, height, jumps);
@@ -77,8 +87,12 @@ void JumpBy::update(float t) {
     target_->setPosition(Vec2{start_.x + delta_.x * t, start_.y + delta_.y * t + arc});
 }
 
-JumpBy* JumpBy::clone() const { return create(duration_, delta_, height_, jumps_); }
-JumpBy* JumpBy::reverse() const { return create(duration_, -delta_, height_, jumps_); }
+JumpBy* JumpBy::clone() const {
+    return create(duration_, delta_, height_, jumps_);
+}
+JumpBy* JumpBy::reverse() const {
+    return create(duration_, -delta_, height_, jumps_);
+}
 
 JumpTo* JumpTo::create(float duration, const Vec2& position, float height, int jumps) {
     return createAutoreleased<JumpTo>(duration, position, height, jumps);
@@ -95,6 +109,8 @@ void JumpTo::startWithTarget(Node* target) {
     end_ = destination_;
 }
 
-JumpTo* JumpTo::clone() const { return create(duration_, destination_, height_, jumps_); }
+JumpTo* JumpTo::clone() const {
+    return create(duration_, destination_, height_, jumps_);
+}
 
 }  // namespace engine

@@ -115,14 +115,18 @@ void Repeat::update(float t) {
     progress(static_cast<float>(lt));
 }
 
-Repeat* Repeat::clone() const { return create(inner_->clone(), times_); }
+Repeat* Repeat::clone() const {
+    return create(inner_->clone(), times_);
+}
 
 Repeat* Repeat::reverse() const {
     FiniteTimeAction* r = inner_->reverse();
     return r ? create(r, times_) : nullptr;
 }
 
-RepeatForever* RepeatForever::create(ActionInterval* action) { return createAutoreleased<RepeatForever>(action); }
+RepeatForever* RepeatForever::create(ActionInterval* action) {
+    return createAutoreleased<RepeatForever>(action);
+}
 
 bool RepeatForever::init(ActionInterval* action) {
     if (!action) return false;
@@ -165,7 +169,9 @@ void RepeatForever::stepTo(double elapsed) {
     inner_->stepTo(local);
 }
 
-RepeatForever* RepeatForever::clone() const { return create(inner_->clone()); }
+RepeatForever* RepeatForever::clone() const {
+    return create(inner_->clone());
+}
 
 RepeatForever* RepeatForever::reverse() const {
     auto* r = dynamic_cast<ActionInterval*>(inner_->reverse());

@@ -118,7 +118,9 @@ void Sequence::update(float t) {
     detail::driveProgress(p, local);
 }
 
-Sequence* Sequence::clone() const { return create(detail::cloneActions(parts_)); }
+Sequence* Sequence::clone() const {
+    return create(detail::cloneActions(parts_));
+}
 
 Sequence* Sequence::reverse() const {
     std::vector<FiniteTimeAction*> list;

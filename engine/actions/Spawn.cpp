@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) { return createAutoreleased<Spawn>(actions); }
+Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
+    return createAutoreleased<Spawn>(actions);
+}
 
 Spawn* Spawn::create(std::initializer_list<FiniteTimeAction*> actions) {
     return create(std::vector<FiniteTimeAction*>(actions));
@@ -79,7 +81,9 @@ void Spawn::update(float t) {
     }
 }
 
-Spawn* Spawn::clone() const { return create(detail::cloneActions(parts_)); }
+Spawn* Spawn::clone() const {
+    return create(detail::cloneActions(parts_));
+}
 
 Spawn* Spawn::reverse() const {
     // Reversed parts of different lengths must still end together: the

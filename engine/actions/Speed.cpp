@@ -2,7 +2,9 @@
 
 namespace engine {
 
-Speed* Speed::create(ActionInterval* action, float speed) { return createAutoreleased<Speed>(action, speed); }
+Speed* Speed::create(ActionInterval* action, float speed) {
+    return createAutoreleased<Speed>(action, speed);
+}
 
 bool Speed::init(ActionInterval* action, float speed) {
     if (!action) return false;
@@ -21,11 +23,17 @@ void Speed::stop() {
     Action::stop();
 }
 
-void Speed::step(double dt) { inner_->stepTo(inner_->getElapsed() + dt * speed_); }
+void Speed::step(double dt) {
+    inner_->stepTo(inner_->getElapsed() + dt * speed_);
+}
 
-Speed* Speed::clone() const { return create(inner_->clone(), speed_); }
+Speed* Speed::clone() const {
+    return create(inner_->clone(), speed_);
+}
 
-ReverseTime* ReverseTime::create(FiniteTimeAction* action) { return createAutoreleased<ReverseTime>(action); }
+ReverseTime* ReverseTime::create(FiniteTimeAction* action) {
+    return createAutoreleased<ReverseTime>(action);
+}
 
 bool ReverseTime::init(FiniteTimeAction* action) {
     if (!action) return false;
@@ -47,6 +55,8 @@ void ReverseTime::update(float t) {
     if (target_) inner_->update(1.0f - t);
 }
 
-ReverseTime* ReverseTime::clone() const { return create(inner_->clone()); }
+ReverseTime* ReverseTime::clone() const {
+    return create(inner_->clone());
+}
 
 }  // namespace engine

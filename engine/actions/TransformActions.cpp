@@ -9,8 +9,12 @@ namespace engine {
 
 using detail::lerpExact;
 
-ScaleTo* ScaleTo::create(float duration, float scale) { return createAutoreleased<ScaleTo>(duration, scale, scale); }
-ScaleTo* ScaleTo::create(float duration, float sx, float sy) { return createAutoreleased<ScaleTo>(duration, sx, sy); }
+ScaleTo* ScaleTo::create(float duration, float scale) {
+    return createAutoreleased<ScaleTo>(duration, scale, scale);
+}
+ScaleTo* ScaleTo::create(float duration, float sx, float sy) {
+    return createAutoreleased<ScaleTo>(duration, sx, sy);
+}
 
 bool ScaleTo::init(float duration, float sx, float sy) {
     endX_ = sx;
@@ -30,10 +34,16 @@ void ScaleTo::update(float t) {
     target_->setScaleY(lerpExact(startY_, endY_, t));
 }
 
-ScaleTo* ScaleTo::clone() const { return create(duration_, endX_, endY_); }
+ScaleTo* ScaleTo::clone() const {
+    return create(duration_, endX_, endY_);
+}
 
-ScaleBy* ScaleBy::create(float duration, float f) { return createAutoreleased<ScaleBy>(duration, f, f); }
-ScaleBy* ScaleBy::create(float duration, float fx, float fy) { return createAutoreleased<ScaleBy>(duration, fx, fy); }
+ScaleBy* ScaleBy::create(float duration, float f) {
+    return createAutoreleased<ScaleBy>(duration, f, f);
+}
+ScaleBy* ScaleBy::create(float duration, float fx, float fy) {
+    return createAutoreleased<ScaleBy>(duration, fx, fy);
+}
 
 bool ScaleBy::init(float duration, float fx, float fy) {
     byX_ = fx;
@@ -47,14 +57,18 @@ void ScaleBy::startWithTarget(Node* target) {
     endY_ = startY_ * byY_;
 }
 
-ScaleBy* ScaleBy::clone() const { return create(duration_, byX_, byY_); }
+ScaleBy* ScaleBy::clone() const {
+    return create(duration_, byX_, byY_);
+}
 
 ScaleBy* ScaleBy::reverse() const {
     if (byX_ == 0 || byY_ == 0) return nullptr;  // a scaling to nothing cannot be undone
     return create(duration_, 1.0f / byX_, 1.0f / byY_);
 }
 
-RotateTo* RotateTo::create(float duration, float degrees) { return createAutoreleased<RotateTo>(duration, degrees); }
+RotateTo* RotateTo::create(float duration, float degrees) {
+    return createAutoreleased<RotateTo>(duration, degrees);
+}
 
 bool RotateTo::init(float duration, float degrees) {
     destination_ = degrees;
@@ -77,9 +91,13 @@ void RotateTo::update(float t) {
     if (target_) target_->setRotation(lerpExact(start_, end_, t));
 }
 
-RotateTo* RotateTo::clone() const { return create(duration_, destination_); }
+RotateTo* RotateTo::clone() const {
+    return create(duration_, destination_);
+}
 
-RotateBy* RotateBy::create(float duration, float degrees) { return createAutoreleased<RotateBy>(duration, degrees); }
+RotateBy* RotateBy::create(float duration, float degrees) {
+    return createAutoreleased<RotateBy>(duration, degrees);
+}
 
 bool RotateBy::init(float duration, float degrees) {
     angle_ = degrees;
@@ -96,7 +114,11 @@ void RotateBy::update(float t) {
     if (target_) target_->setRotation(lerpExact(start_, end_, t));
 }
 
-RotateBy* RotateBy::clone() const { return create(duration_, angle_); }
-RotateBy* RotateBy::reverse() const { return create(duration_, -angle_); }
+RotateBy* RotateBy::clone() const {
+    return create(duration_, angle_);
+}
+RotateBy* RotateBy::reverse() const {
+    return create(duration_, -angle_);
+}
 
 }  // namespace engine

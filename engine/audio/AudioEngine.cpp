@@ -22,12 +22,18 @@ std::unique_ptr<AudioEngine>& sharedSlot() {
 
 const char* toString(SoundState state) {
     switch (state) {
-    case SoundState::Unknown: return "unknown";
-    case SoundState::Playing: return "playing";
-    case SoundState::Paused: return "paused";
-    case SoundState::Stopped: return "stopped";
-    case SoundState::Ended: return "ended";
-    case SoundState::Failed: return "failed";
+        case SoundState::Unknown:
+            return "unknown";
+        case SoundState::Playing:
+            return "playing";
+        case SoundState::Paused:
+            return "paused";
+        case SoundState::Stopped:
+            return "stopped";
+        case SoundState::Ended:
+            return "ended";
+        case SoundState::Failed:
+            return "failed";
     }
     return "unknown";
 }
@@ -45,7 +51,9 @@ AudioEngine& AudioEngine::resetShared(std::unique_ptr<AudioOutput> output) {
     return *slot;
 }
 
-void AudioEngine::destroyShared() { sharedSlot().reset(); }
+void AudioEngine::destroyShared() {
+    sharedSlot().reset();
+}
 
 AudioEngine::AudioEngine(std::unique_ptr<AudioOutput> output)
     : mixer_(std::make_unique<Mixer>(output->sampleRate())), output_(std::move(output)) {
@@ -114,17 +122,22 @@ void AudioEngine::pollEvents() {
     MixerEvent ev;
     while (mixer_->nextEvent(ev)) {
         switch (ev.kind) {
-        case MixerEvent::Kind::EffectEnded: finishEffect(ev.id, false); break;
-        case MixerEvent::Kind::EffectEvicted: finishEffect(ev.id, true); break;
-        case MixerEvent::Kind::MusicEnded:
-            if (music_ && music_->generation() == ev.generation) {
-                if (music_->failed())
-                    log("audio: music \"%s\" stopped early: %s", musicFile_, music_->error());
-                if (musicState_ == SoundState::Playing || musicState_ == SoundState::Paused)
-                    musicState_ = SoundState::Ended;
-            }
-            break;
-        case MixerEvent::Kind::MusicReleased: retired_.erase(ev.generation); break;
+            case MixerEvent::Kind::EffectEnded:
+                finishEffect(ev.id, false);
+                break;
+            case MixerEvent::Kind::EffectEvicted:
+                finishEffect(ev.id, true);
+                break;
+            case MixerEvent::Kind::MusicEnded:
+                if (music_ && music_->generation() == ev.generation) {
+                    if (music_->failed()) log("audio: music \"%s\" stopped early: %s", musicFile_, music_->error());
+                    if (musicState_ == SoundState::Playing || musicState_ == SoundState::Paused)
+                        musicState_ = SoundState::Ended;
+                }
+                break;
+            case MixerEvent::Kind::MusicReleased:
+                retired_.erase(ev.generation);
+                break;
         }
     }
 }

@@ -59,8 +59,10 @@ void AudioEngine::playBackgroundMusic(std::string_view fileView, bool loop) {
     record(loop ? "playBackgroundMusic %s loop" : "playBackgroundMusic %s", file);
     logDebug(loop ? "sound: play music \"%s\" loop" : "sound: play music \"%s\"", file);
     std::shared_ptr<MusicStream> stream;
-    if (preloaded_ && preloadedFile_ == file && preloaded_->looping() == loop) stream = std::move(preloaded_);
-    else stream = makeStream(file, loop);
+    if (preloaded_ && preloadedFile_ == file && preloaded_->looping() == loop)
+        stream = std::move(preloaded_);
+    else
+        stream = makeStream(file, loop);
     preloaded_.reset();
     preloadedFile_.clear();
     musicFile_ = file;

@@ -72,7 +72,9 @@ struct Decoder::Resampler {
 };
 
 Decoder::Decoder(EncodedBytes bytes, int outRate)
-    : bytes_(std::move(bytes)), outRate_(outRate), resampler_(std::make_unique<Resampler>()),
+    : bytes_(std::move(bytes)),
+      outRate_(outRate),
+      resampler_(std::make_unique<Resampler>()),
       leadBudget_(static_cast<size_t>(kMaxTrimSeconds * outRate)) {
     frame_ = av_frame_alloc();
     packet_ = av_packet_alloc();
@@ -129,8 +131,8 @@ bool Decoder::convert(const AVFrame* frame) {
     if (cap <= 0) return true;
     pending_.resize(static_cast<size_t>(cap) * 2);
     auto* dst = reinterpret_cast<uint8_t*>(pending_.data());
-    int got = swr_convert(resampler_->swr, &dst, cap, const_cast<const uint8_t**>(frame->extended_data),
-                          frame->nb_samples);
+    int got =
+        swr_convert(resampler_->swr, &dst, cap, const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
     if (got < 0) {
         error_ = "cannot convert the sound (" + ffmpegError(got) + ")";
         return false;
@@ -246,8 +248,10 @@ bool Decoder::produce() {
             if (looping_ && gaveSound) error_ = "too short to loop";
             finished_ = true;
             flushResampler();
-            if (allQuiet) pending_.insert(pending_.begin(), held.begin(), held.end());
-            else trimQuiet();
+            if (allQuiet)
+                pending_.insert(pending_.begin(), held.begin(), held.end());
+            else
+                trimQuiet();
             quietTail_.clear();
             return !pending_.empty();
         }

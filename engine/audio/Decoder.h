@@ -74,11 +74,11 @@ private:
     AVPacket* packet_ = nullptr;
     std::vector<float> pending_;
     size_t pendingPos_ = 0;
-    size_t framesThisPass_ = 0;    // decoded in this pass over the file
-    size_t emittedThisPass_ = 0;   // handed out after trimming
+    size_t framesThisPass_ = 0;   // decoded in this pass over the file
+    size_t emittedThisPass_ = 0;  // handed out after trimming
     bool trimPadding_ = false;
-    size_t leadBudget_ = 0;        // leading quiet frames that may still be dropped
-    std::vector<float> quietTail_; // quiet frames held back: the end, or a pause?
+    size_t leadBudget_ = 0;         // leading quiet frames that may still be dropped
+    std::vector<float> quietTail_;  // quiet frames held back: the end, or a pause?
     int errorsInRow_ = 0;
     int passesThisRead_ = 0;
     bool finished_ = false;

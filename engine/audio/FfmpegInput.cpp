@@ -44,19 +44,26 @@ int64_t FfmpegInput::seek(void* opaque, int64_t offset, int whence) {
     const auto size = static_cast<int64_t>(self->bytes_->size());
     int64_t target;
     switch (whence & ~AVSEEK_FORCE) {
-    case AVSEEK_SIZE: return size;
-    case SEEK_SET: target = offset; break;
-    case SEEK_CUR: target = static_cast<int64_t>(self->pos_) + offset; break;
-    case SEEK_END: target = size + offset; break;
-    default: return AVERROR(EINVAL);
+        case AVSEEK_SIZE:
+            return size;
+        case SEEK_SET:
+            target = offset;
+            break;
+        case SEEK_CUR:
+            target = static_cast<int64_t>(self->pos_) + offset;
+            break;
+        case SEEK_END:
+            target = size + offset;
+            break;
+        default:
+            return AVERROR(EINVAL);
     }
     if (target < 0 || target > size) return AVERROR(EINVAL);
     self->pos_ = static_cast<size_t>(target);
     return target;
 }
 
-std::unique_ptr<FfmpegInput> FfmpegInput::open(std::shared_ptr<const std::vector<uint8_t>> bytes,
-                                               std::string* error) {
+std::unique_ptr<FfmpegInput> FfmpegInput::open(std::shared_ptr<const std::vector<uint8_t>> bytes, std::string* error) {
     quietFfmpeg();
     auto fail = [&](std::string why) {
         if (error) *error = std::move(why);
@@ -68,8 +75,8 @@ std::unique_ptr<FfmpegInput> FfmpegInput::open(std::shared_ptr<const std::vector
     in->bytes_ = std::move(bytes);
     auto* ioBuf = static_cast<unsigned char*>(av_malloc(kIoBufferSize));
     if (!ioBuf) return fail("out of memory");
-    in->io_ = avio_alloc_context(ioBuf, kIoBufferSize, 0, in.get(), &FfmpegInput::readPacket, nullptr,
-                                 &FfmpegInput::seek);
+    in->io_ =
+        avio_alloc_context(ioBuf, kIoBufferSize, 0, in.get(), &FfmpegInput::readPacket, nullptr, &FfmpegInput::seek);
     if (!in->io_) {
         av_free(ioBuf);
         return fail("out of memory");

@@ -18,8 +18,7 @@ std::string ffmpegError(int code);
 class FfmpegInput {
 public:
     // Returns nullptr and sets `error` when no audio stream can be decoded.
-    static std::unique_ptr<FfmpegInput> open(std::shared_ptr<const std::vector<uint8_t>> bytes,
-                                             std::string* error);
+    static std::unique_ptr<FfmpegInput> open(std::shared_ptr<const std::vector<uint8_t>> bytes, std::string* error);
     ~FfmpegInput();
     FfmpegInput(const FfmpegInput&) = delete;
     FfmpegInput& operator=(const FfmpegInput&) = delete;

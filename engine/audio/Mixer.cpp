@@ -65,11 +65,17 @@ Mixer::Voice* Mixer::findVoice(unsigned id) {
 void Mixer::startEffect(const MixerCommand& c) {
     Voice* slot = nullptr;
     for (auto& v : voices_)
-        if (v.id == 0) { slot = &v; break; }
+        if (v.id == 0) {
+            slot = &v;
+            break;
+        }
     if (!slot) {
         // Full: take a voice that is fading out, else the oldest one.
         for (auto& v : voices_)
-            if (v.stopping && !v.done) { slot = &v; break; }
+            if (v.stopping && !v.done) {
+                slot = &v;
+                break;
+            }
         if (!slot) {
             for (auto& v : voices_)
                 if (!v.done && (!slot || v.id < slot->id)) slot = &v;
@@ -90,23 +96,45 @@ void Mixer::startEffect(const MixerCommand& c) {
 void Mixer::apply(const MixerCommand& c) {
     using Op = MixerCommand::Op;
     switch (c.op) {
-    case Op::PlayEffect: startEffect(c); break;
-    case Op::PauseEffect: if (auto* v = findVoice(c.id)) v->paused = true; break;
-    case Op::ResumeEffect: if (auto* v = findVoice(c.id)) v->paused = false; break;
-    case Op::StopEffect: if (auto* v = findVoice(c.id)) v->stopping = true; break;
-    case Op::PauseAllEffects: for (auto& v : voices_) v.paused = true; break;
-    case Op::ResumeAllEffects: for (auto& v : voices_) v.paused = false; break;
-    case Op::StopAllEffects: for (auto& v : voices_) v.stopping = true; break;
-    case Op::SetEffectsVolume: effectsVolume_ = c.value; break;
-    case Op::SetMusic:
-        if (music_.stream) events_.push({MixerEvent::Kind::MusicReleased, 0, music_.stream->generation()});
-        music_ = Music{};
-        music_.stream = c.stream;
-        music_.level = musicVolume_;
-        break;
-    case Op::PauseMusic: music_.paused = true; break;
-    case Op::ResumeMusic: music_.paused = false; break;
-    case Op::SetMusicVolume: musicVolume_ = c.value; break;
+        case Op::PlayEffect:
+            startEffect(c);
+            break;
+        case Op::PauseEffect:
+            if (auto* v = findVoice(c.id)) v->paused = true;
+            break;
+        case Op::ResumeEffect:
+            if (auto* v = findVoice(c.id)) v->paused = false;
+            break;
+        case Op::StopEffect:
+            if (auto* v = findVoice(c.id)) v->stopping = true;
+            break;
+        case Op::PauseAllEffects:
+            for (auto& v : voices_) v.paused = true;
+            break;
+        case Op::ResumeAllEffects:
+            for (auto& v : voices_) v.paused = false;
+            break;
+        case Op::StopAllEffects:
+            for (auto& v : voices_) v.stopping = true;
+            break;
+        case Op::SetEffectsVolume:
+            effectsVolume_ = c.value;
+            break;
+        case Op::SetMusic:
+            if (music_.stream) events_.push({MixerEvent::Kind::MusicReleased, 0, music_.stream->generation()});
+            music_ = Music{};
+            music_.stream = c.stream;
+            music_.level = musicVolume_;
+            break;
+        case Op::PauseMusic:
+            music_.paused = true;
+            break;
+        case Op::ResumeMusic:
+            music_.paused = false;
+            break;
+        case Op::SetMusicVolume:
+            musicVolume_ = c.value;
+            break;
     }
 }
 

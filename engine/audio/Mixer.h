@@ -66,9 +66,9 @@ private:
         bool loop = false;
         bool paused = false;
         bool stopping = false;
-        bool done = false;  // ended, its event not yet delivered
-        bool heard = false; // its first samples were mixed
-        bool inJoin = false; // playing the sound's loop crossfade
+        bool done = false;    // ended, its event not yet delivered
+        bool heard = false;   // its first samples were mixed
+        bool inJoin = false;  // playing the sound's loop crossfade
     };
     struct Music {
         MusicStream* stream = nullptr;

@@ -10,15 +10,24 @@ class MusicStream;
 
 struct MixerCommand {
     enum class Op : uint8_t {
-        PlayEffect, PauseEffect, ResumeEffect, StopEffect,
-        PauseAllEffects, ResumeAllEffects, StopAllEffects, SetEffectsVolume,
-        SetMusic, PauseMusic, ResumeMusic, SetMusicVolume,
+        PlayEffect,
+        PauseEffect,
+        ResumeEffect,
+        StopEffect,
+        PauseAllEffects,
+        ResumeAllEffects,
+        StopAllEffects,
+        SetEffectsVolume,
+        SetMusic,
+        PauseMusic,
+        ResumeMusic,
+        SetMusicVolume,
     };
     Op op;
-    unsigned id = 0;                 // effect id
-    const SoundData* data = nullptr; // PlayEffect; kept alive by the engine until EffectEnded
-    MusicStream* stream = nullptr;   // SetMusic; null stops the music
-    float value = 0.0f;              // volumes, the effect's own gain
+    unsigned id = 0;                  // effect id
+    const SoundData* data = nullptr;  // PlayEffect; kept alive by the engine until EffectEnded
+    MusicStream* stream = nullptr;    // SetMusic; null stops the music
+    float value = 0.0f;               // volumes, the effect's own gain
     bool loop = false;
 };
 
@@ -36,7 +45,7 @@ struct MixerEvent {
 
 // What one voice contributed to the mix, for the null output's records.
 struct VoiceLevel {
-    unsigned id = 0;       // effect id; 0 for the music
+    unsigned id = 0;  // effect id; 0 for the music
     bool music = false;
     float peak = 0.0f;
     double sumSquares = 0.0;

@@ -5,8 +5,7 @@
 namespace engine {
 
 MusicStream::MusicStream(std::unique_ptr<Decoder> decoder, bool loop, uint32_t generation, size_t aheadFrames)
-    : decoder_(std::move(decoder)), loop_(loop), generation_(generation), ring_(aheadFrames * 2),
-      scratch_(4096 * 2) {
+    : decoder_(std::move(decoder)), loop_(loop), generation_(generation), ring_(aheadFrames * 2), scratch_(4096 * 2) {
     decoder_->setLooping(loop);
 }
 
@@ -26,12 +25,16 @@ void MusicStream::fill() {
     }
 }
 
-size_t MusicStream::read(float* dst, size_t frames) { return ring_.read(dst, frames * 2) / 2; }
+size_t MusicStream::read(float* dst, size_t frames) {
+    return ring_.read(dst, frames * 2) / 2;
+}
 
 bool MusicStream::finished() const {
     return inputDone_.load(std::memory_order_acquire) && ring_.readAvailable() == 0;
 }
 
-std::string MusicStream::error() const { return failed() ? decoder_->error() : std::string(); }
+std::string MusicStream::error() const {
+    return failed() ? decoder_->error() : std::string();
+}
 
 }  // namespace engine

@@ -9,7 +9,9 @@
 namespace engine {
 
 // NaN counts as silence; everything else is clamped to 0.0..1.0.
-inline float clampVolume(float v) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f); }
+inline float clampVolume(float v) {
+    return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
+}
 
 // "0.5", "1.0", "0.25": short and exact in recorded calls.
 inline std::string volumeText(float v) {

@@ -11,9 +11,12 @@ namespace engine {
 namespace detail {
 template <class T>
 auto formatArg(const T& v) {
-    if constexpr (std::is_same_v<T, std::string>) return v.c_str();
-    else if constexpr (std::is_same_v<T, float>) return static_cast<double>(v);
-    else return v;
+    if constexpr (std::is_same_v<T, std::string>)
+        return v.c_str();
+    else if constexpr (std::is_same_v<T, float>)
+        return static_cast<double>(v);
+    else
+        return v;
 }
 }  // namespace detail
 

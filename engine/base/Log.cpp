@@ -20,10 +20,14 @@ LogState& state() {
 }
 const char* levelName(LogLevel l) {
     switch (l) {
-        case LogLevel::Debug: return "D";
-        case LogLevel::Info: return "I";
-        case LogLevel::Warning: return "W";
-        case LogLevel::Error: return "E";
+        case LogLevel::Debug:
+            return "D";
+        case LogLevel::Info:
+            return "I";
+        case LogLevel::Warning:
+            return "W";
+        case LogLevel::Error:
+            return "E";
     }
     return "?";
 }
@@ -41,7 +45,9 @@ void Log::removeSink(int id) {
     std::erase_if(v, [id](const SinkEntry& e) { return e.id == id; });
 }
 
-void Log::setStderrEnabled(bool enabled) { state().toStderr = enabled; }
+void Log::setStderrEnabled(bool enabled) {
+    state().toStderr = enabled;
+}
 
 void Log::write(LogLevel level, std::string_view tag, std::string_view text) {
     auto& s = state();
@@ -61,9 +67,13 @@ void Log::write(LogLevel level, std::string_view tag, std::string_view text) {
 LogCapture::LogCapture() {
     id_ = Log::addSink([this](const LogLine& l) { lines_.push_back(l); });
 }
-LogCapture::~LogCapture() { Log::removeSink(id_); }
+LogCapture::~LogCapture() {
+    Log::removeSink(id_);
+}
 
-bool LogCapture::contains(std::string_view text) const { return count(text) > 0; }
+bool LogCapture::contains(std::string_view text) const {
+    return count(text) > 0;
+}
 
 int LogCapture::count(std::string_view text) const {
     int n = 0;

@@ -20,7 +20,7 @@ enum class LogLevel { Debug, Info, Warning, Error };
 
 struct LogLine {
     LogLevel level;
-    std::string tag;   // empty for engine log lines
+    std::string tag;  // empty for engine log lines
     std::string text;
 };
 

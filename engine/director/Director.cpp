@@ -16,9 +16,13 @@ Director& Director::instance() {
     return d;
 }
 
-bool Director::exists() { return g_alive; }
+bool Director::exists() {
+    return g_alive;
+}
 
-Director::Director() : renderer_(std::make_unique<NullRenderer>()) { g_alive = true; }
+Director::Director() : renderer_(std::make_unique<NullRenderer>()) {
+    g_alive = true;
+}
 
 Director::~Director() {
     g_alive = false;
@@ -96,10 +100,16 @@ void Director::requestNext(Scene* scene, bool push, bool afterTransition, bool c
     cleanupRunning_ = cleanupRunning;
 }
 
-void Director::end() { ended_ = true; }
+void Director::end() {
+    ended_ = true;
+}
 
-void Director::pause() { paused_ = true; }
-void Director::resume() { paused_ = false; }
+void Director::pause() {
+    paused_ = true;
+}
+void Director::resume() {
+    paused_ = false;
+}
 
 void Director::finishTransition(TransitionScene* transition, Scene* incoming) {
     if (running_ != transition || !incoming) return;

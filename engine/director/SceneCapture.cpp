@@ -66,7 +66,8 @@ void SceneCapture::drawTurned(Renderer& r, float angle, Vec3 axis, float scale) 
     float c = std::cos(angle), s = std::sin(angle);
     float cx = area_.width * 0.5f, cy = area_.height * 0.5f;
     vertices_.clear();
-    for (auto [x, y] : {std::pair{0.0f, 0.0f}, {area_.width, 0.0f}, {0.0f, area_.height}, {area_.width, area_.height}}) {
+    for (auto [x, y] :
+         {std::pair{0.0f, 0.0f}, {area_.width, 0.0f}, {0.0f, area_.height}, {area_.width, area_.height}}) {
         // Rodrigues' rotation of the corner about the axis through the centre.
         Vec3 v{(x - cx) * scale, (y - cy) * scale, 0};
         float dot = k.x * v.x + k.y * v.y + k.z * v.z;

@@ -86,7 +86,8 @@ bool Scheduler::isScheduled(SEL_SCHEDULE sel, const Ref* target) const {
 size_t Scheduler::timerCount(const Ref* target) const {
     Target* t = find(target);
     if (!t) return 0;
-    return static_cast<size_t>(std::count_if(t->timers.begin(), t->timers.end(), [](const Timer& x) { return !x.removed; }));
+    return static_cast<size_t>(
+        std::count_if(t->timers.begin(), t->timers.end(), [](const Timer& x) { return !x.removed; }));
 }
 
 void Scheduler::scheduleUpdate(Node* target, int priority, bool paused) {
@@ -150,9 +151,8 @@ void Scheduler::update(float dt) {
         updateOrder_.clear();
         for (Target* t : targets_)
             if (t->hasUpdate && !t->updateRemoved) updateOrder_.push_back(static_cast<Node*>(t->target));
-        std::stable_sort(updateOrder_.begin(), updateOrder_.end(), [this](Node* a, Node* b) {
-            return find(a)->updatePriority < find(b)->updatePriority;
-        });
+        std::stable_sort(updateOrder_.begin(), updateOrder_.end(),
+                         [this](Node* a, Node* b) { return find(a)->updatePriority < find(b)->updatePriority; });
         updateOrderDirty_ = false;
     }
     for (size_t i = 0; i < updateOrder_.size(); ++i) {

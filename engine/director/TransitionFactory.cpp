@@ -1,5 +1,5 @@
-#include "engine/director/Transitions.h"
 #include "engine/director/TransitionLooks.h"
+#include "engine/director/Transitions.h"
 
 namespace engine {
 

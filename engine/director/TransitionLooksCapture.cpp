@@ -91,8 +91,8 @@ protected:
                     break;
                 }
                 copy_.capture(r, in_.get(), p);
-                radialFan(Rect{0, 0, w.width, w.height}, {w.width * 0.5f, w.height * 0.5f}, t_,
-                          wipe == Wipe::RadialCW, fan_);
+                radialFan(Rect{0, 0, w.width, w.height}, {w.width * 0.5f, w.height * 0.5f}, t_, wipe == Wipe::RadialCW,
+                          fan_);
                 copy_.drawFan(r, fan_);
                 break;
         }
@@ -110,14 +110,22 @@ protected:
     GridAction* makeEffect() const {
         GridSize tiles{12, 16};  // square tiles on the portrait window
         switch (effect) {
-            case OutGrid::FadeBottomLeft: return FadeOutBLTiles::create(duration_, tiles);
-            case OutGrid::FadeDown: return FadeOutDownTiles::create(duration_, tiles);
-            case OutGrid::FadeTopRight: return FadeOutTRTiles::create(duration_, tiles);
-            case OutGrid::FadeUp: return FadeOutUpTiles::create(duration_, tiles);
-            case OutGrid::PageTurn: return PageTurn3D::create(duration_, {24, 32});
-            case OutGrid::SplitCols: return SplitCols::create(duration_, 3);
-            case OutGrid::SplitRows: return SplitRows::create(duration_, 3);
-            case OutGrid::TurnOffTiles: return TurnOffTiles::create(duration_, tiles);
+            case OutGrid::FadeBottomLeft:
+                return FadeOutBLTiles::create(duration_, tiles);
+            case OutGrid::FadeDown:
+                return FadeOutDownTiles::create(duration_, tiles);
+            case OutGrid::FadeTopRight:
+                return FadeOutTRTiles::create(duration_, tiles);
+            case OutGrid::FadeUp:
+                return FadeOutUpTiles::create(duration_, tiles);
+            case OutGrid::PageTurn:
+                return PageTurn3D::create(duration_, {24, 32});
+            case OutGrid::SplitCols:
+                return SplitCols::create(duration_, 3);
+            case OutGrid::SplitRows:
+                return SplitRows::create(duration_, 3);
+            case OutGrid::TurnOffTiles:
+                return TurnOffTiles::create(duration_, tiles);
         }
         return nullptr;
     }
@@ -145,7 +153,9 @@ T* make(float d, Scene* in) {
 
 }  // namespace
 
-TransitionScene* crossFade(float d, Scene* in) { return make<CrossFade>(d, in); }
+TransitionScene* crossFade(float d, Scene* in) {
+    return make<CrossFade>(d, in);
+}
 
 TransitionScene* flip(float d, Scene* in, Vec3 axis, bool zoom) {
     auto* t = make<Flip>(d, in);

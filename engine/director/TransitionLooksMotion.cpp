@@ -10,7 +10,9 @@
 namespace engine::looks {
 namespace {
 
-float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+float clamp01(float v) {
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
 
 class Slide : public TransitionScene {
 public:
@@ -125,8 +127,14 @@ TransitionScene* fade(float d, Scene* in, Color3B colour) {
     return t;
 }
 
-TransitionScene* jumpZoom(float d, Scene* in) { return make<JumpZoom>(d, in); }
-TransitionScene* rotoZoom(float d, Scene* in) { return make<RotoZoom>(d, in); }
-TransitionScene* shrinkGrow(float d, Scene* in) { return make<ShrinkGrow>(d, in); }
+TransitionScene* jumpZoom(float d, Scene* in) {
+    return make<JumpZoom>(d, in);
+}
+TransitionScene* rotoZoom(float d, Scene* in) {
+    return make<RotoZoom>(d, in);
+}
+TransitionScene* shrinkGrow(float d, Scene* in) {
+    return make<ShrinkGrow>(d, in);
+}
 
 }  // namespace engine::looks

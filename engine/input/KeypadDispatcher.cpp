@@ -8,7 +8,9 @@ void KeypadDispatcher::addDelegate(KeypadDelegate* d) {
     if (d && !isRegistered(d)) delegates_.push_back(d);
 }
 
-void KeypadDispatcher::removeDelegate(KeypadDelegate* d) { std::erase(delegates_, d); }
+void KeypadDispatcher::removeDelegate(KeypadDelegate* d) {
+    std::erase(delegates_, d);
+}
 
 bool KeypadDispatcher::isRegistered(const KeypadDelegate* d) const {
     return std::find(delegates_.begin(), delegates_.end(), d) != delegates_.end();

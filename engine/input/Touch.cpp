@@ -4,8 +4,14 @@
 
 namespace engine {
 
-Vec2 Touch::getLocation() const { return Director::instance().convertToGL(point_); }
-Vec2 Touch::getPreviousLocation() const { return Director::instance().convertToGL(previous_); }
-Vec2 Touch::getStartLocation() const { return Director::instance().convertToGL(start_); }
+Vec2 Touch::getLocation() const {
+    return Director::instance().convertToGL(point_);
+}
+Vec2 Touch::getPreviousLocation() const {
+    return Director::instance().convertToGL(previous_);
+}
+Vec2 Touch::getStartLocation() const {
+    return Director::instance().convertToGL(start_);
+}
 
 }  // namespace engine

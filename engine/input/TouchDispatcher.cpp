@@ -35,8 +35,10 @@ void TouchDispatcher::removeDelegate(TouchDelegate* d) {
     if (!d) return;
     if (dispatchDepth_ > 0) {
         // Stop delivering to it at once, but keep the lists intact.
-        for (auto& h : targeted_) if (h.delegate == d) h.removed = true;
-        for (auto& h : standard_) if (h.delegate == d) h.removed = true;
+        for (auto& h : targeted_)
+            if (h.delegate == d) h.removed = true;
+        for (auto& h : standard_)
+            if (h.delegate == d) h.removed = true;
         pending_.push_back({false, false, d, 0, false});
         return;
     }
@@ -55,8 +57,10 @@ void TouchDispatcher::removeAllDelegates() {
 }
 
 bool TouchDispatcher::isRegistered(const TouchDelegate* d) const {
-    for (auto& h : targeted_) if (h.delegate == d && !h.removed) return true;
-    for (auto& h : standard_) if (h.delegate == d && !h.removed) return true;
+    for (auto& h : targeted_)
+        if (h.delegate == d && !h.removed) return true;
+    for (auto& h : standard_)
+        if (h.delegate == d && !h.removed) return true;
     return false;
 }
 
@@ -65,8 +69,10 @@ void TouchDispatcher::applyPending() {
     pending_.clear();
     for (auto& p : pending) {
         if (p.add) {
-            if (p.targeted) addTargetedDelegate(p.delegate, p.priority, p.swallows);
-            else addStandardDelegate(p.delegate, p.priority);
+            if (p.targeted)
+                addTargetedDelegate(p.delegate, p.priority, p.swallows);
+            else
+                addStandardDelegate(p.delegate, p.priority);
         } else {
             removeDelegate(p.delegate);
         }
@@ -88,8 +94,16 @@ void TouchDispatcher::dispatch(TouchPhase phase, const TouchSet& touches) {
     // Keep every handler's owner alive for the whole dispatch: a handler may
     // replace the scene that holds the others.
     size_t ownersStart = owners_.size();  // dispatches may nest (a handler injecting touches)
-    for (auto& h : targeted_) if (Ref* o = h.delegate->touchDelegateOwner()) { o->retain(); owners_.push_back(o); }
-    for (auto& h : standard_) if (Ref* o = h.delegate->touchDelegateOwner()) { o->retain(); owners_.push_back(o); }
+    for (auto& h : targeted_)
+        if (Ref* o = h.delegate->touchDelegateOwner()) {
+            o->retain();
+            owners_.push_back(o);
+        }
+    for (auto& h : standard_)
+        if (Ref* o = h.delegate->touchDelegateOwner()) {
+            o->retain();
+            owners_.push_back(o);
+        }
 
     for (size_t i = 0; i < targeted_.size() && !remaining.empty(); ++i) {
         for (Touch* t : touches) {
@@ -99,8 +113,7 @@ void TouchDispatcher::dispatch(TouchPhase phase, const TouchSet& touches) {
             if (phase == TouchPhase::Began) {
                 claimed = h.delegate->touchBegan(t, &event);
                 auto& cl = targeted_[i].claimed;
-                if (claimed && !targeted_[i].removed && std::find(cl.begin(), cl.end(), t) == cl.end())
-                    cl.push_back(t);
+                if (claimed && !targeted_[i].removed && std::find(cl.begin(), cl.end(), t) == cl.end()) cl.push_back(t);
             } else {
                 auto& cl = targeted_[i].claimed;
                 auto it = std::find(cl.begin(), cl.end(), t);
@@ -109,9 +122,12 @@ void TouchDispatcher::dispatch(TouchPhase phase, const TouchSet& touches) {
                     if (phase == TouchPhase::Moved) {
                         h.delegate->touchMoved(t, &event);
                     } else {
-                        targeted_[i].claimed.erase(std::find(targeted_[i].claimed.begin(), targeted_[i].claimed.end(), t));
-                        if (phase == TouchPhase::Ended) h.delegate->touchEnded(t, &event);
-                        else h.delegate->touchCancelled(t, &event);
+                        targeted_[i].claimed.erase(
+                            std::find(targeted_[i].claimed.begin(), targeted_[i].claimed.end(), t));
+                        if (phase == TouchPhase::Ended)
+                            h.delegate->touchEnded(t, &event);
+                        else
+                            h.delegate->touchCancelled(t, &event);
                     }
                 }
             }
@@ -124,10 +140,18 @@ void TouchDispatcher::dispatch(TouchPhase phase, const TouchSet& touches) {
             if (standard_[i].removed) continue;
             TouchDelegate* d = standard_[i].delegate;
             switch (phase) {
-                case TouchPhase::Began: d->touchesBegan(remaining, &event); break;
-                case TouchPhase::Moved: d->touchesMoved(remaining, &event); break;
-                case TouchPhase::Ended: d->touchesEnded(remaining, &event); break;
-                case TouchPhase::Cancelled: d->touchesCancelled(remaining, &event); break;
+                case TouchPhase::Began:
+                    d->touchesBegan(remaining, &event);
+                    break;
+                case TouchPhase::Moved:
+                    d->touchesMoved(remaining, &event);
+                    break;
+                case TouchPhase::Ended:
+                    d->touchesEnded(remaining, &event);
+                    break;
+                case TouchPhase::Cancelled:
+                    d->touchesCancelled(remaining, &event);
+                    break;
             }
         }
     }

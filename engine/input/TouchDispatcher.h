@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
-
 #include "engine/input/Touch.h"
 
 namespace engine {

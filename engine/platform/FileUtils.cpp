@@ -1,14 +1,15 @@
 #include "engine/platform/FileUtils.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 #include "engine/base/Log.h"
 
@@ -151,7 +152,10 @@ bool FileUtils::writeFileAtomically(const std::string& path, std::span<const uin
         }
         done += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0) { ::close(fd); return fail("cannot sync"); }
+    if (::fsync(fd) != 0) {
+        ::close(fd);
+        return fail("cannot sync");
+    }
     if (::close(fd) != 0) return fail("cannot close");
     if (::rename(tmp.c_str(), path.c_str()) != 0) return fail("cannot rename");
     return true;

@@ -16,8 +16,7 @@ namespace {
 // claim 60000 x 60000 pixels in a few bytes.
 const char* refusePicture(std::span<const uint8_t> bytes) {
     static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (bytes.size() < 24 || std::memcmp(bytes.data(), kSignature, sizeof kSignature) != 0)
-        return "not a PNG picture";
+    if (bytes.size() < 24 || std::memcmp(bytes.data(), kSignature, sizeof kSignature) != 0) return "not a PNG picture";
     auto be32 = [&](size_t at) {
         return (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) | (uint32_t{bytes[at + 2]} << 8) |
                uint32_t{bytes[at + 3]};
@@ -103,7 +102,10 @@ std::vector<uint8_t> Image::encodePng(bool withAlpha) const {
     rw->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
     rw->size = [](SDL_RWops*) -> Sint64 { return -1; };
     rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    rw->close = [](SDL_RWops* ctx) -> int { SDL_FreeRW(ctx); return 0; };
+    rw->close = [](SDL_RWops* ctx) -> int {
+        SDL_FreeRW(ctx);
+        return 0;
+    };
     if (IMG_SavePNG_RW(s, rw, 1) != 0) out.clear();
     SDL_FreeSurface(s);
     return out;

@@ -28,9 +28,12 @@ std::optional<PlistDict> PlistDict::parse(std::string_view xml, std::string* err
             continue;
         }
         if (key.empty()) continue;
-        if (name == "true") out.values_[key] = "1";
-        else if (name == "false") out.values_[key] = "0";
-        else if (name == "real" || name == "integer" || name == "string") out.values_[key] = n.child_value();
+        if (name == "true")
+            out.values_[key] = "1";
+        else if (name == "false")
+            out.values_[key] = "0";
+        else if (name == "real" || name == "integer" || name == "string")
+            out.values_[key] = n.child_value();
         key.clear();
     }
     return out;

@@ -1,12 +1,11 @@
 #include "engine/platform/UserDefault.h"
 
-#include <pugixml.hpp>
-
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <pugixml.hpp>
 #include <sstream>
 #include <string_view>
 
@@ -58,14 +57,18 @@ void UserDefault::load(const std::string& path) {
     overBound_ = false;
     std::string text, why;
     switch (FileUtils::readRegularFile(path, kLargestFile, text, why)) {
-        case FileUtils::ReadStatus::Absent: return;
+        case FileUtils::ReadStatus::Absent:
+            return;
         case FileUtils::ReadStatus::Unreadable:
             leaveFileAlone_ = true;
             log("UserDefault: cannot read \"%s\" (%s); running on defaults in memory and leaving the file as it is",
                 path, why);
             return;
-        case FileUtils::ReadStatus::TooBig: setAside("too big: " + why); return;
-        case FileUtils::ReadStatus::Read: break;
+        case FileUtils::ReadStatus::TooBig:
+            setAside("too big: " + why);
+            return;
+        case FileUtils::ReadStatus::Read:
+            break;
     }
     if (!readValues(text)) return;
     if (overBound_)
@@ -129,10 +132,18 @@ std::string UserDefault::getStringForKey(const std::string& key, const std::stri
     return it == values_.end() ? def : it->second;
 }
 
-void UserDefault::setBoolForKey(const std::string& key, bool v) { setStringForKey(key, v ? "true" : "false"); }
-void UserDefault::setIntegerForKey(const std::string& key, int v) { setStringForKey(key, std::to_string(v)); }
-void UserDefault::setFloatForKey(const std::string& key, float v) { setStringForKey(key, format("%.9g", v)); }
-void UserDefault::setDoubleForKey(const std::string& key, double v) { setStringForKey(key, format("%.17g", v)); }
+void UserDefault::setBoolForKey(const std::string& key, bool v) {
+    setStringForKey(key, v ? "true" : "false");
+}
+void UserDefault::setIntegerForKey(const std::string& key, int v) {
+    setStringForKey(key, std::to_string(v));
+}
+void UserDefault::setFloatForKey(const std::string& key, float v) {
+    setStringForKey(key, format("%.9g", v));
+}
+void UserDefault::setDoubleForKey(const std::string& key, double v) {
+    setStringForKey(key, format("%.17g", v));
+}
 void UserDefault::setStringForKey(const std::string& key, const std::string& v) {
     ensureLoaded();
     // Over the bound, a new key takes the place of one read from the file

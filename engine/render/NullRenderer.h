@@ -21,8 +21,13 @@ public:
     uint32_t createTexture(int, int, const uint8_t*) override { return nextHandle_++; }
     void updateTexture(uint32_t, int, int, const uint8_t*) override {}
     void deleteTexture(uint32_t) override {}
-    void bindRenderTarget(RenderTarget* t) override { flush(); bound_ = t; }
-    void releaseRenderTarget(RenderTarget* t) override { if (bound_ == t) bound_ = nullptr; }
+    void bindRenderTarget(RenderTarget* t) override {
+        flush();
+        bound_ = t;
+    }
+    void releaseRenderTarget(RenderTarget* t) override {
+        if (bound_ == t) bound_ = nullptr;
+    }
     RenderTarget* boundRenderTarget() const override { return bound_; }
     bool readPixels(int, int, int w, int h, uint8_t* out) override;
     bool wantsFrames() const override { return false; }

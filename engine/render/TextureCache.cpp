@@ -72,8 +72,8 @@ size_t TextureCache::totalBytes() const {
 
 void TextureCache::dumpCachedTextureInfo() const {
     for (auto& [k, t] : textures_)
-        log("\"%s\" rc=%d id=%u %d x %d => %zu KB", k, t->refCount(), t->handle(), t->pixelWidth(),
-            t->pixelHeight(), t->memoryBytes() / 1024);
+        log("\"%s\" rc=%d id=%u %d x %d => %zu KB", k, t->refCount(), t->handle(), t->pixelWidth(), t->pixelHeight(),
+            t->memoryBytes() / 1024);
     log("TextureCache dumpDebugInfo: %zu textures, for %zu KB (%.2f MB)", textures_.size(), totalBytes() / 1024,
         static_cast<double>(totalBytes()) / (1024.0 * 1024.0));
 }

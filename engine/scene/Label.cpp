@@ -70,7 +70,9 @@ bool Label::init(const std::string& text, const std::string& font, float size, f
     return true;
 }
 
-Label::~Label() { NotificationCenter::instance().removeObserver(this); }
+Label::~Label() {
+    NotificationCenter::instance().removeObserver(this);
+}
 
 void Label::setString(const std::string& text) {
     if (text == text_) return;
@@ -104,8 +106,10 @@ void Label::render() {
     img.height = rgba->h;
     img.rgba.assign(static_cast<size_t>(img.width) * img.height * 4, 0);
     int x0 = 0;
-    if (alignment_ == TextAlignment::Center) x0 = (img.width - rgba->w) / 2;
-    else if (alignment_ == TextAlignment::Right) x0 = img.width - rgba->w;
+    if (alignment_ == TextAlignment::Center)
+        x0 = (img.width - rgba->w) / 2;
+    else if (alignment_ == TextAlignment::Right)
+        x0 = img.width - rgba->w;
     for (int y = 0; y < rgba->h; ++y) {
         const auto* src = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
         std::copy_n(src, static_cast<size_t>(rgba->w) * 4,

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Layer* Layer::create() { return createAutoreleased<Layer>(); }
+Layer* Layer::create() {
+    return createAutoreleased<Layer>();
+}
 
 bool Layer::init() {
     setIgnoreAnchorPointForPosition(true);
@@ -15,22 +17,28 @@ bool Layer::init() {
     return true;
 }
 
-void Layer::registerWithTouchDispatcher() { Director::instance().touchDispatcher().addStandardDelegate(this, 0); }
+void Layer::registerWithTouchDispatcher() {
+    Director::instance().touchDispatcher().addStandardDelegate(this, 0);
+}
 
 void Layer::setTouchEnabled(bool enabled) {
     if (touchEnabled_ == enabled) return;
     touchEnabled_ = enabled;
     if (!running_) return;
-    if (enabled) registerWithTouchDispatcher();
-    else Director::instance().touchDispatcher().removeDelegate(this);
+    if (enabled)
+        registerWithTouchDispatcher();
+    else
+        Director::instance().touchDispatcher().removeDelegate(this);
 }
 
 void Layer::setKeypadEnabled(bool enabled) {
     if (keypadEnabled_ == enabled) return;
     keypadEnabled_ = enabled;
     if (!running_) return;
-    if (enabled) Director::instance().keypadDispatcher().addDelegate(this);
-    else Director::instance().keypadDispatcher().removeDelegate(this);
+    if (enabled)
+        Director::instance().keypadDispatcher().addDelegate(this);
+    else
+        Director::instance().keypadDispatcher().removeDelegate(this);
 }
 
 void Layer::onEnter() {
@@ -45,7 +53,9 @@ void Layer::onExit() {
     Node::onExit();
 }
 
-ColorLayer* ColorLayer::create(const Color4B& color) { return createAutoreleased<ColorLayer>(color); }
+ColorLayer* ColorLayer::create(const Color4B& color) {
+    return createAutoreleased<ColorLayer>(color);
+}
 ColorLayer* ColorLayer::create(const Color4B& color, float w, float h) {
     return createAutoreleased<ColorLayer>(color, w, h);
 }

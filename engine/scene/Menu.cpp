@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Menu* Menu::create() { return createAutoreleased<Menu>(); }
+Menu* Menu::create() {
+    return createAutoreleased<Menu>();
+}
 
 Menu* Menu::createWithItems(const std::vector<MenuItem*>& items) {
     auto* m = new Menu();
@@ -16,7 +18,9 @@ Menu* Menu::createWithItems(const std::vector<MenuItem*>& items) {
     return m;
 }
 
-bool Menu::init() { return initWithItems({}); }
+bool Menu::init() {
+    return initWithItems({});
+}
 
 bool Menu::initWithItems(const std::vector<MenuItem*>& items) {
     if (!Layer::init()) return false;

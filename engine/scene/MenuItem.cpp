@@ -62,8 +62,12 @@ void MenuItemSprite::setNormalImage(Node* image) {
     replaceImage(normal_, image, kNormalTag);
     if (normal_) setContentSize(normal_->getContentSize());
 }
-void MenuItemSprite::setSelectedImage(Node* image) { replaceImage(selectedImage_, image, kSelectedTag); }
-void MenuItemSprite::setDisabledImage(Node* image) { replaceImage(disabled_, image, kDisabledTag); }
+void MenuItemSprite::setSelectedImage(Node* image) {
+    replaceImage(selectedImage_, image, kSelectedTag);
+}
+void MenuItemSprite::setDisabledImage(Node* image) {
+    replaceImage(disabled_, image, kDisabledTag);
+}
 
 void MenuItemSprite::updateImagesVisibility() {
     if (enabled_) {
@@ -111,8 +115,8 @@ MenuItemImage* MenuItemImage::create(const std::string& normal, const std::strin
                                      const std::string& disabled, Ref* target, SEL_MenuHandler selector) {
     auto* item = new MenuItemImage();
     Node* d = disabled.empty() ? nullptr : Sprite::create(disabled);
-    item->MenuItemSprite::init(Sprite::create(normal), selected.empty() ? nullptr : Sprite::create(selected), d,
-                               target, selector);
+    item->MenuItemSprite::init(Sprite::create(normal), selected.empty() ? nullptr : Sprite::create(selected), d, target,
+                               selector);
     item->autorelease();
     return item;
 }

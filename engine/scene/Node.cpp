@@ -20,7 +20,9 @@ bool childLess(const Node* a, const Node* b) {
 }
 }  // namespace
 
-Node* Node::create() { return createAutoreleased<Node>(); }
+Node* Node::create() {
+    return createAutoreleased<Node>();
+}
 
 Node::Node() = default;
 
@@ -38,8 +40,12 @@ Node::~Node() {
     if (grid_) grid_->release();
 }
 
-void Node::addChild(Node* child) { addChild(child, child ? child->zOrder_ : 0); }
-void Node::addChild(Node* child, int z) { addChild(child, z, child ? child->tag_ : kNodeTagInvalid); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->zOrder_ : 0);
+}
+void Node::addChild(Node* child, int z) {
+    addChild(child, z, child ? child->tag_ : kNodeTagInvalid);
+}
 
 void Node::addChild(Node* child, int z, int tag) {
     if (!child || child->parent_ || child == this) return;
@@ -125,18 +131,34 @@ void Node::sortAllChildren() {
     reorderDirty_ = false;
 }
 
-void Node::setPosition(const Vec2& p) { position_ = p; }
-void Node::setAnchorPoint(const Vec2& a) { anchor_ = a; }
-void Node::setContentSize(const Size& s) { contentSize_ = s; }
-void Node::setScale(float s) { scaleX_ = scaleY_ = s; }
+void Node::setPosition(const Vec2& p) {
+    position_ = p;
+}
+void Node::setAnchorPoint(const Vec2& a) {
+    anchor_ = a;
+}
+void Node::setContentSize(const Size& s) {
+    contentSize_ = s;
+}
+void Node::setScale(float s) {
+    scaleX_ = scaleY_ = s;
+}
 void Node::setScale(float sx, float sy) {
     setScaleX(sx);
     setScaleY(sy);
 }
-void Node::setScaleX(float s) { scaleX_ = s; }
-void Node::setScaleY(float s) { scaleY_ = s; }
-void Node::setRotation(float d) { rotation_ = d; }
-void Node::setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
+void Node::setScaleX(float s) {
+    scaleX_ = s;
+}
+void Node::setScaleY(float s) {
+    scaleY_ = s;
+}
+void Node::setRotation(float d) {
+    rotation_ = d;
+}
+void Node::setIgnoreAnchorPointForPosition(bool ignore) {
+    ignoreAnchor_ = ignore;
+}
 
 AffineTransform Node::nodeToParentTransform() const {
     Vec2 ap = getAnchorPointInPoints();
@@ -166,7 +188,9 @@ AffineTransform Node::nodeToWorldTransform() const {
     return t;
 }
 
-Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const { return convertToNodeSpace(touch->getLocation()); }
+Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const {
+    return convertToNodeSpace(touch->getLocation());
+}
 
 Rect Node::boundingBox() const {
     return nodeToParentTransform().apply(Rect{0, 0, contentSize_.width, contentSize_.height});
@@ -205,9 +229,15 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAllActions() { Director::instance().actionManager().removeAllActionsFromTarget(this); }
-void Node::stopAction(Action* a) { Director::instance().actionManager().removeAction(a); }
-void Node::stopActionByTag(int tag) { Director::instance().actionManager().removeActionByTag(tag, this); }
+void Node::stopAllActions() {
+    Director::instance().actionManager().removeAllActionsFromTarget(this);
+}
+void Node::stopAction(Action* a) {
+    Director::instance().actionManager().removeAction(a);
+}
+void Node::stopActionByTag(int tag) {
+    Director::instance().actionManager().removeActionByTag(tag, this);
+}
 Action* Node::getActionByTag(int tag) const {
     return Director::instance().actionManager().getActionByTag(tag, this);
 }
@@ -215,19 +245,33 @@ unsigned Node::numberOfRunningActions() const {
     return Director::instance().actionManager().numberOfRunningActionsInTarget(this);
 }
 
-void Node::schedule(SEL_SCHEDULE sel) { schedule(sel, 0.0f, kRepeatForever, 0.0f); }
-void Node::schedule(SEL_SCHEDULE sel, float interval) { schedule(sel, interval, kRepeatForever, 0.0f); }
+void Node::schedule(SEL_SCHEDULE sel) {
+    schedule(sel, 0.0f, kRepeatForever, 0.0f);
+}
+void Node::schedule(SEL_SCHEDULE sel, float interval) {
+    schedule(sel, interval, kRepeatForever, 0.0f);
+}
 void Node::schedule(SEL_SCHEDULE sel, float interval, unsigned repeat, float delay) {
     Director::instance().scheduler().schedule(sel, this, interval, repeat, delay, !running_);
 }
-void Node::scheduleOnce(SEL_SCHEDULE sel, float delay) { schedule(sel, 0.0f, 0, delay); }
-void Node::unschedule(SEL_SCHEDULE sel) { Director::instance().scheduler().unschedule(sel, this); }
-void Node::unscheduleAllSelectors() { Director::instance().scheduler().unscheduleAllForTarget(this); }
-void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
+void Node::scheduleOnce(SEL_SCHEDULE sel, float delay) {
+    schedule(sel, 0.0f, 0, delay);
+}
+void Node::unschedule(SEL_SCHEDULE sel) {
+    Director::instance().scheduler().unschedule(sel, this);
+}
+void Node::unscheduleAllSelectors() {
+    Director::instance().scheduler().unscheduleAllForTarget(this);
+}
+void Node::scheduleUpdate() {
+    scheduleUpdateWithPriority(0);
+}
 void Node::scheduleUpdateWithPriority(int priority) {
     Director::instance().scheduler().scheduleUpdate(this, priority, !running_);
 }
-void Node::unscheduleUpdate() { Director::instance().scheduler().unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+    Director::instance().scheduler().unscheduleUpdate(this);
+}
 
 void Node::pauseSchedulerAndActions() {
     Director::instance().scheduler().pauseTarget(this);

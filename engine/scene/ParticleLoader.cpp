@@ -14,7 +14,9 @@ constexpr unsigned kMostParticles = 20000;  // beyond this a file is taken as br
 
 // A whole number in [lo, hi]; checked before any cast, which would be
 // undefined for NaN or a value out of the integer's range.
-bool wholeIn(float f, float lo, float hi) { return f >= lo && f <= hi && f == std::floor(f); }
+bool wholeIn(float f, float lo, float hi) {
+    return f >= lo && f <= hi && f == std::floor(f);
+}
 
 bool validBlendFactor(float f) {
     if (!wholeIn(f, 0, static_cast<float>(blend::kOneMinusDstColor))) return false;
@@ -63,7 +65,7 @@ bool ParticleSystem::configFromDictionary(const PlistDict& dict, ParticleConfig&
     c.lifeVar = d("particleLifespanVariance");
     // Without a rate, the system keeps itself full.
     c.emissionRate = dict.has("emissionRate") ? d("emissionRate")
-                                           : (c.life > 0 ? static_cast<float>(c.maxParticles) / c.life : 0.0f);
+                                              : (c.life > 0 ? static_cast<float>(c.maxParticles) / c.life : 0.0f);
     c.startColor = d.colour("startColor", {1, 1, 1, 1});
     c.startColorVar = d.colour("startColorVariance", {0, 0, 0, 0});
     c.endColor = d.colour("finishColor", {1, 1, 1, 0});

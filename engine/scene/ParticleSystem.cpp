@@ -10,10 +10,16 @@ namespace engine {
 namespace {
 
 // Uniform in [-1, 1].
-float spread() { return static_cast<float>(Random::next() % 2000001u) / 1000000.0f - 1.0f; }
+float spread() {
+    return static_cast<float>(Random::next() % 2000001u) / 1000000.0f - 1.0f;
+}
 // NaN (a colour sum that overflowed) counts as 0, so byte() never casts it.
-float clamp01(float v) { return !(v > 0) ? 0 : (v > 1 ? 1 : v); }
-uint8_t byte(float v) { return static_cast<uint8_t>(clamp01(v) * 255.0f + 0.5f); }
+float clamp01(float v) {
+    return !(v > 0) ? 0 : (v > 1 ? 1 : v);
+}
+uint8_t byte(float v) {
+    return static_cast<uint8_t>(clamp01(v) * 255.0f + 0.5f);
+}
 
 Color4F vary(const Color4F& c, const Color4F& v) {
     return {clamp01(c.r + v.r * spread()), clamp01(c.g + v.g * spread()), clamp01(c.b + v.b * spread()),
@@ -22,7 +28,9 @@ Color4F vary(const Color4F& c, const Color4F& v) {
 
 }  // namespace
 
-ParticleSystem* ParticleSystem::create(const std::string& file) { return createAutoreleased<ParticleSystem>(file); }
+ParticleSystem* ParticleSystem::create(const std::string& file) {
+    return createAutoreleased<ParticleSystem>(file);
+}
 
 ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& c, Texture2D* t) {
     return createAutoreleased<ParticleSystem>(c, t);
@@ -67,9 +75,12 @@ void ParticleSystem::stopSystem() {
 
 Vec2 ParticleSystem::emitterOrigin() const {
     switch (config_.positionType) {
-        case ParticlePositionType::Free: return convertToWorldSpace({0, 0});
-        case ParticlePositionType::Relative: return position_;
-        case ParticlePositionType::Grouped: break;
+        case ParticlePositionType::Free:
+            return convertToWorldSpace({0, 0});
+        case ParticlePositionType::Relative:
+            return position_;
+        case ParticlePositionType::Grouped:
+            break;
     }
     return {0, 0};
 }
@@ -159,8 +170,10 @@ void ParticleSystem::draw(Renderer& r, const AffineTransform& world) {
     // Particles born elsewhere (free, relative) are placed back into the
     // node's space, where the world transform applies to them all.
     AffineTransform toLocal;
-    if (config_.positionType == ParticlePositionType::Free) toLocal = world.inverted();
-    else if (config_.positionType == ParticlePositionType::Relative) toLocal = parentToNodeTransform();
+    if (config_.positionType == ParticlePositionType::Free)
+        toLocal = world.inverted();
+    else if (config_.positionType == ParticlePositionType::Relative)
+        toLocal = parentToNodeTransform();
     const bool grouped = config_.positionType == ParticlePositionType::Grouped;
     for (unsigned i = 0; i < count_; ++i) {
         const Particle& p = particles_[i];

@@ -56,7 +56,10 @@ public:
     static ParticleSystem* createWithConfig(const ParticleConfig& config, Texture2D* texture);
     bool initWithFile(const std::string& plistFile);
     bool initWithConfig(const ParticleConfig& config, Texture2D* texture);
-    bool init(const std::string& plistFile) { initWithFile(plistFile); return true; }
+    bool init(const std::string& plistFile) {
+        initWithFile(plistFile);
+        return true;
+    }
     bool init(const ParticleConfig& config, Texture2D* texture) { return initWithConfig(config, texture); }
 
     // Whether the file could be used; an empty system never emits.

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-ProgressTimer* ProgressTimer::create(Sprite* sprite) { return createAutoreleased<ProgressTimer>(sprite); }
+ProgressTimer* ProgressTimer::create(Sprite* sprite) {
+    return createAutoreleased<ProgressTimer>(sprite);
+}
 
 bool ProgressTimer::initWithSprite(Sprite* sprite) {
     setAnchorPoint({0.5f, 0.5f});
@@ -21,9 +23,13 @@ void ProgressTimer::setSprite(Sprite* sprite) {
     setContentSize(sprite ? sprite->getContentSize() : Size{});
 }
 
-void ProgressTimer::setPercentage(float p) { percentage_ = std::clamp(p, 0.0f, 100.0f); }
+void ProgressTimer::setPercentage(float p) {
+    percentage_ = std::clamp(p, 0.0f, 100.0f);
+}
 
-void ProgressTimer::setMidpoint(Vec2 m) { midpoint_ = {std::clamp(m.x, 0.0f, 1.0f), std::clamp(m.y, 0.0f, 1.0f)}; }
+void ProgressTimer::setMidpoint(Vec2 m) {
+    midpoint_ = {std::clamp(m.x, 0.0f, 1.0f), std::clamp(m.y, 0.0f, 1.0f)};
+}
 
 Rect ProgressTimer::barRect() const {
     float a = percentage_ / 100.0f;
@@ -53,9 +59,9 @@ void ProgressTimer::draw(Renderer& r, const AffineTransform& world) {
     if (type_ == ProgressTimerType::Bar) {
         Rect u = barRect();
         Vec2 uv0 = uvAt({u.minX(), u.maxY()}), uv1 = uvAt({u.maxX(), u.minY()});
-        Quad q = makeQuad(world, Rect{u.minX() * cs.width, u.minY() * cs.height, u.size.width * cs.width,
-                                      u.size.height * cs.height},
-                          Rect{uv0.x, uv0.y, uv1.x - uv0.x, uv1.y - uv0.y}, colour);
+        Quad q = makeQuad(
+            world, Rect{u.minX() * cs.width, u.minY() * cs.height, u.size.width * cs.width, u.size.height * cs.height},
+            Rect{uv0.x, uv0.y, uv1.x - uv0.x, uv1.y - uv0.y}, colour);
         r.drawQuads(sprite_->getTexture(), sprite_->getBlendFunc(), {&q, 1});
         return;
     }

@@ -124,7 +124,8 @@ void RenderTexture::restoreContent() {
             flipped.rgba.resize(saved_.size());
             const size_t row = static_cast<size_t>(width_) * 4;
             for (int y = 0; y < height_; ++y)
-                std::copy_n(&saved_[static_cast<size_t>(height_ - 1 - y) * row], row, &flipped.rgba[static_cast<size_t>(y) * row]);
+                std::copy_n(&saved_[static_cast<size_t>(height_ - 1 - y) * row], row,
+                            &flipped.rgba[static_cast<size_t>(y) * row]);
             r.updateTexture(texture_->handle(), width_, height_, flipped.rgba.data());
         } else {
             clear(0, 0, 0, 0);

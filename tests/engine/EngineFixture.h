@@ -29,8 +29,10 @@ protected:
     // Runs (or replaces with) a scene and steps one frame so it is entered.
     engine::Scene* runScene(engine::Scene* s = nullptr) {
         if (!s) s = engine::Scene::create();
-        if (director().getRunningScene()) director().replaceScene(s);
-        else director().runWithScene(s);
+        if (director().getRunningScene())
+            director().replaceScene(s);
+        else
+            director().runWithScene(s);
         step();
         return s;
     }

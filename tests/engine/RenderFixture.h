@@ -97,4 +97,3 @@ inline ::testing::AssertionResult near(Color4B got, Color4B want, int tolerance)
 }
 
 }  // namespace engine::test
-

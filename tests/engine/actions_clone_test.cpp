@@ -23,7 +23,9 @@ struct CloneCase {
     std::function<Action*()> make;
 };
 
-void PrintTo(const CloneCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CloneCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Clone : public ActionsTest, public ::testing::WithParamInterface<CloneCase> {
 protected:
@@ -74,10 +76,22 @@ TEST_P(Clone, CopiesRunLikeTheOriginalOnTheirOwnNodes) {
 INSTANTIATE_TEST_SUITE_P(
     Actions, Clone,
     ::testing::Values(
-        CloneCase{"MoveTo", [] { return MoveTo::create(0.5f, Vec2{100, 0}); }},
-        CloneCase{"MoveBy", [] { return MoveBy::create(0.5f, Vec2{-30, 40}); }},
-        CloneCase{"JumpTo", [] { return JumpTo::create(1.0f, Vec2{300, -200}, 120, 1); }},
-        CloneCase{"JumpBy", [] { return JumpBy::create(1.0f, Vec2{30, 0}, 20, 3); }},
+        CloneCase{"MoveTo",
+                  [] {
+                      return MoveTo::create(0.5f, Vec2{100, 0});
+                  }},
+        CloneCase{"MoveBy",
+                  [] {
+                      return MoveBy::create(0.5f, Vec2{-30, 40});
+                  }},
+        CloneCase{"JumpTo",
+                  [] {
+                      return JumpTo::create(1.0f, Vec2{300, -200}, 120, 1);
+                  }},
+        CloneCase{"JumpBy",
+                  [] {
+                      return JumpBy::create(1.0f, Vec2{30, 0}, 20, 3);
+                  }},
         CloneCase{"ScaleToXY", [] { return ScaleTo::create(0.4f, 2.0f, 0.5f); }},
         CloneCase{"ScaleBy", [] { return ScaleBy::create(0.4f, 2.0f); }},
         CloneCase{"RotateTo", [] { return RotateTo::create(0.4f, -100); }},
@@ -85,23 +99,38 @@ INSTANTIATE_TEST_SUITE_P(
         CloneCase{"FadeIn", [] { return FadeIn::create(0.2f); }},
         CloneCase{"FadeOut", [] { return FadeOut::create(0.2f); }},
         CloneCase{"FadeTo", [] { return FadeTo::create(0.2f, 200); }},
-        CloneCase{"Instants", [] {
+        CloneCase{"Instants",
+                  [] {
                       return Sequence::create(Hide::create(), DelayTime::create(0.3f), ToggleVisibility::create(),
                                               Place::create(Vec2{1, 2}), nullptr);
                   }},
-        CloneCase{"DebrisSpawn", [] {
-                      return Spawn::create(FadeIn::create(0.2f), JumpTo::create(1.5f, Vec2{412, -200}, 180, 1),
-                                           nullptr);
+        CloneCase{
+            "DebrisSpawn",
+            [] {
+                return Spawn::create(FadeIn::create(0.2f), JumpTo::create(1.5f, Vec2{412, -200}, 180, 1), nullptr);
+            }},
+        CloneCase{"Repeat",
+                  [] {
+                      return Repeat::create(MoveBy::create(0.2f, Vec2{5, 0}), 3);
                   }},
-        CloneCase{"Repeat", [] { return Repeat::create(MoveBy::create(0.2f, Vec2{5, 0}), 3); }},
-        CloneCase{"RepeatForever", [] {
+        CloneCase{"RepeatForever",
+                  [] {
                       return RepeatForever::create(
                           Sequence::create(ScaleTo::create(0.1f, 2), ScaleTo::create(0.15f, 1), nullptr));
                   }},
-        CloneCase{"Eased", [] { return EaseBackOut::create(MoveTo::create(0.5f, Vec2{50, 50})); }},
+        CloneCase{"Eased",
+                  [] {
+                      return EaseBackOut::create(MoveTo::create(0.5f, Vec2{50, 50}));
+                  }},
         CloneCase{"ElasticInOut", [] { return EaseElasticInOut::create(RotateBy::create(0.5f, 90), 0.2f); }},
-        CloneCase{"Speed", [] { return Speed::create(MoveBy::create(1.0f, Vec2{60, 0}), 1.5f); }},
-        CloneCase{"ReverseTime", [] { return ReverseTime::create(MoveBy::create(0.5f, Vec2{60, 0})); }}),
+        CloneCase{"Speed",
+                  [] {
+                      return Speed::create(MoveBy::create(1.0f, Vec2{60, 0}), 1.5f);
+                  }},
+        CloneCase{"ReverseTime",
+                  [] {
+                      return ReverseTime::create(MoveBy::create(0.5f, Vec2{60, 0}));
+                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using CloneDebris = ActionsTest;
@@ -109,8 +138,7 @@ using CloneDebris = ActionsTest;
 TEST_F(CloneDebris, EachSpriteRunsItsOwnCopyFromItsOwnStart) {
     // As the teeth pass does: one spawn built per pass, a copy per debris
     // sprite, sprites added on different frames.
-    RefPtr<Action> motion =
-        Spawn::create(FadeIn::create(0.2f), JumpTo::create(1.5f, Vec2{412, -200}, 180, 1), nullptr);
+    RefPtr<Action> motion = Spawn::create(FadeIn::create(0.2f), JumpTo::create(1.5f, Vec2{412, -200}, 180, 1), nullptr);
     std::vector<RefPtr<Node>> debris;
     for (int i = 0; i < 3; ++i) {
         RefPtr<Node> d = addNode();

@@ -16,7 +16,9 @@ struct CurveCase {
     float expected;
 };
 
-void PrintTo(const CurveCase& c, std::ostream* os) { *os << c.name << "(" << c.at << ")"; }
+void PrintTo(const CurveCase& c, std::ostream* os) {
+    *os << c.name << "(" << c.at << ")";
+}
 
 class Curve : public ::testing::TestWithParam<CurveCase> {};
 
@@ -59,7 +61,9 @@ struct WrapperCase {
     float halfWay;  // x after 30 frames
 };
 
-void PrintTo(const WrapperCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WrapperCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Wrapper : public ActionsTest, public ::testing::WithParamInterface<WrapperCase> {};
 

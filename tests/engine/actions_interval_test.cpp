@@ -23,11 +23,13 @@ struct LeafCase {
     const char* name;
     std::function<void(Node*)> prepare;
     std::function<FiniteTimeAction*()> make;  // every case lasts 1 s
-    NodeState half;                            // after 30 frames
-    NodeState end;                             // after 60 frames
+    NodeState half;                           // after 30 frames
+    NodeState end;                            // after 60 frames
 };
 
-void PrintTo(const LeafCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LeafCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Leaf : public ActionsTest, public ::testing::WithParamInterface<LeafCase> {};
 
@@ -68,28 +70,67 @@ auto at(float x, float y) {
 INSTANTIATE_TEST_SUITE_P(
     Actions, Leaf,
     ::testing::Values(
-        LeafCase{"MoveTo", at(10, 20), [] { return MoveTo::create(1, Vec2{110.1f, -79.9f}); },
-                 {{60.05f, -29.95f}}, {{110.1f, -79.9f}}},
-        LeafCase{"MoveBy", at(10, 20), [] { return MoveBy::create(1, Vec2{100, -100}); }, {{60, -30}}, {{110, -80}}},
-        LeafCase{"ScaleToUniform", [](Node* n) { n->setScale(2); }, [] { return ScaleTo::create(1, 1.0417f); },
-                 {{}, 1.52085f, 1.52085f}, {{}, 1.0417f, 1.0417f}},
-        LeafCase{"ScaleToXY", nullptr, [] { return ScaleTo::create(1, 1.25f, 3.0f); }, {{}, 1.125f, 2.0f},
+        LeafCase{"MoveTo",
+                 at(10, 20),
+                 [] {
+                     return MoveTo::create(1, Vec2{110.1f, -79.9f});
+                 },
+                 {{60.05f, -29.95f}},
+                 {{110.1f, -79.9f}}},
+        LeafCase{"MoveBy",
+                 at(10, 20),
+                 [] {
+                     return MoveBy::create(1, Vec2{100, -100});
+                 },
+                 {{60, -30}},
+                 {{110, -80}}},
+        LeafCase{"ScaleToUniform",
+                 [](Node* n) { n->setScale(2); },
+                 [] { return ScaleTo::create(1, 1.0417f); },
+                 {{}, 1.52085f, 1.52085f},
+                 {{}, 1.0417f, 1.0417f}},
+        LeafCase{"ScaleToXY",
+                 nullptr,
+                 [] { return ScaleTo::create(1, 1.25f, 3.0f); },
+                 {{}, 1.125f, 2.0f},
                  {{}, 1.25f, 3.0f}},
-        LeafCase{"ScaleBy", [](Node* n) { n->setScale(2, 4); }, [] { return ScaleBy::create(1, 1.5f, 0.5f); },
-                 {{}, 2.5f, 3.0f}, {{}, 3.0f, 2.0f}},
-        LeafCase{"RotateBy", [](Node* n) { n->setRotation(30); }, [] { return RotateBy::create(1, 400); },
-                 {{}, 1, 1, 230}, {{}, 1, 1, 430}},
-        LeafCase{"RotateToShortWay", nullptr, [] { return RotateTo::create(1, 270); }, {{}, 1, 1, -45},
-                 {{}, 1, 1, -90}},
-        LeafCase{"JumpToOneJump", at(0, 0), [] { return JumpTo::create(1, Vec2{100, 0}, 40, 1); }, {{50, 40}},
+        LeafCase{"ScaleBy",
+                 [](Node* n) { n->setScale(2, 4); },
+                 [] { return ScaleBy::create(1, 1.5f, 0.5f); },
+                 {{}, 2.5f, 3.0f},
+                 {{}, 3.0f, 2.0f}},
+        LeafCase{"RotateBy",
+                 [](Node* n) { n->setRotation(30); },
+                 [] { return RotateBy::create(1, 400); },
+                 {{}, 1, 1, 230},
+                 {{}, 1, 1, 430}},
+        LeafCase{
+            "RotateToShortWay", nullptr, [] { return RotateTo::create(1, 270); }, {{}, 1, 1, -45}, {{}, 1, 1, -90}},
+        LeafCase{"JumpToOneJump",
+                 at(0, 0),
+                 [] {
+                     return JumpTo::create(1, Vec2{100, 0}, 40, 1);
+                 },
+                 {{50, 40}},
                  {{100, 0}}},
-        LeafCase{"JumpByTwoJumps", at(5, 5), [] { return JumpBy::create(1, Vec2{0, 20}, 30, 2); },
-                 {{5, 15}}, {{5, 25}}},
+        LeafCase{"JumpByTwoJumps",
+                 at(5, 5),
+                 [] {
+                     return JumpBy::create(1, Vec2{0, 20}, 30, 2);
+                 },
+                 {{5, 15}},
+                 {{5, 25}}},
         LeafCase{"FadeOut", nullptr, [] { return FadeOut::create(1); }, {{}, 1, 1, 0, 127}, {{}, 1, 1, 0, 0}},
-        LeafCase{"FadeInFromZero", [](Node* n) { n->setOpacity(0); }, [] { return FadeIn::create(1); },
-                 {{}, 1, 1, 0, 127}, {{}, 1, 1, 0, 255}},
-        LeafCase{"FadeTo", [](Node* n) { n->setOpacity(200); }, [] { return FadeTo::create(1, 100); },
-                 {{}, 1, 1, 0, 150}, {{}, 1, 1, 0, 100}},
+        LeafCase{"FadeInFromZero",
+                 [](Node* n) { n->setOpacity(0); },
+                 [] { return FadeIn::create(1); },
+                 {{}, 1, 1, 0, 127},
+                 {{}, 1, 1, 0, 255}},
+        LeafCase{"FadeTo",
+                 [](Node* n) { n->setOpacity(200); },
+                 [] { return FadeTo::create(1, 100); },
+                 {{}, 1, 1, 0, 150},
+                 {{}, 1, 1, 0, 100}},
         LeafCase{"DelayTime", at(1, 2), [] { return DelayTime::create(1); }, {{1, 2}}, {{1, 2}}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -31,7 +31,9 @@ const Format kFormats[] = {
     {"tone.acc", "-c:a aac -f adts", "aac", "aac"},
 };
 
-EncodedBytes bytesOf(const fs::path& p) { return std::make_shared<const std::vector<uint8_t>>(readBytes(p)); }
+EncodedBytes bytesOf(const fs::path& p) {
+    return std::make_shared<const std::vector<uint8_t>>(readBytes(p));
+}
 
 class AudioDecoderTest : public ::testing::TestWithParam<Format> {
 protected:
@@ -110,7 +112,10 @@ TEST_P(AudioDecoderTest, LoopsWithoutGapsAsMusicAndAsEffect) {
 // loop, and whatever comes out is finite.
 TEST_P(AudioDecoderTest, SurvivesBrokenFiles) {
     const auto good = readBytes(path);
-    struct Damage { const char* name; std::vector<uint8_t> bytes; };
+    struct Damage {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    };
     std::vector<Damage> damaged;
     damaged.push_back({"first 10%", {good.begin(), good.begin() + good.size() / 10}});
     damaged.push_back({"first half", {good.begin(), good.begin() + good.size() / 2}});
@@ -134,14 +139,16 @@ TEST_P(AudioDecoderTest, SurvivesBrokenFiles) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, AudioDecoderTest, ::testing::ValuesIn(kFormats),
-                         [](const auto& info) {
-                             std::string n = info.param.file;
-                             return n.substr(n.find('.') + 1);
-                         });
+INSTANTIATE_TEST_SUITE_P(Formats, AudioDecoderTest, ::testing::ValuesIn(kFormats), [](const auto& info) {
+    std::string n = info.param.file;
+    return n.substr(n.find('.') + 1);
+});
 
 TEST(AudioDecoder, RejectsWhatIsNotSound) {
-    struct Case { const char* name; std::vector<uint8_t> bytes; };
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    };
     const std::string playlist = "#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:10,\nfile:///etc/passwd\n";
     const std::string concat = "ffconcat version 1.0\nfile /etc/passwd\n";
     const Case cases[] = {

@@ -80,7 +80,11 @@ TEST_F(AudioEngineTest, EffectPlaysThenEnds) {
 // unless crossfaded.
 TEST_F(AudioEngineTest, LoopsJoinWithoutGapOrClick) {
     writeToneWav(fixtureDir() / "cut.wav", 0.1025, 440, 0.5);
-    struct Case { const char* file; double hz; float maxStep; };
+    struct Case {
+        const char* file;
+        double hz;
+        float maxStep;
+    };
     // A sine of amplitude 0.5 moves at most 0.5·2π·f/48000 between samples
     // (0.031 at 480 Hz, 0.029 at 440 Hz); the crossfade adds a little.
     const Case cases[] = {{"loop.wav", 480, 0.034f}, {"cut.wav", 440, 0.05f}};
@@ -181,9 +185,11 @@ TEST_F(AudioEngineTest, CallsOnFinishedOrUnknownIdsDoNothingQuietly) {
 }
 
 TEST_F(AudioEngineTest, VolumesAreClamped) {
-    struct Case { float in, out; };
-    const Case cases[] = {{0.5f, 0.5f}, {0.0f, 0.0f}, {1.0f, 1.0f}, {-0.3f, 0.0f}, {1.7f, 1.0f},
-                          {std::numeric_limits<float>::quiet_NaN(), 0.0f}};
+    struct Case {
+        float in, out;
+    };
+    const Case cases[] = {{0.5f, 0.5f},  {0.0f, 0.0f}, {1.0f, 1.0f},
+                          {-0.3f, 0.0f}, {1.7f, 1.0f}, {std::numeric_limits<float>::quiet_NaN(), 0.0f}};
     for (const auto& c : cases) {
         audio->setEffectsVolume(c.in);
         audio->setBackgroundMusicVolume(c.in);
@@ -383,10 +389,14 @@ TEST_F(AudioEngineTest, RecordsTheCallsThatChangeSomething) {
     audio->pauseBackgroundMusic();
     audio->isBackgroundMusicPlaying();  // a query: not recorded
     audio->stopAllEffects();
-    const std::vector<std::string> expected = {
-        "playBackgroundMusic music.wav loop", "setBackgroundMusicVolume 0.5", "playEffect btnpress.mp3",
-        "playEffect long.wav loop", "stopEffect " + std::to_string(id), "setEffectsVolume 0.0",
-        "pauseBackgroundMusic", "stopAllEffects"};
+    const std::vector<std::string> expected = {"playBackgroundMusic music.wav loop",
+                                               "setBackgroundMusicVolume 0.5",
+                                               "playEffect btnpress.mp3",
+                                               "playEffect long.wav loop",
+                                               "stopEffect " + std::to_string(id),
+                                               "setEffectsVolume 0.0",
+                                               "pauseBackgroundMusic",
+                                               "stopAllEffects"};
     EXPECT_EQ(audio->recordedCalls(), expected);
     audio->clearRecordedCalls();
     audio->setRecording(false);
@@ -419,7 +429,7 @@ TEST_F(AudioEngineTest, SoundsAreVisibleInTheLog) {
     audio->pauseEffect(loop);  // already paused
     audio->resumeEffect(loop);
     audio->stopEffect(once);
-    audio->stopEffect(once);   // already stopped
+    audio->stopEffect(once);  // already stopped
     audio->pauseAllEffects();
     audio->resumeAllEffects();
     audio->stopAllEffects();
@@ -436,10 +446,9 @@ TEST_F(AudioEngineTest, SoundsAreVisibleInTheLog) {
     const std::string L = std::to_string(loop), O = std::to_string(once);
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "sound: play \"loop.wav\" loop id " + L, "sound: play \"short.wav\" id " + O,
-                         "sound: pause id " + L, "sound: resume id " + L, "sound: stop id " + O,
-                         "sound: pause all", "sound: resume all", "sound: stop all",
-                         "sound: play music \"music.wav\" loop", "sound: pause music", "sound: resume music",
-                         "sound: stop music"}));
+                         "sound: pause id " + L, "sound: resume id " + L, "sound: stop id " + O, "sound: pause all",
+                         "sound: resume all", "sound: stop all", "sound: play music \"music.wav\" loop",
+                         "sound: pause music", "sound: resume music", "sound: stop music"}));
 }
 
 }  // namespace

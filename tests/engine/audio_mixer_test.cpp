@@ -29,7 +29,8 @@ SoundData constant(float value, double seconds) {
 
 SoundData square(float amplitude, double seconds, int period = 96) {
     SoundData d = constant(0.0f, seconds);
-    for (size_t f = 0; f < d.frames(); ++f) d.samples[2 * f] = d.samples[2 * f + 1] = (f / (period / 2)) % 2 ? -amplitude : amplitude;
+    for (size_t f = 0; f < d.frames(); ++f)
+        d.samples[2 * f] = d.samples[2 * f + 1] = (f / (period / 2)) % 2 ? -amplitude : amplitude;
     return d;
 }
 
@@ -82,7 +83,11 @@ TEST(AudioMixer, PauseStopAndVolumeChangesRampInsteadOfClicking) {
     Mixer m(48000);
     SoundData dc = constant(0.8f, 2.0);
     const float allowed = 0.8f / Mixer::kRampFrames + 1e-6f;
-    struct Case { const char* name; MixerCommand change; float settlesAt; };
+    struct Case {
+        const char* name;
+        MixerCommand change;
+        float settlesAt;
+    };
     const Case cases[] = {
         {"pause", {MixerCommand::Op::PauseEffect, 1}, 0.0f},
         {"stop", {MixerCommand::Op::StopEffect, 1}, 0.0f},

@@ -2,6 +2,7 @@
 // Shared by the audio tests: tones written as WAV files, fixture files
 // made with the ffmpeg command line, and simple signal measurements.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -10,8 +11,6 @@
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace audio_test {
 
@@ -64,7 +63,8 @@ inline void writeToneWav(const fs::path& path, double seconds, double hz, double
 }
 
 inline void writeBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 inline std::vector<uint8_t> readBytes(const fs::path& path) {
@@ -80,20 +80,21 @@ inline bool haveFfmpeg() {
 // Encodes a generated 440 Hz tone with the ffmpeg command line (its sine
 // source has an amplitude of 1/8, hence the volume filter). Returns
 // false when ffmpeg fails (the caller skips).
-inline bool makeEncodedTone(const fs::path& path, const std::string& codecArgs, double seconds = 0.5,
-                            int rate = 44100, double amplitude = 0.5) {
+inline bool makeEncodedTone(const fs::path& path, const std::string& codecArgs, double seconds = 0.5, int rate = 44100,
+                            double amplitude = 0.5) {
     if (fs::exists(path)) return true;
-    std::string cmd = "ffmpeg -nostdin -v error -y -f lavfi -i \"sine=frequency=440:sample_rate=" + std::to_string(rate) +
-                      ":duration=" + std::to_string(seconds) + "\" -af \"volume=" + std::to_string(amplitude * 8.0) +
-                      ",pan=stereo|c0=c0|c1=c0\" " + codecArgs + " \"" + path.string() + "\" 2>/dev/null";
+    std::string cmd =
+        "ffmpeg -nostdin -v error -y -f lavfi -i \"sine=frequency=440:sample_rate=" + std::to_string(rate) +
+        ":duration=" + std::to_string(seconds) + "\" -af \"volume=" + std::to_string(amplitude * 8.0) +
+        ",pan=stereo|c0=c0|c1=c0\" " + codecArgs + " \"" + path.string() + "\" 2>/dev/null";
     return std::system(cmd.c_str()) == 0 && fs::exists(path);
 }
 
-#define AUDIO_REQUIRE_FFMPEG()                                                                    \
-    do {                                                                                          \
-        if (!audio_test::haveFfmpeg())                                                            \
-            GTEST_SKIP() << "the ffmpeg command line is not installed (Debian package ffmpeg); "  \
-                            "it makes the encoded fixture files";                                 \
+#define AUDIO_REQUIRE_FFMPEG()                                                                   \
+    do {                                                                                         \
+        if (!audio_test::haveFfmpeg())                                                           \
+            GTEST_SKIP() << "the ffmpeg command line is not installed (Debian package ffmpeg); " \
+                            "it makes the encoded fixture files";                                \
     } while (0)
 
 // Measurements over interleaved stereo samples.

@@ -112,8 +112,8 @@ TEST_F(DirectorTest, ReplacingDuringATransitionDiscardsBothOfItsScenes) {
     step(10);
     director().replaceScene(TracingScene::create("c"));
     step();
-    EXPECT_EQ(g_events, (std::vector<std::string>{"a:enter", "b:enter", "a:exit", "b:exit", "a:dead", "b:dead",
-                                                  "c:enter"}));
+    EXPECT_EQ(g_events,
+              (std::vector<std::string>{"a:enter", "b:enter", "a:exit", "b:exit", "a:dead", "b:dead", "c:enter"}));
     EXPECT_TRUE(director().touchDispatcher().isDispatchEvents());
 }
 

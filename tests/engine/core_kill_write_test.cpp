@@ -79,8 +79,9 @@ protected:
         const auto t0 = std::chrono::steady_clock::now();
         write(0);
         write(1);
-        const auto oneWrite = std::chrono::duration_cast<std::chrono::microseconds>(
-                                  std::chrono::steady_clock::now() - t0).count() / 2 + 1;
+        const auto oneWrite =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count() / 2 +
+            1;
         int sawA = 0, sawB = 0, midWrite = 0;
         for (int round = 0; round < kills; ++round) {
             pid_t child = ::fork();
@@ -94,8 +95,8 @@ protected:
             ::waitpid(child, &status, 0);
             midWrite += fs::exists(fs::symlink_status(file.string() + ".tmp"));  // killed between open and rename
             const std::string now = slurp(file);
-            ASSERT_TRUE(now == v.a || now == v.b) << "seed " << seed << ", round " << round << ": " << now.size()
-                                                  << " bytes, neither version";
+            ASSERT_TRUE(now == v.a || now == v.b)
+                << "seed " << seed << ", round " << round << ": " << now.size() << " bytes, neither version";
             (now == v.a ? sawA : sawB)++;
         }
         std::printf("%d of %d kills fell inside a write (a temporary file was left)\n", midWrite, kills);
@@ -114,12 +115,16 @@ protected:
 TEST_F(KillDuringWrite, UserDefaultsAreOldOrNew) {
     const fs::path file = dir_ / "UserDefault.xml";
     const Versions v = defaultsVersions(file.string());
-    sweep(file, v, [&](int i) {
-        auto& u = UserDefault::instance();
-        u.clear();
-        for (int k = 0; k < 500; ++k) u.setStringForKey("key" + std::to_string(k), std::string(200, i % 2 ? 'b' : 'a'));
-        u.flush();
-    }, 150);
+    sweep(
+        file, v,
+        [&](int i) {
+            auto& u = UserDefault::instance();
+            u.clear();
+            for (int k = 0; k < 500; ++k)
+                u.setStringForKey("key" + std::to_string(k), std::string(200, i % 2 ? 'b' : 'a'));
+            u.flush();
+        },
+        150);
 }
 
 TEST_F(KillDuringWrite, TheSharePictureIsOldOrNew) {
@@ -130,5 +135,6 @@ TEST_F(KillDuringWrite, TheSharePictureIsOldOrNew) {
     v.a = slurp(file);
     ASSERT_TRUE(pictures[1].savePng(file.string(), false));
     v.b = slurp(file);
-    sweep(file, v, [&](int i) { pictures[i % 2].savePng(file.string(), false); }, 150);
+    sweep(
+        file, v, [&](int i) { pictures[i % 2].savePng(file.string(), false); }, 150);
 }

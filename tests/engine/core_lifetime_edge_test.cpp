@@ -55,8 +55,10 @@ protected:
         g_events.clear();
     }
     void touchAt(TouchPhase phase, Vec2 view) {
-        if (phase == TouchPhase::Began) touch_.start(0, view);
-        else touch_.setTouchInfo(0, view);
+        if (phase == TouchPhase::Began)
+            touch_.start(0, view);
+        else
+            touch_.setTouchInfo(0, view);
         TouchSet set;
         set.add(&touch_);
         director().touchDispatcher().dispatch(phase, set);

@@ -25,9 +25,9 @@ protected:
         dir_ = fs::temp_directory_path() / ("ad-placeholder-" + std::to_string(::getpid()));
         fs::create_directories(dir_);
         std::ofstream(dir_ / PicturePlaceholder::kSizesFile) << "play.png\t180 90\n"
-                                                              << "frog.png\t200 240\n"
-                                                              << "broken line without a tab\n"
-                                                              << "huge.png\t99999 5\n";
+                                                             << "frog.png\t200 240\n"
+                                                             << "broken line without a tab\n"
+                                                             << "huge.png\t99999 5\n";
         std::ofstream(dir_ / "frog.png") << "half a PNG";  // a broken picture
         FileUtils::instance().setResourceRoot(dir_.string());
         TextureCache::instance().removeAllTextures();

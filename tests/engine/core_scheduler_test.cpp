@@ -57,7 +57,7 @@ TEST_F(SchedulerTest, ReschedulingAPendingOneShotKeepsItsDueTime) {
     runScene();
     Recorder* r = addRecorder();
     r->scheduleOnce(schedule_selector(Recorder::once), 0.5f);
-    stepCounting(r, 12);                                         // 0.2 s later
+    stepCounting(r, 12);                                       // 0.2 s later
     r->scheduleOnce(schedule_selector(Recorder::once), 0.5f);  // again
     stepCounting(r, 60);
     EXPECT_EQ(r->onceFires, (std::vector<int>{30}));
@@ -69,7 +69,7 @@ TEST_F(SchedulerTest, TimerScheduledBeforeTheSceneRunsStartsCountingWhenItEnters
     auto* r = Recorder::create();
     next->addChild(r);
     r->scheduleOnce(schedule_selector(Recorder::once), 0.5f);  // during "construction"
-    stepCounting(r, 20);                                         // not running yet
+    stepCounting(r, 20);                                       // not running yet
     EXPECT_TRUE(r->onceFires.empty());
     director().replaceScene(next.get());
     stepCounting(r, 1);  // enters at the end of this frame

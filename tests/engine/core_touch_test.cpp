@@ -37,8 +37,10 @@ protected:
         g_seen.clear();
     }
     void send(TouchPhase phase, Vec2 view = {10, 10}) {
-        if (phase == TouchPhase::Began) touch_.start(0, view);
-        else touch_.setTouchInfo(0, view);
+        if (phase == TouchPhase::Began)
+            touch_.start(0, view);
+        else
+            touch_.setTouchInfo(0, view);
         TouchSet set;
         set.add(&touch_);
         director().touchDispatcher().dispatch(phase, set);

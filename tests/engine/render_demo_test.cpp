@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "engine/director/Transitions.h"
-#include "engine/platform/desktop/DemoScene.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/desktop/DemoScene.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/ParticleSystem.h"
 #include "tests/engine/RenderFixture.h"
@@ -34,16 +34,17 @@ TEST_F(RenderTest, DemoSceneScreenshots) {
         TransitionKind kind;
         const char* name;
     };
-    for (Look l : {Look{TransitionKind::ProgressInOut, "demo_progress_in_out.png"},
-                   Look{TransitionKind::FlipX, "demo_flip_x.png"}, Look{TransitionKind::PageTurn, "demo_page_turn.png"},
-                   Look{TransitionKind::ProgressRadialCW, "demo_radial_cw.png"},
-                   Look{TransitionKind::FadeTilesTopRight, "demo_fade_tiles.png"},
-                   Look{TransitionKind::FlipAngular, "demo_flip_angular.png"},
-                   Look{TransitionKind::ZoomFlipY, "demo_zoom_flip_y.png"},
-                   Look{TransitionKind::RotoZoom, "demo_roto_zoom.png"}, Look{TransitionKind::JumpZoom, "demo_jump_zoom.png"},
-                   Look{TransitionKind::ShrinkGrow, "demo_shrink_grow.png"},
-                   Look{TransitionKind::SplitRows, "demo_split_rows.png"},
-                   Look{TransitionKind::CrossFade, "demo_cross_fade.png"}}) {
+    for (Look l :
+         {Look{TransitionKind::ProgressInOut, "demo_progress_in_out.png"},
+          Look{TransitionKind::FlipX, "demo_flip_x.png"}, Look{TransitionKind::PageTurn, "demo_page_turn.png"},
+          Look{TransitionKind::ProgressRadialCW, "demo_radial_cw.png"},
+          Look{TransitionKind::FadeTilesTopRight, "demo_fade_tiles.png"},
+          Look{TransitionKind::FlipAngular, "demo_flip_angular.png"},
+          Look{TransitionKind::ZoomFlipY, "demo_zoom_flip_y.png"}, Look{TransitionKind::RotoZoom, "demo_roto_zoom.png"},
+          Look{TransitionKind::JumpZoom, "demo_jump_zoom.png"},
+          Look{TransitionKind::ShrinkGrow, "demo_shrink_grow.png"},
+          Look{TransitionKind::SplitRows, "demo_split_rows.png"},
+          Look{TransitionKind::CrossFade, "demo_cross_fade.png"}}) {
         Director::instance().reset();
         show(makeRenderDemoScene("/usr/share/fonts/truetype/andika/Andika-Regular.ttf"));
         Director::instance().mainLoop(1.0 / 60.0);
@@ -63,7 +64,7 @@ TEST_F(RenderTest, GameParticleFilesScreenshot) {
     FileUtils::instance().setResourceRoot(resources.string() + "/");
     Scene* scene = Scene::create();
     scene->addChild(ColorLayer::create({40, 40, 60, 255}));
-    const char* files[] = {"Stars Explosion.plist", "diamonds.plist", "Fire.plist", "spongeBubbles.plist",
+    const char* files[] = {"Stars Explosion.plist",       "diamonds.plist", "Fire.plist", "spongeBubbles.plist",
                            "Germs_Spray_Particals.plist", "Bug_Blast.plist"};
     int i = 0;
     for (const char* f : files) {

@@ -114,7 +114,7 @@ TEST_F(RenderTest, RenderTextureSavedAsPngReadsBackAsDrawn) {
     };
     EXPECT_TRUE(near(at(5, 5), {255, 0, 0, 255}, 0));
     EXPECT_TRUE(near(at(35, 3), {0, 128, 127, 255}, kTolerance));  // green over blue, top right
-    EXPECT_TRUE(near(at(35, 15), {0, 0, 255, 255}, 0));             // blue below it
+    EXPECT_TRUE(near(at(35, 15), {0, 0, 255, 255}, 0));            // blue below it
     std::filesystem::remove_all(dir);
 }
 

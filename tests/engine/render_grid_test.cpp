@@ -108,7 +108,7 @@ TEST_F(RenderTest, RepeatedLiquidWithRestsDrawsNormallyWhileResting) {
     renderer().resetStats();
     EXPECT_EQ(frame(renderer()), before);
     EXPECT_EQ(renderer().stats().drawCalls, 1);  // no capture while resting
-    seconds(3.0);  // 4.3 s: the second round
+    seconds(3.0);                                // 4.3 s: the second round
     EXPECT_NE(title->getGridEffect(), nullptr);
     EXPECT_NE(frame(renderer()), before);
     seconds(3.0);  // 7.3 s: resting again
@@ -126,15 +126,27 @@ TEST_F(RenderTest, EveryGridEffectRunsToItsEndAndRestoresTheNode) {
     auto before = frame(renderer());
     GridSize g{8, 6};
     Vec2 c{384, 512};
-    std::vector<RefPtr<ActionInterval>> effects = {
-        Shaky3D::create(0.5f, g, 5, true), Waves3D::create(0.5f, g, 3, 30), FlipX3D::create(0.5f),
-        FlipY3D::create(0.5f), Ripple3D::create(0.5f, g, c, 300, 3, 40), Liquid::create(0.5f, g, 3, 10),
-        Waves::create(0.5f, g, 3, 20, true, true), Twirl::create(0.5f, g, c, 2, 3),
-        ShakyTiles3D::create(0.5f, g, 5, false), ShatteredTiles3D::create(0.5f, g, 10, false),
-        ShuffleTiles::create(0.5f, g, 7), FadeOutTRTiles::create(0.5f, g), FadeOutBLTiles::create(0.5f, g),
-        FadeOutUpTiles::create(0.5f, g), FadeOutDownTiles::create(0.5f, g), TurnOffTiles::create(0.5f, g, 3),
-        WavesTiles3D::create(0.5f, g, 3, 30), JumpTiles3D::create(0.5f, g, 2, 30), SplitRows::create(0.5f, 6),
-        SplitCols::create(0.5f, 6), Lens3D::create(0.5f, g, c, 200)};
+    std::vector<RefPtr<ActionInterval>> effects = {Shaky3D::create(0.5f, g, 5, true),
+                                                   Waves3D::create(0.5f, g, 3, 30),
+                                                   FlipX3D::create(0.5f),
+                                                   FlipY3D::create(0.5f),
+                                                   Ripple3D::create(0.5f, g, c, 300, 3, 40),
+                                                   Liquid::create(0.5f, g, 3, 10),
+                                                   Waves::create(0.5f, g, 3, 20, true, true),
+                                                   Twirl::create(0.5f, g, c, 2, 3),
+                                                   ShakyTiles3D::create(0.5f, g, 5, false),
+                                                   ShatteredTiles3D::create(0.5f, g, 10, false),
+                                                   ShuffleTiles::create(0.5f, g, 7),
+                                                   FadeOutTRTiles::create(0.5f, g),
+                                                   FadeOutBLTiles::create(0.5f, g),
+                                                   FadeOutUpTiles::create(0.5f, g),
+                                                   FadeOutDownTiles::create(0.5f, g),
+                                                   TurnOffTiles::create(0.5f, g, 3),
+                                                   WavesTiles3D::create(0.5f, g, 3, 30),
+                                                   JumpTiles3D::create(0.5f, g, 2, 30),
+                                                   SplitRows::create(0.5f, 6),
+                                                   SplitCols::create(0.5f, 6),
+                                                   Lens3D::create(0.5f, g, c, 200)};
     for (size_t k = 0; k < effects.size(); ++k) {
         RefPtr<ActionInterval> copy = effects[k]->clone();
         EXPECT_FLOAT_EQ(copy->getDuration(), 0.5f) << k;

@@ -17,8 +17,8 @@ TEST_F(RenderTest, LabelWrapsInItsBoxAndTakesTheNodeColour) {
     Label* line = Label::create("Hello", kFont, 40);
     ASSERT_GT(line->getContentSize().width, 40);
     float lineHeight = line->getContentSize().height;
-    Label* box = Label::create("A rather long message that cannot fit on one line", kFont, 20, 200,
-                               TextAlignment::Center);
+    Label* box =
+        Label::create("A rather long message that cannot fit on one line", kFont, 20, 200, TextAlignment::Center);
     EXPECT_FLOAT_EQ(box->getContentSize().width, 200);
     EXPECT_GT(box->getContentSize().height, lineHeight);  // several lines of size 20
 
@@ -60,8 +60,8 @@ TEST(ProgressTimerBar, ShownPartFollowsMidpointAndRate) {
         Rect want;
     };
     const Case cases[] = {
-        {{0, 0}, {1, 0}, 50, {0, 0, 0.5f, 1}},        // grows from the left
-        {{1, 1}, {1, 0}, 25, {0.75f, 0, 0.25f, 1}},   // from the right
+        {{0, 0}, {1, 0}, 50, {0, 0, 0.5f, 1}},       // grows from the left
+        {{1, 1}, {1, 0}, 25, {0.75f, 0, 0.25f, 1}},  // from the right
         {{0.5f, 0.5f}, {1, 1}, 50, {0.25f, 0.25f, 0.5f, 0.5f}},
         {{0, 0}, {0, 1}, 100, {0, 0, 1, 1}},
         {{0, 0}, {0, 1}, 0, {0, 0, 1, 0}},
@@ -84,7 +84,8 @@ TEST(ProgressTimerBar, ShownPartFollowsMidpointAndRate) {
 TEST_F(RenderTest, RadialProgressRevealsClockwiseFromTwelve) {
     Scene* scene = Scene::create();
     scene->addChild(ColorLayer::create({0, 0, 0, 255}));
-    ProgressTimer* p = ProgressTimer::create(Sprite::createWithTexture(solidTexture("w", {255, 255, 255, 255}, 400, 400)));
+    ProgressTimer* p =
+        ProgressTimer::create(Sprite::createWithTexture(solidTexture("w", {255, 255, 255, 255}, 400, 400)));
     p->setType(ProgressTimerType::Radial);
     p->setPercentage(25);
     p->setPosition(384, 512);

@@ -98,8 +98,8 @@ private:
 
 TEST_F(RenderTest, ParticleFileWithAnEmbeddedTextureLoadsAndDraws) {
     ParticleFiles files;
-    std::string path = files.write("dots.plist", plist(burst("<key>textureImageData</key><string>" +
-                                                             embeddedWhite() + "</string>")));
+    std::string path =
+        files.write("dots.plist", plist(burst("<key>textureImageData</key><string>" + embeddedWhite() + "</string>")));
     Scene* scene = Scene::create();
     scene->addChild(ColorLayer::create({0, 0, 0, 255}));
     ParticleSystem* ps = ParticleSystem::create(path);
@@ -145,9 +145,8 @@ TEST_F(ParticleNullTest, ABadFileGivesAnEmptySystemAndOneLogLine) {
         {"nodict.plist", "<plist><array/></plist>", "not a property list"},
         {"empty.plist", plist("<key>duration</key><real>1</real>"), "maxParticles"},
         {"badbase64.plist", plist(burst("<key>textureImageData</key><string>***</string>")), "base64"},
-        {"badpicture.plist", plist(burst("<key>textureImageData</key><string>" + base64(gzip({1, 2, 3})) +
-                                         "</string>")),
-         "not a picture"},
+        {"badpicture.plist",
+         plist(burst("<key>textureImageData</key><string>" + base64(gzip({1, 2, 3})) + "</string>")), "not a picture"},
         {"notexture.plist", plist(burst("")), "cannot be loaded"},
     };
     for (const Case& c : cases) {
@@ -237,8 +236,9 @@ TEST(ParticleNumbers, OutOfRangeNumbersAreRefusedByName) {
         EXPECT_FALSE(ParticleSystem::configFromDictionary(*dict, config, &error)) << c.extra;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.extra << " gave: " << error;
     }
-    auto good = PlistDict::parse(plist(burst("<key>blendFuncSource</key><real>1</real>"
-                                             "<key>positionType</key><integer>2</integer>")));
+    auto good =
+        PlistDict::parse(plist(burst("<key>blendFuncSource</key><real>1</real>"
+                                     "<key>positionType</key><integer>2</integer>")));
     ASSERT_TRUE(good);
     ParticleConfig config;
     ASSERT_TRUE(ParticleSystem::configFromDictionary(*good, config, nullptr));

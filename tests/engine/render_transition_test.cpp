@@ -13,7 +13,9 @@ Scene* plainScene(Color4B colour) {
     return s;
 }
 
-int brightness(Color4B c) { return c.r + c.g + c.b; }
+int brightness(Color4B c) {
+    return c.r + c.g + c.b;
+}
 
 std::vector<uint8_t> grab(Renderer& r) {
     Director::instance().drawScene();

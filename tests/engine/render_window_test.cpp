@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/base/Format.h"
-
 #include "tests/engine/RenderFixture.h"
 
 namespace engine::test {
@@ -16,9 +15,7 @@ struct Seen {
     WindowCallbacks callbacks() {
         WindowCallbacks cb;
         auto touch = [this](const char* what) {
-            return [this, what](int id, Vec2 p) {
-                events.push_back(format("%s %d %.0f %.0f", what, id, p.x, p.y));
-            };
+            return [this, what](int id, Vec2 p) { events.push_back(format("%s %d %.0f %.0f", what, id, p.x, p.y)); };
         };
         cb.touchBegan = touch("down");
         cb.touchMoved = touch("move");
@@ -78,8 +75,8 @@ TEST_F(RenderTest, WindowEventsBecomeTouchesKeysAndLifecycle) {
     q.type = SDL_QUIT;
     SDL_PushEvent(&q);
     window_->pollEvents(seen.callbacks());
-    std::vector<std::string> want = {"down 0 100 200", "move 0 110 220", "up 0 120 240", "back", "back",
-                                     "background", "foreground", "quit"};
+    std::vector<std::string> want = {"down 0 100 200", "move 0 110 220", "up 0 120 240", "back",
+                                     "back",           "background",     "foreground",   "quit"};
     EXPECT_EQ(seen.events, want);
 }
 

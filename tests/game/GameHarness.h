@@ -172,7 +172,8 @@ public:
         put(samples * 2, 4);
         for (uint32_t i = 0; i < samples; ++i)
             put(static_cast<uint16_t>(static_cast<int16_t>(1000 * std::sin(i * 0.1))), 2);
-        ASSERT_TRUE(engine::FileUtils::writeFileAtomically(engine::FileUtils::instance().fullPathForFilename(name), wav));
+        ASSERT_TRUE(
+            engine::FileUtils::writeFileAtomically(engine::FileUtils::instance().fullPathForFilename(name), wav));
     }
 
     // For tests that provoke error lines on purpose (a bad name, a failed

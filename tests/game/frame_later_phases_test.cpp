@@ -2,13 +2,13 @@
 // itself after 1 s with the phase's buttons, and the bag picture comes back
 // 1.02 s later through an action on the bag item.
 #include "GameHarness.h"
-#include "shell/GameState.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "phases/mouth_inspection/Phase5.h"
 #include "phases/tongue_care/Tongue_View.h"
 #include "phases/tongue_cleaning/Toungue_Cleaner.h"
 #include "phases/tongue_treatment/Toungue_Treatment.h"
+#include "shell/GameState.h"
 #include "shell/ScreenFitting.h"
 #include "toolkit/QorBeganMenu.h"
 #include "toolkit/QorButtonImage.h"

@@ -192,8 +192,8 @@ TEST_F(Phase1Test, ATouchWithoutAToolBringsTheFaceBackAndRestartsItsBob) {
     move(800, 600);
     const engine::Vec2 rest = hw->faceRest();
     const engine::Vec2 at = hw->touchPoint();
-    EXPECT_TRUE(near(hw->faceLayer()->getPosition(),
-                     {rest.x + 0.02f * (at.x - rest.x), rest.y + 0.02f * (at.y - rest.y)}))
+    EXPECT_TRUE(
+        near(hw->faceLayer()->getPosition(), {rest.x + 0.02f * (at.x - rest.x), rest.y + 0.02f * (at.y - rest.y)}))
         << "the idle face leans towards the finger";
     up(800, 600);
     EXPECT_TRUE(hw->idle());
@@ -229,13 +229,12 @@ TEST_P(TissueEye, PickingUpTheTissueShutsTheRightEye) {
     EXPECT_EQ(recorded("playEffect tissue.ogg"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Phase1, TissueEye,
-    ::testing::Values(TissueEyeCase{1, {768.0f * 633 / 1024, 1024.0f * 550 / 768}, false},
-                      TissueEyeCase{2, {768.0f * 652 / 1024, 768.0f * 925 / 1024}, false},
-                      TissueEyeCase{3, {768.0f * 620 / 1024, 1024.0f * 550 / 768}, true},
-                      TissueEyeCase{4, {768.0f * 664 / 1024, 1024.0f * 530 / 768}, false}),
-    [](const auto& info) { return "Patient" + std::to_string(info.param.patient); });
+INSTANTIATE_TEST_SUITE_P(Phase1, TissueEye,
+                         ::testing::Values(TissueEyeCase{1, {768.0f * 633 / 1024, 1024.0f * 550 / 768}, false},
+                                           TissueEyeCase{2, {768.0f * 652 / 1024, 768.0f * 925 / 1024}, false},
+                                           TissueEyeCase{3, {768.0f * 620 / 1024, 1024.0f * 550 / 768}, true},
+                                           TissueEyeCase{4, {768.0f * 664 / 1024, 1024.0f * 530 / 768}, false}),
+                         [](const auto& info) { return "Patient" + std::to_string(info.param.patient); });
 
 TEST_F(Phase1Test, TheDrillKeepsTurningOnItsWayBackAndTheRemoverDoesNot) {
     startOpen(1);

@@ -19,7 +19,6 @@ namespace {
 constexpr const char* kScene = "Phase6";
 constexpr const char* kTongueLayer = "QorLayer#3";
 
-
 class Phase6Layout : public Phase6Test, public ::testing::WithParamInterface<int> {
 public:
     int patient() const { return GetParam(); }

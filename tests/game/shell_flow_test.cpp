@@ -1,22 +1,21 @@
 // The moves between scenes: triggers, targets, transitions and their
 // durations, and the back keys.
 #include <functional>
-
 #include <type_traits>
 
 #include "GameHarness.h"
-#include "phases/teeth/HelloWorld.h"
-#include "phases/mouth_inspection/Phase5.h"
 #include "phases/feeding/Phase6.h"
+#include "phases/mouth_inspection/Phase5.h"
+#include "phases/teeth/HelloWorld.h"
 #include "phases/tongue_care/Tongue_View.h"
 #include "phases/tongue_cleaning/Toungue_Cleaner.h"
 #include "phases/tongue_treatment/Toungue_Treatment.h"
 #include "shell/LevelScreen.h"
 #include "shell/MainScreen.h"
 #include "shell/SplashActivity.h"
+#include "tests/CaseNames.h"
 #include "toolkit/QorButton.h"
 #include "toolkit/QorImage.h"
-#include "tests/CaseNames.h"
 
 using gametest::GameHarness;
 using gametest::Presentation;
@@ -284,8 +283,9 @@ TEST_P(BackKeys, ReplaceTheSceneAtOnce) {
     EXPECT_EQ(stopped, c.stopsEffects) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(SceneFlow, BackKeys, ::testing::Range(0, 7),
-                         [](const auto& i) { return casenames::caseName(backCases()[static_cast<size_t>(i.param)].name); });
+INSTANTIATE_TEST_SUITE_P(SceneFlow, BackKeys, ::testing::Range(0, 7), [](const auto& i) {
+    return casenames::caseName(backCases()[static_cast<size_t>(i.param)].name);
+});
 
 // The back key pressed during a slide goes nowhere: the slide ends in the
 // scene it was going to, no other scene is built and the host is not asked
@@ -295,7 +295,9 @@ struct BackDuringSlide {
     size_t move;     // into moves()
     double seconds;  // into the slide
 };
-void PrintTo(const BackDuringSlide& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BackDuringSlide& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const BackDuringSlide kBackDuringSlides[] = {
     {"MainMenuPlayAt0_3", 0, 0.3}, {"PatientChosenAt0_3", 1, 0.3}, {"PatientChosenAt0_9", 1, 0.9},

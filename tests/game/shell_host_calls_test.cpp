@@ -1,8 +1,8 @@
 // What each scene tells the host when it is built.
 #include "GameHarness.h"
-#include "phases/teeth/HelloWorld.h"
-#include "phases/mouth_inspection/Phase5.h"
 #include "phases/feeding/Phase6.h"
+#include "phases/mouth_inspection/Phase5.h"
+#include "phases/teeth/HelloWorld.h"
 #include "phases/tongue_care/Tongue_View.h"
 #include "phases/tongue_cleaning/Toungue_Cleaner.h"
 #include "phases/tongue_treatment/Toungue_Treatment.h"

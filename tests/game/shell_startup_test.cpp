@@ -3,8 +3,8 @@
 #include "GameHarness.h"
 #include "shell/MainScreen.h"
 #include "shell/SplashActivity.h"
-#include "toolkit/QorSound.h"
 #include "tests/CaseNames.h"
+#include "toolkit/QorSound.h"
 
 using gametest::GameHarness;
 
@@ -117,4 +117,6 @@ TEST_P(VolumeRules, AroundTheBackground) {
 INSTANTIATE_TEST_SUITE_P(SoundOnAndOff, VolumeRules,
                          ::testing::Values(VolumeCase{1, 0.0f, 0.0f, 0.5f, 1.0f},
                                            VolumeCase{0, 0.0f, 0.0f, 0.0f, 0.0f}),
-                         [](const auto& i) { return i.param.music ? std::string("SoundOn") : std::string("SoundOff"); });
+                         [](const auto& i) {
+                             return i.param.music ? std::string("SoundOn") : std::string("SoundOff");
+                         });

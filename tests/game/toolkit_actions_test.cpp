@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "GameHarness.h"
+#include "tests/CaseNames.h"
 #include "toolkit/QorActionEffects.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorArray.h"
@@ -10,7 +11,6 @@
 #include "toolkit/QorFrameAnimation.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorString.h"
-#include "tests/CaseNames.h"
 
 using gametest::GameHarness;
 

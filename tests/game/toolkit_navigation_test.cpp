@@ -1,7 +1,7 @@
 // The scene presenter.
 #include "GameHarness.h"
-#include "toolkit/QorNavigation.h"
 #include "tests/CaseNames.h"
+#include "toolkit/QorNavigation.h"
 
 using gametest::GameHarness;
 
@@ -57,16 +57,14 @@ TEST_P(Slides, ComeInFromTheirEdge) {
     EXPECT_EQ(p.y > 0 ? 1.0f : (p.y < 0 ? -1.0f : 0.0f), c.dy);
 }
 
-INSTANTIATE_TEST_SUITE_P(Presenter, Slides,
-                         ::testing::Values(SlideCase{QorTransitionSlideInRight, 1, 0},
-                                           SlideCase{QorTransitionSlideInTop, 0, 1},
-                                           SlideCase{QorTransitionSlideInLeft, -1, 0},
-                                           SlideCase{QorTransitionSlideInBottom, 0, -1}),
-                         [](const auto& i) {
-                             const SlideCase& c = i.param;
-                             return std::string(c.dx > 0 ? "FromRight" : c.dx < 0 ? "FromLeft" : c.dy > 0 ? "FromTop"
-                                                                                                        : "FromBottom");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Presenter, Slides,
+    ::testing::Values(SlideCase{QorTransitionSlideInRight, 1, 0}, SlideCase{QorTransitionSlideInTop, 0, 1},
+                      SlideCase{QorTransitionSlideInLeft, -1, 0}, SlideCase{QorTransitionSlideInBottom, 0, -1}),
+    [](const auto& i) {
+        const SlideCase& c = i.param;
+        return std::string(c.dx > 0 ? "FromRight" : c.dx < 0 ? "FromLeft" : c.dy > 0 ? "FromTop" : "FromBottom");
+    });
 
 TEST_F(NavigationTest, WithoutATransitionTheSceneChangesOnTheNextFrame) {
     engine::Scene* next = engine::Scene::create();

@@ -1,6 +1,7 @@
 // The node wrappers: conversions, layouts, creators and their failures.
 #include "GameHarness.h"
 #include "engine/render/Renderer.h"
+#include "tests/CaseNames.h"
 #include "toolkit/QorArray.h"
 #include "toolkit/QorButton.h"
 #include "toolkit/QorButtonImage.h"
@@ -9,7 +10,6 @@
 #include "toolkit/QorParticle.h"
 #include "toolkit/QorString.h"
 #include "toolkit/QorTimer.h"
-#include "tests/CaseNames.h"
 
 using gametest::GameHarness;
 

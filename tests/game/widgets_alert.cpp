@@ -4,10 +4,10 @@
 
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Label.h"
+#include "tests/CaseNames.h"
 #include "tests/game/widgets_stage.h"
 #include "toolkit/AlertView.h"
 #include "toolkit/QorBeganMenu.h"
-#include "tests/CaseNames.h"
 
 using engine::Vec2;
 using widgets_test::Finger;
@@ -27,9 +27,10 @@ protected:
     void SetUp() override {
         engine::FileUtils::instance().setResourceRoot(AD_BINARY_DIR "/Resources");
         answers = engine::RefPtr<Answers>::adopt(new Answers());
-        alert = AlertView::create("Well done!", "Your patient is smiling again. Shall we go on to the next treatment, or stay a little longer?", "Yes", "No",
-                                  answers.get(), callfuncO_selector(Answers::onFirst),
-                                  callfuncO_selector(Answers::onSecond));
+        alert = AlertView::create(
+            "Well done!",
+            "Your patient is smiling again. Shall we go on to the next treatment, or stay a little longer?", "Yes",
+            "No", answers.get(), callfuncO_selector(Answers::onFirst), callfuncO_selector(Answers::onSecond));
         ASSERT_NE(alert, nullptr);
         keep.reset(alert);
         stage.scene->addChild(alert);

@@ -116,7 +116,8 @@ TEST_F(MenuTest, CreatorsHoldTheItemsUpToTheNull) {
                   ->getChildrenCount(),
               2u);
 
-    QorArray* array = QorArray::setObjects(makeItem(rec.get(), 7), engine::Node::create(), makeItem(rec.get(), 8), nullptr);
+    QorArray* array =
+        QorArray::setObjects(makeItem(rec.get(), 7), engine::Node::create(), makeItem(rec.get(), 8), nullptr);
     QorBeganMenu* fromArray = QorBeganMenu::createWithArray(array);
     ASSERT_EQ(fromArray->getChildrenCount(), 2u) << "the plain node is no item";
     EXPECT_EQ(fromArray->getChildren()[1]->getTag(), 8);
@@ -152,8 +153,12 @@ void runSlide(MenuTest& t, Finger& finger, const SlideCase& c, Recorder* rec, en
     EXPECT_FALSE(b->isSelected());
 }
 
-TEST_P(MenuPanelSlides, QorMenuPanel) { runSlide<QorMenuPanel>(*this, finger, GetParam(), rec.get(), stage.scene); }
-TEST_P(MenuPanelSlides, QorMoveMenu) { runSlide<QorMoveMenu>(*this, finger, GetParam(), rec.get(), stage.scene); }
+TEST_P(MenuPanelSlides, QorMenuPanel) {
+    runSlide<QorMenuPanel>(*this, finger, GetParam(), rec.get(), stage.scene);
+}
+TEST_P(MenuPanelSlides, QorMoveMenu) {
+    runSlide<QorMoveMenu>(*this, finger, GetParam(), rec.get(), stage.scene);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Slides, MenuPanelSlides,
@@ -196,13 +201,25 @@ TEST_P(MenuClaims, ClaimOnlyWhenEverythingIsVisibleAndEnabled) {
     parent->addChild(menu);
     stage.scene->addChild(parent);
     switch (c.block) {
-        case Block::None: break;
-        case Block::InvisibleMenu: menu->setVisible(false); break;
-        case Block::DisabledMenu: menu->setEnabled(false); break;
-        case Block::InvisibleParent: parent->setVisible(false); break;
-        case Block::DisabledItem: item->setEnabled(false); break;
-        case Block::InvisibleItem: item->setVisible(false); break;
-        case Block::Outside: break;
+        case Block::None:
+            break;
+        case Block::InvisibleMenu:
+            menu->setVisible(false);
+            break;
+        case Block::DisabledMenu:
+            menu->setEnabled(false);
+            break;
+        case Block::InvisibleParent:
+            parent->setVisible(false);
+            break;
+        case Block::DisabledItem:
+            item->setEnabled(false);
+            break;
+        case Block::InvisibleItem:
+            item->setVisible(false);
+            break;
+        case Block::Outside:
+            break;
     }
     Vec2 at = c.block == Block::Outside ? Vec2{384, 800} : Vec2{384, 512};
     finger.down(at.x, at.y);
@@ -227,13 +244,20 @@ std::vector<ClaimCase> claimCases() {
 
 const char* blockName(Block b) {
     switch (b) {
-        case Block::None: return "Claims";
-        case Block::InvisibleMenu: return "InvisibleMenu";
-        case Block::DisabledMenu: return "DisabledMenu";
-        case Block::InvisibleParent: return "InvisibleParent";
-        case Block::DisabledItem: return "DisabledItem";
-        case Block::InvisibleItem: return "InvisibleItem";
-        case Block::Outside: return "Outside";
+        case Block::None:
+            return "Claims";
+        case Block::InvisibleMenu:
+            return "InvisibleMenu";
+        case Block::DisabledMenu:
+            return "DisabledMenu";
+        case Block::InvisibleParent:
+            return "InvisibleParent";
+        case Block::DisabledItem:
+            return "DisabledItem";
+        case Block::InvisibleItem:
+            return "InvisibleItem";
+        case Block::Outside:
+            return "Outside";
     }
     return "";
 }
@@ -267,14 +291,17 @@ TEST_P(MenuInvalidState, AssertsAndChangesNothing) {
     EXPECT_TRUE(stage.log.contains(message)) << message;
     bool platformLine = false;
     for (auto& l : stage.log.lines())
-        if (l.level == engine::LogLevel::Error && l.text.rfind(std::string(c.source) + " function:" + names[c.handler] + " line:", 0) == 0)
+        if (l.level == engine::LogLevel::Error &&
+            l.text.rfind(std::string(c.source) + " function:" + names[c.handler] + " line:", 0) == 0)
             platformLine = true;
     EXPECT_TRUE(platformLine);
     EXPECT_TRUE(rec->fired.empty());
     EXPECT_FALSE(item->isSelected());
 }
 
-const char* handlerName(int h) { return h == 0 ? "Move" : h == 1 ? "Lift" : "Cancel"; }
+const char* handlerName(int h) {
+    return h == 0 ? "Move" : h == 1 ? "Lift" : "Cancel";
+}
 
 std::vector<InvalidCase> invalidCases() {
     const char* sources[] = {"jni/../../Classes/QorBeganMenu", "jni/../../Classes/QorMenuPanel",
@@ -376,11 +403,9 @@ const std::vector<Vec2> kSlide{{284, 512}, {484, 512}, {484, 512}};
 
 INSTANTIATE_TEST_SUITE_P(
     AllKinds, MenuFireOrder,
-    ::testing::Values(OrderCase{kKinds[0], kTap, {{1, true}}},
-                      OrderCase{kKinds[0], kSlide, {{1, true}}},
+    ::testing::Values(OrderCase{kKinds[0], kTap, {{1, true}}}, OrderCase{kKinds[0], kSlide, {{1, true}}},
                       OrderCase{kKinds[1], kSlide, {{1, false}, {2, true}}},
-                      OrderCase{kKinds[2], kSlide, {{1, false}, {2, true}}},
-                      OrderCase{kKinds[3], kTap, {{1, false}}},
+                      OrderCase{kKinds[2], kSlide, {{1, false}, {2, true}}}, OrderCase{kKinds[3], kTap, {{1, false}}},
                       OrderCase{kKinds[4], kTap, {{1, true}}}),
     [](const auto& info) {
         return std::string(info.param.kind.name) + (info.param.path.size() == 2 ? "_Tap" : "_Slide");

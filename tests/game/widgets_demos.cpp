@@ -45,6 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Demos, WidgetDemoRuns,
                                            DemoTouch{"progress", 384, 512, ""}),
                          [](const auto& info) { return std::string(info.param.demo) + std::to_string(info.index); });
 
-TEST(WidgetDemos, UnknownNameGivesNothing) { EXPECT_EQ(WidgetDemos::byName("no such demo"), nullptr); }
+TEST(WidgetDemos, UnknownNameGivesNothing) {
+    EXPECT_EQ(WidgetDemos::byName("no such demo"), nullptr);
+}
 
 }  // namespace

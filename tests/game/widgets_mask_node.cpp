@@ -95,7 +95,7 @@ TEST_F(MaskNodePixels, ReDrawMaskKeepsEarlierErasuresAndMaskStartsAfresh) {
 
 TEST_F(MaskNodePixels, MaskWithoutClearDrawsTheObjectOverWhatIsThere) {
     node->mask();
-    object->setPosition(384, 312);  // move the object down
+    object->setPosition(384, 312);         // move the object down
     maskPicture->setPosition(-500, -500);  // and the mask away
     node->maskWithoutClear();
     EXPECT_TRUE(near(at(320, 512), kBlue, kTolerance)) << "the old erasure is kept";
@@ -193,8 +193,8 @@ class MaskNodeMissing : public MaskNodeState, public ::testing::WithParamInterfa
 
 TEST_P(MaskNodeMissing, AssertsThenDrawsNothingAndNeverCrashes) {
     const MissingCase& c = GetParam();
-    MaskNode* node = MaskNode::createMaskForObject(c.object ? engine::Node::create() : nullptr,
-                                                   c.mask ? Sprite::create() : nullptr);
+    MaskNode* node =
+        MaskNode::createMaskForObject(c.object ? engine::Node::create() : nullptr, c.mask ? Sprite::create() : nullptr);
     ASSERT_NE(node, nullptr);
     EXPECT_TRUE(stage.log.contains(std::string("Assert failed: ") + c.message));
     bool platformLine = false;

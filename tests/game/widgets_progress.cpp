@@ -53,18 +53,17 @@ TEST_P(ProgressBands, PicksThePictureByBand) {
     EXPECT_FLOAT_EQ(t->getPercentage(), std::min(100.0f, std::max(0.0f, c.percentages.back())));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bands, ProgressBands,
-    ::testing::Values(BandCase{"InsideTheCurrentBandKeepsThePicture", {35}, 0, -1},
-                      BandCase{"UpperEndIncluded", {40}, 0, -1},
-                      BandCase{"IntoTheNextBand", {50}, 1, 1},
-                      BandCase{"IntoTheLastBand", {71}, 2, 2},
-                      BandCase{"OverlapFromOutsideTakesTheLaterState", {80, 35}, 1, 1},
-                      BandCase{"OverlapInsideTheCurrentBandKeepsIt", {50, 35}, 1, 1},
-                      BandCase{"BackToTheFirstState", {80, 10}, 0, 0},
-                      BandCase{"GapBetweenBandsKeepsThePicture", {80, 70.5f}, 2, 2},
-                      BandCase{"OutOfEveryBandKeepsThePicture", {50, 150}, 1, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Bands, ProgressBands,
+                         ::testing::Values(BandCase{"InsideTheCurrentBandKeepsThePicture", {35}, 0, -1},
+                                           BandCase{"UpperEndIncluded", {40}, 0, -1},
+                                           BandCase{"IntoTheNextBand", {50}, 1, 1},
+                                           BandCase{"IntoTheLastBand", {71}, 2, 2},
+                                           BandCase{"OverlapFromOutsideTakesTheLaterState", {80, 35}, 1, 1},
+                                           BandCase{"OverlapInsideTheCurrentBandKeepsIt", {50, 35}, 1, 1},
+                                           BandCase{"BackToTheFirstState", {80, 10}, 0, 0},
+                                           BandCase{"GapBetweenBandsKeepsThePicture", {80, 70.5f}, 2, 2},
+                                           BandCase{"OutOfEveryBandKeepsThePicture", {50, 150}, 1, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgressTest, WithoutStatesShowsNothingButTakesThePercentage) {
     QorProgressTimerMulti* t = QorProgressTimerMulti::create();

@@ -2,11 +2,11 @@
 // off, with the strip's menu and the layers beneath seeing every touch.
 #include <gtest/gtest.h>
 
+#include "tests/CaseNames.h"
 #include "tests/game/widgets_stage.h"
 #include "toolkit/QorBeganMenu.h"
 #include "toolkit/QorScroll.h"
 #include "toolkit/QorScrollview.h"
-#include "tests/CaseNames.h"
 
 using engine::Vec2;
 using widgets_test::Finger;
@@ -238,10 +238,11 @@ TEST_P(ColumnLimits, MovesOutsideTheHeightLimitsDoNotScroll) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, ColumnLimits,
-                         ::testing::Values(ColumnMove{307, true}, ColumnMove{306.5f, false},
-                                           ColumnMove{300, false}, ColumnMove{1199, true},
-                                           ColumnMove{1200, false}, ColumnMove{1300, false}),
-                         [](const auto& i) { return casenames::caseName("Y", i.param.y, i.param.scrolls ? "Scrolls" : "Stays"); });
+                         ::testing::Values(ColumnMove{307, true}, ColumnMove{306.5f, false}, ColumnMove{300, false},
+                                           ColumnMove{1199, true}, ColumnMove{1200, false}, ColumnMove{1300, false}),
+                         [](const auto& i) {
+                             return casenames::caseName("Y", i.param.y, i.param.scrolls ? "Scrolls" : "Stays");
+                         });
 
 TEST_F(QorScrollTest, TakesEveryTouchWithoutSwallowing) {
     struct Counter : engine::Layer {
@@ -323,25 +324,30 @@ TEST_P(ColumnLifts, SnapOrFlickAlongTheColumn) {
     finger.up(384, c.liftY);
     stage.run(0.3);
     switch (c.lands) {
-        case Lands::Start: EXPECT_FLOAT_EQ(stripY(s), s->startPosition().y); break;
-        case Lands::End: EXPECT_FLOAT_EQ(stripY(s), s->endPosition().y); break;
-        case Lands::FlickedBy: EXPECT_NEAR(stripY(s), atLift + c.flick, 1e-3); break;
+        case Lands::Start:
+            EXPECT_FLOAT_EQ(stripY(s), s->startPosition().y);
+            break;
+        case Lands::End:
+            EXPECT_FLOAT_EQ(stripY(s), s->endPosition().y);
+            break;
+        case Lands::FlickedBy:
+            EXPECT_NEAR(stripY(s), atLift + c.flick, 1e-3);
+            break;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lifts, ColumnLifts,
-    ::testing::Values(
-        // Dragged down past the start: back to the start (previous page).
-        ColumnLift{"BelowTheStartSnapsToTheStart", {560}, 560, Lands::Start, 0},
-        // Dragged up past the end (half column 716.7): on to the end.
-        ColumnLift{"AboveTheEndSnapsToTheEnd", {1100}, 1100, Lands::End, 0},
-        // Between the ends: a last move of 12 points up flicks 36 up.
-        ColumnLift{"QuickLastMoveFlicks", {700, 712}, 712, Lands::FlickedBy, 36},
-        ColumnLift{"LastMoveOfExactly10DoesNot", {700, 710}, 710, Lands::FlickedBy, 0},
-        // The lift must lie inside the column's height limits.
-        ColumnLift{"LiftBelowTheHeightLimitDoesNotFlick", {700, 712}, 300, Lands::FlickedBy, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lifts, ColumnLifts,
+                         ::testing::Values(
+                             // Dragged down past the start: back to the start (previous page).
+                             ColumnLift{"BelowTheStartSnapsToTheStart", {560}, 560, Lands::Start, 0},
+                             // Dragged up past the end (half column 716.7): on to the end.
+                             ColumnLift{"AboveTheEndSnapsToTheEnd", {1100}, 1100, Lands::End, 0},
+                             // Between the ends: a last move of 12 points up flicks 36 up.
+                             ColumnLift{"QuickLastMoveFlicks", {700, 712}, 712, Lands::FlickedBy, 36},
+                             ColumnLift{"LastMoveOfExactly10DoesNot", {700, 710}, 710, Lands::FlickedBy, 0},
+                             // The lift must lie inside the column's height limits.
+                             ColumnLift{"LiftBelowTheHeightLimitDoesNotFlick", {700, 712}, 300, Lands::FlickedBy, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // At the lift the column's band is the full item width (75) around x 384.
 TEST_F(QorScrollTest, ColumnFlickNeedsTheLiftWithinTheFullItemWidth) {

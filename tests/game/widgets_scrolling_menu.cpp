@@ -59,24 +59,23 @@ TEST_P(LiftRule, FiresOnlyWithoutASidewaysSwipe) {
     EXPECT_EQ(menu->fetchEndPoint(), (Vec2{c.liftX, 530}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lifts, LiftRule,
-    ::testing::Values(
-        // A fresh menu's last move x is 0, left of the touch-down.
-        LiftCase{"TapOfAFreshMenuFires", {}, 384, true, true},
-        LiftCase{"RightSwipeEndingFarFiresNothing", {404}, 404, false, false},
-        LiftCase{"RightMoveEndingWithin5Fires", {404}, 388, true, true},
-        LiftCase{"RightMoveEndingExactly5FiresNothing", {404}, 389, false, false},
-        LiftCase{"LeftSwipeEndingFarFiresNothing", {364}, 364, false, false},
-        LiftCase{"LeftMoveEndingWithin5Fires", {364}, 380, true, true},
-        LiftCase{"LeftMoveEndingExactly5FiresNothing", {364}, 379, false, false},
-        LiftCase{"LeftMoveBackToTheStartFires", {364}, 384, true, true},
-        // Only the travel in the direction of the last move is bounded.
-        LiftCase{"MovedRightEndedFarLeftFires", {404}, 300, true, true},
-        LiftCase{"LastMoveDecidesTheDirection", {300, 420}, 420, false, false},
-        // A last move at the touch-down x fires without touching the globals.
-        LiftCase{"LastMoveAtTheStartXFires", {420, 384}, 480, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lifts, LiftRule,
+                         ::testing::Values(
+                             // A fresh menu's last move x is 0, left of the touch-down.
+                             LiftCase{"TapOfAFreshMenuFires", {}, 384, true, true},
+                             LiftCase{"RightSwipeEndingFarFiresNothing", {404}, 404, false, false},
+                             LiftCase{"RightMoveEndingWithin5Fires", {404}, 388, true, true},
+                             LiftCase{"RightMoveEndingExactly5FiresNothing", {404}, 389, false, false},
+                             LiftCase{"LeftSwipeEndingFarFiresNothing", {364}, 364, false, false},
+                             LiftCase{"LeftMoveEndingWithin5Fires", {364}, 380, true, true},
+                             LiftCase{"LeftMoveEndingExactly5FiresNothing", {364}, 379, false, false},
+                             LiftCase{"LeftMoveBackToTheStartFires", {364}, 384, true, true},
+                             // Only the travel in the direction of the last move is bounded.
+                             LiftCase{"MovedRightEndedFarLeftFires", {404}, 300, true, true},
+                             LiftCase{"LastMoveDecidesTheDirection", {300, 420}, 420, false, false},
+                             // A last move at the touch-down x fires without touching the globals.
+                             LiftCase{"LastMoveAtTheStartXFires", {420, 384}, 480, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScrollingMenuTest, ALaterTouchWithoutMovesIsJudgedByTheEarlierLastMove) {
     finger.down(384, 512);

@@ -72,9 +72,7 @@ public:
     engine::Touch* touch() const { return touch_.get(); }
 
 private:
-    static engine::Vec2 view(float x, float y) {
-        return engine::Director::instance().convertToUI({x, y});
-    }
+    static engine::Vec2 view(float x, float y) { return engine::Director::instance().convertToUI({x, y}); }
     void send(engine::TouchPhase phase) {
         engine::TouchSet set;
         set.add(touch_.get());

@@ -27,7 +27,10 @@ public:
         button->setEnabled(false);  // the frame disables the buttons while a tool is in use
     }
     void xtTouchesBegan(engine::Vec2) override { events.push_back("began"); }
-    void xtTouchesMoved(engine::Vec2 p) override { events.push_back("moved"); last = p; }
+    void xtTouchesMoved(engine::Vec2 p) override {
+        events.push_back("moved");
+        last = p;
+    }
     void xtTouchesEnded(engine::Vec2) override { events.push_back("ended"); }
 
     QorBeganMenu* button = nullptr;

@@ -111,10 +111,10 @@ struct GestureCase {
     double seconds;
     bool withMove;
     std::vector<std::string> gestures;
-    int direction;       // of the swipe, or -1
-    float distance;      // of the swipe
-    float speed;         // of the swipe, points per ms
-    int tapCountAtEnd;   // right after the lift
+    int direction;      // of the swipe, or -1
+    float distance;     // of the swipe
+    float speed;        // of the swipe, points per ms
+    int tapCountAtEnd;  // right after the lift
 };
 
 class XTLayerGestureTable : public XTLayerTest, public ::testing::WithParamInterface<GestureCase> {};
@@ -148,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
         GestureCase{"TapWithAMoveIsNothing", {300, 400}, {310, 400}, 0.1, true, S{}, -1, 0, 0, 1},
         GestureCase{"LongTap", {300, 400}, {300, 400}, 2.5, false, S{"longTap"}, -1, 0, 0, 0},
         GestureCase{"HeldExactlyTwoSecondsIsLong", {300, 400}, {300, 400}, 2.0, false, S{"longTap"}, -1, 0, 0, 0},
-        GestureCase{"SwipeRight240", {200, 500}, {440, 500}, 0.3, true, S{"swipe"}, XTTouchDirectionRight, 240, 0.8f, 0},
+        GestureCase{
+            "SwipeRight240", {200, 500}, {440, 500}, 0.3, true, S{"swipe"}, XTTouchDirectionRight, 240, 0.8f, 0},
         GestureCase{"SwipeLeft240", {440, 500}, {200, 500}, 0.3, true, S{"swipe"}, XTTouchDirectionLeft, 240, 0.8f, 0},
         // 230 / 768 is 29.9 percent: a tap, but a moved one.
         GestureCase{"Drag230IsATapNotASwipe", {200, 500}, {430, 500}, 0.3, true, S{}, -1, 0, 0, 1},
@@ -287,26 +288,26 @@ TEST_P(XTLayerEdges, StrictAndInclusiveLimits) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Limits, XTLayerEdges,
-    ::testing::Values(
-        // 231 / 768 = 30.08 % of the width; 230 is 29.95 %.
-        EdgeCase{"Just over 30 percent across", 231, 0, 300, "swipe", XTTouchDirectionRight, 0.77f},
-        EdgeCase{"Just under 30 percent across", -230, 0, 300, "tap", -1, 0},
-        // 308 / 1024 = 30.08 % of the height; 307 is 29.98 %.
-        EdgeCase{"Just over 30 percent up", 0, 308, 100, "swipe", XTTouchDirectionUp, 3.08f},
-        EdgeCase{"Just under 30 percent down", 0, -307, 100, "tap", -1, 0},
-        EdgeCase{"Swipe at 499 ms", -240, 0, 499, "swipe", XTTouchDirectionLeft, 240.0f / 499},
-        EdgeCase{"No swipe at 500 ms", -240, 0, 500, "tap", -1, 0},
-        EdgeCase{"Held 1999 ms is a tap", 0, 0, 1999, "tap", -1, 0},
-        EdgeCase{"Held 2000 ms is a long tap", 0, 0, 2000, "longTap", -1, 0},
-        // Faster than the clock can tell: the speed of one millisecond.
-        EdgeCase{"Swipe in no time", 240, 0, 0, "swipe", XTTouchDirectionRight, 240}),
-    [](const auto& info) {
-        std::string n;
-        for (const char* p = info.param.name; *p; ++p)
-            if (std::isalnum(static_cast<unsigned char>(*p))) n += *p;
-        return n;
-    });
+INSTANTIATE_TEST_SUITE_P(Limits, XTLayerEdges,
+                         ::testing::Values(
+                             // 231 / 768 = 30.08 % of the width; 230 is 29.95 %.
+                             EdgeCase{"Just over 30 percent across", 231, 0, 300, "swipe", XTTouchDirectionRight,
+                                      0.77f},
+                             EdgeCase{"Just under 30 percent across", -230, 0, 300, "tap", -1, 0},
+                             // 308 / 1024 = 30.08 % of the height; 307 is 29.98 %.
+                             EdgeCase{"Just over 30 percent up", 0, 308, 100, "swipe", XTTouchDirectionUp, 3.08f},
+                             EdgeCase{"Just under 30 percent down", 0, -307, 100, "tap", -1, 0},
+                             EdgeCase{"Swipe at 499 ms", -240, 0, 499, "swipe", XTTouchDirectionLeft, 240.0f / 499},
+                             EdgeCase{"No swipe at 500 ms", -240, 0, 500, "tap", -1, 0},
+                             EdgeCase{"Held 1999 ms is a tap", 0, 0, 1999, "tap", -1, 0},
+                             EdgeCase{"Held 2000 ms is a long tap", 0, 0, 2000, "longTap", -1, 0},
+                             // Faster than the clock can tell: the speed of one millisecond.
+                             EdgeCase{"Swipe in no time", 240, 0, 0, "swipe", XTTouchDirectionRight, 240}),
+                         [](const auto& info) {
+                             std::string n;
+                             for (const char* p = info.param.name; *p; ++p)
+                                 if (std::isalnum(static_cast<unsigned char>(*p))) n += *p;
+                             return n;
+                         });
 
 }  // namespace

@@ -133,7 +133,8 @@ void FigureLayer::func_eye_blink_animation(float) {
     for (int side = 0; side < 2; ++side) {
         if (!lids[side]) continue;
         auto n = [&](int i) { return lid(patient_, side, "Normal", i); };
-        lids[side]->runAction(kit::playFrames(kFrameTime, {n(1), n(2), n(3), n(4), n(5), n(5), n(4), n(3), n(2), n(1)}));
+        lids[side]->runAction(
+            kit::playFrames(kFrameTime, {n(1), n(2), n(3), n(4), n(5), n(5), n(4), n(3), n(2), n(1)}));
     }
 }
 

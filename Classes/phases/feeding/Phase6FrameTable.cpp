@@ -1,6 +1,5 @@
 #include "phases/feeding/Phase6FrameTable.h"
 
-
 const phaseframe::PhaseFrameTable& phase6Frame() {
     static const phaseframe::PhaseFrameTable table = [] {
         phaseframe::PhaseFrameTable t;

@@ -23,7 +23,6 @@ QorImage* place(engine::Node* parent, const std::string& file, RefPoint at, floa
     return image;
 }
 
-
 }  // namespace
 
 HelloWorld::HelloWorld() : FigureLayer(helloWorldFrame(), figure::Variant::PhaseOne) {}

@@ -11,8 +11,8 @@
 #include <array>
 
 #include "engine/actions/Action.h"
-#include "phases/teeth/HelloWorldTables.h"
 #include "phases/common/FigureLayer.h"
+#include "phases/teeth/HelloWorldTables.h"
 #include "shell/SceneConstruction.h"
 
 class QorImage;

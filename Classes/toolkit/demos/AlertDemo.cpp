@@ -16,9 +16,9 @@ public:
         engine::Size win = getContentSize();
         addChild(WidgetDemoArt::roundedRect(win.width - 60, 200, 60, {120, 210, 255}));
         getChildren().back()->setPosition(win.width / 2, win.height * 0.22f);
-        AlertView* alert = AlertView::create("Great job!", "The hippo's teeth are sparkling clean. Go on to the next one?",
-                                             "Yes", "No", this, callfuncO_selector(AlertDemoLayer::onYes),
-                                             callfuncO_selector(AlertDemoLayer::onNo));
+        AlertView* alert = AlertView::create(
+            "Great job!", "The hippo's teeth are sparkling clean. Go on to the next one?", "Yes", "No", this,
+            callfuncO_selector(AlertDemoLayer::onYes), callfuncO_selector(AlertDemoLayer::onNo));
         addChild(alert, 10);
         return true;
     }

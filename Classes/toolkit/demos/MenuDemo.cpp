@@ -30,14 +30,16 @@ public:
                              roundedItem(this, menu_selector(MenuDemoLayer::onBegan), kKeyColors[1], 0), nullptr);
 
         std::vector<engine::MenuItem*> keys;
-        for (int i = 0; i < 5; ++i) keys.push_back(roundedItem(this, menu_selector(MenuDemoLayer::onKey), kKeyColors[i], i));
+        for (int i = 0; i < 5; ++i)
+            keys.push_back(roundedItem(this, menu_selector(MenuDemoLayer::onKey), kKeyColors[i], i));
         QorMenuPanel* panel = QorMenuPanel::createWithArray(keys);
         panel->alignItemsHorizontallyWithPadding(12);
         panel->setPosition(win.width / 2, win.height / 2);
         addChild(panel);
 
         std::vector<engine::MenuItem*> row;
-        for (int i = 0; i < 3; ++i) row.push_back(roundedItem(this, menu_selector(MenuDemoLayer::onLift), kKeyColors[4 - i], i));
+        for (int i = 0; i < 3; ++i)
+            row.push_back(roundedItem(this, menu_selector(MenuDemoLayer::onLift), kKeyColors[4 - i], i));
         QorScrollingMenu* lift = QorScrollingMenu::createWithArray(row);
         lift->alignItemsHorizontallyWithPadding(30);
         lift->setPosition(win.width / 2, win.height * 0.2f);

@@ -9,7 +9,7 @@
 
 namespace {
 
-const engine::Color3B kTileColors[] = {{255, 90, 90}, {255, 170, 40}, {255, 220, 60}, {90, 210, 90},
+const engine::Color3B kTileColors[] = {{255, 90, 90},  {255, 170, 40}, {255, 220, 60},  {90, 210, 90},
                                        {60, 190, 230}, {90, 120, 255}, {170, 110, 255}, {255, 110, 200}};
 
 class ScrollDemoLayer : public engine::Layer {
@@ -33,9 +33,10 @@ public:
 private:
     engine::MenuItem* tile(int tag, float size) {
         engine::Color3B c = kTileColors[tag % 8];
-        auto* item = engine::MenuItemSprite::create(WidgetDemoArt::roundedRect(size, size, size * 0.26f, c),
-                                                    WidgetDemoArt::roundedRect(size, size, size * 0.26f, {255, 255, 255}),
-                                                    nullptr, this, menu_selector(ScrollDemoLayer::onTile));
+        auto* item =
+            engine::MenuItemSprite::create(WidgetDemoArt::roundedRect(size, size, size * 0.26f, c),
+                                           WidgetDemoArt::roundedRect(size, size, size * 0.26f, {255, 255, 255}),
+                                           nullptr, this, menu_selector(ScrollDemoLayer::onTile));
         item->setTag(tag);
         return item;
     }

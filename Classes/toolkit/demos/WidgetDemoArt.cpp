@@ -18,8 +18,8 @@ float roundedDistance(float x, float y, float w, float h, float r) {
 }
 
 engine::Texture2D* roundedTexture(int w, int h, int r, engine::Color3B tint = {255, 255, 255}) {
-    std::string key = engine::format("widget-demo-rounded-%dx%d-%d-%02x%02x%02x.png", w, h, r, int(tint.r),
-                                     int(tint.g), int(tint.b));
+    std::string key =
+        engine::format("widget-demo-rounded-%dx%d-%d-%02x%02x%02x.png", w, h, r, int(tint.r), int(tint.g), int(tint.b));
     auto& cache = engine::TextureCache::instance();
     if (engine::Texture2D* t = cache.textureForKey(key)) return t;
     engine::Image img;
@@ -56,11 +56,13 @@ engine::Sprite* roundedRect(float width, float height, float radius, engine::Col
 
 std::string roundedPictureName(int width, int height, int radius, engine::Color3B color) {
     engine::Texture2D* tex = roundedTexture(width, height, radius, color);
-    return tex ? engine::format("widget-demo-rounded-%dx%d-%d-%02x%02x%02x.png", width, height, radius,
-                                int(color.r), int(color.g), int(color.b))
+    return tex ? engine::format("widget-demo-rounded-%dx%d-%d-%02x%02x%02x.png", width, height, radius, int(color.r),
+                                int(color.g), int(color.b))
                : std::string();
 }
 
-engine::Sprite* disc(float diameter, engine::Color3B color) { return roundedRect(diameter, diameter, diameter / 2, color); }
+engine::Sprite* disc(float diameter, engine::Color3B color) {
+    return roundedRect(diameter, diameter, diameter / 2, color);
+}
 
 }  // namespace WidgetDemoArt

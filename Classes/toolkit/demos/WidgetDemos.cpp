@@ -4,12 +4,8 @@ namespace WidgetDemos {
 
 const std::vector<Demo>& all() {
     static const std::vector<Demo> demos = {
-        {"gestures", &gestures},
-        {"menus", &menus},
-        {"mask", &maskNode},
-        {"scroll", &scroll},
-        {"alert", &alert},
-        {"progress", &progress},
+        {"gestures", &gestures}, {"menus", &menus}, {"mask", &maskNode},
+        {"scroll", &scroll},     {"alert", &alert}, {"progress", &progress},
     };
     return demos;
 }

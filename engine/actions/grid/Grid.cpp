@@ -42,7 +42,8 @@ bool Grid::init(GridSize size, bool tiled) {
     };
     if (!tiled) {
         for (int j = 0; j <= size.y; ++j)
-            for (int i = 0; i <= size.x; ++i) vertices_.push_back(corner(static_cast<float>(i) * st.width, static_cast<float>(j) * st.height));
+            for (int i = 0; i <= size.x; ++i)
+                vertices_.push_back(corner(static_cast<float>(i) * st.width, static_cast<float>(j) * st.height));
         for (int j = 0; j < size.y; ++j)
             for (int i = 0; i < size.x; ++i) {
                 auto a = static_cast<uint16_t>(index(i, j)), b = static_cast<uint16_t>(index(i + 1, j));
@@ -84,7 +85,9 @@ Vec3 Grid::vertex(int i, int j) const {
     return {v.x, v.y, v.z};
 }
 
-Vec3 Grid::originalVertex(int i, int j) const { return original_[index(i, j)]; }
+Vec3 Grid::originalVertex(int i, int j) const {
+    return original_[index(i, j)];
+}
 
 void Grid::setVertex(int i, int j, Vec3 p) {
     Vertex3& v = vertices_[index(i, j)];

@@ -42,7 +42,9 @@ public:
     GridSize size() const { return size_; }
     bool isTiled() const { return tiled_; }
     Size area() const { return area_; }
-    Size step() const { return {area_.width / static_cast<float>(size_.x), area_.height / static_cast<float>(size_.y)}; }
+    Size step() const {
+        return {area_.width / static_cast<float>(size_.x), area_.height / static_cast<float>(size_.y)};
+    }
 
     // Plain grids: (size.x + 1) x (size.y + 1) corners.
     Vec3 vertex(int i, int j) const;
@@ -72,8 +74,8 @@ private:
     RefPtr<Texture2D> texture_;
     std::vector<Vertex3> vertices_;
     std::vector<Vec3> original_;
-    std::vector<uint16_t> indices_;       // every cell, row by row
-    std::vector<uint16_t> drawIndices_;   // the touched cells; reserved once
+    std::vector<uint16_t> indices_;      // every cell, row by row
+    std::vector<uint16_t> drawIndices_;  // the touched cells; reserved once
     DrawnBounds bounds_;
     DrawnBounds* outerTracker_ = nullptr;
     bool cleared_ = false;  // the texture is transparent outside captures

@@ -68,11 +68,19 @@ void flip(Grid& g, float angle, float axis, bool vertical) {
 }
 }  // namespace
 
-FlipX3D* FlipX3D::create(float d) { return createAutoreleased<FlipX3D>(d); }
-void FlipX3D::apply(Grid& g, float t) { flip(g, kPi * t, worldBox(target_).midX(), true); }
+FlipX3D* FlipX3D::create(float d) {
+    return createAutoreleased<FlipX3D>(d);
+}
+void FlipX3D::apply(Grid& g, float t) {
+    flip(g, kPi * t, worldBox(target_).midX(), true);
+}
 
-FlipY3D* FlipY3D::create(float d) { return createAutoreleased<FlipY3D>(d); }
-void FlipY3D::apply(Grid& g, float t) { flip(g, kPi * t, worldBox(target_).midY(), false); }
+FlipY3D* FlipY3D::create(float d) {
+    return createAutoreleased<FlipY3D>(d);
+}
+void FlipY3D::apply(Grid& g, float t) {
+    flip(g, kPi * t, worldBox(target_).midY(), false);
+}
 
 Ripple3D* Ripple3D::create(float d, GridSize size, Vec2 centre, float radius, unsigned waves, float amplitude) {
     return createAutoreleased<Ripple3D>(d, size, centre, radius, waves, amplitude);
@@ -173,7 +181,9 @@ void Lens3D::apply(Grid& g, float) {
     });
 }
 
-PageTurn3D* PageTurn3D::create(float d, GridSize size) { return createAutoreleased<PageTurn3D>(d, size); }
+PageTurn3D* PageTurn3D::create(float d, GridSize size) {
+    return createAutoreleased<PageTurn3D>(d, size);
+}
 void PageTurn3D::apply(Grid& g, float t) {
     Size area = g.area();
     // The fold is a slanted line sweeping from beyond the right edge to

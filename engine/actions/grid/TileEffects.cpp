@@ -83,7 +83,9 @@ bool ShuffleTiles::init(float d, GridSize size, unsigned seed) {
     seed_ = seed;
     return initWithDuration(d, size);
 }
-void ShuffleTiles::prepare(Grid& g) { order_ = shuffled(g.size().x * g.size().y, seed_); }
+void ShuffleTiles::prepare(Grid& g) {
+    order_ = shuffled(g.size().x * g.size().y, seed_);
+}
 void ShuffleTiles::apply(Grid& g, float t) {
     GridSize s = g.size();
     Size st = g.step();
@@ -96,10 +98,14 @@ void ShuffleTiles::apply(Grid& g, float t) {
 
 FadeOutTiles* FadeOutTiles::clone() const {
     switch (dir_) {
-        case FadeDirection::TopRight: return FadeOutTRTiles::create(duration_, getGridSize());
-        case FadeDirection::BottomLeft: return FadeOutBLTiles::create(duration_, getGridSize());
-        case FadeDirection::Up: return FadeOutUpTiles::create(duration_, getGridSize());
-        case FadeDirection::Down: return FadeOutDownTiles::create(duration_, getGridSize());
+        case FadeDirection::TopRight:
+            return FadeOutTRTiles::create(duration_, getGridSize());
+        case FadeDirection::BottomLeft:
+            return FadeOutBLTiles::create(duration_, getGridSize());
+        case FadeDirection::Up:
+            return FadeOutUpTiles::create(duration_, getGridSize());
+        case FadeDirection::Down:
+            return FadeOutDownTiles::create(duration_, getGridSize());
     }
     return nullptr;
 }
@@ -115,18 +121,32 @@ void FadeOutTiles::apply(Grid& g, float t) {
         float fy = (static_cast<float>(j) + 0.5f) / static_cast<float>(s.y);
         float p = 0;  // where the tile lies along the sweep, 0 first to go
         switch (dir_) {
-            case FadeDirection::TopRight: p = (fx + fy) * 0.5f; break;
-            case FadeDirection::BottomLeft: p = 1.0f - (fx + fy) * 0.5f; break;
-            case FadeDirection::Up: p = fy; break;
-            case FadeDirection::Down: p = 1.0f - fy; break;
+            case FadeDirection::TopRight:
+                p = (fx + fy) * 0.5f;
+                break;
+            case FadeDirection::BottomLeft:
+                p = 1.0f - (fx + fy) * 0.5f;
+                break;
+            case FadeDirection::Up:
+                p = fy;
+                break;
+            case FadeDirection::Down:
+                p = 1.0f - fy;
+                break;
         }
         float scale = std::clamp(1.0f - (t * (1.0f + band) - p) / band, 0.0f, 1.0f);
         placeTile(g, i, j, {}, scale);
     });
 }
-FadeOutTRTiles* FadeOutTRTiles::create(float d, GridSize size) { return createAutoreleased<FadeOutTRTiles>(d, size); }
-FadeOutBLTiles* FadeOutBLTiles::create(float d, GridSize size) { return createAutoreleased<FadeOutBLTiles>(d, size); }
-FadeOutUpTiles* FadeOutUpTiles::create(float d, GridSize size) { return createAutoreleased<FadeOutUpTiles>(d, size); }
+FadeOutTRTiles* FadeOutTRTiles::create(float d, GridSize size) {
+    return createAutoreleased<FadeOutTRTiles>(d, size);
+}
+FadeOutBLTiles* FadeOutBLTiles::create(float d, GridSize size) {
+    return createAutoreleased<FadeOutBLTiles>(d, size);
+}
+FadeOutUpTiles* FadeOutUpTiles::create(float d, GridSize size) {
+    return createAutoreleased<FadeOutUpTiles>(d, size);
+}
 FadeOutDownTiles* FadeOutDownTiles::create(float d, GridSize size) {
     return createAutoreleased<FadeOutDownTiles>(d, size);
 }
@@ -180,13 +200,17 @@ void JumpTiles3D::apply(Grid& g, float t) {
     eachTile(g, [&](int i, int j) { placeTile(g, i, j, {0, 0, ((i + j) % 2) ? -a : a}, 1.0f); });
 }
 
-SplitRows* SplitRows::create(float d, unsigned rows) { return createAutoreleased<SplitRows>(d, rows); }
+SplitRows* SplitRows::create(float d, unsigned rows) {
+    return createAutoreleased<SplitRows>(d, rows);
+}
 void SplitRows::apply(Grid& g, float t) {
     float w = g.area().width;
     eachTile(g, [&](int i, int j) { placeTile(g, i, j, {(j % 2 ? -w : w) * t, 0, 0}, 1.0f); });
 }
 
-SplitCols* SplitCols::create(float d, unsigned cols) { return createAutoreleased<SplitCols>(d, cols); }
+SplitCols* SplitCols::create(float d, unsigned cols) {
+    return createAutoreleased<SplitCols>(d, cols);
+}
 void SplitCols::apply(Grid& g, float t) {
     float h = g.area().height;
     eachTile(g, [&](int i, int j) { placeTile(g, i, j, {0, (i % 2 ? -h : h) * t, 0}, 1.0f); });

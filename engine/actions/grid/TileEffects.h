@@ -132,7 +132,10 @@ protected:
 class SplitRows : public TileAction {
 public:
     static SplitRows* create(float d, unsigned rows);
-    bool init(float d, unsigned rows) { rows_ = rows; return initWithDuration(d, {1, static_cast<int>(rows)}); }
+    bool init(float d, unsigned rows) {
+        rows_ = rows;
+        return initWithDuration(d, {1, static_cast<int>(rows)});
+    }
     SplitRows* clone() const override { return create(duration_, rows_); }
 
 protected:
@@ -144,7 +147,10 @@ protected:
 class SplitCols : public TileAction {
 public:
     static SplitCols* create(float d, unsigned cols);
-    bool init(float d, unsigned cols) { cols_ = cols; return initWithDuration(d, {static_cast<int>(cols), 1}); }
+    bool init(float d, unsigned cols) {
+        cols_ = cols;
+        return initWithDuration(d, {static_cast<int>(cols), 1});
+    }
     SplitCols* clone() const override { return create(duration_, cols_); }
 
 protected:

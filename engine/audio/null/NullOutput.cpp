@@ -15,7 +15,9 @@ void add(NullOutput::Levels& to, float peak, double sumSquares, uint64_t samples
 }
 }  // namespace
 
-double NullOutput::Levels::rms() const { return samples ? std::sqrt(sumSquares / double(samples)) : 0.0; }
+double NullOutput::Levels::rms() const {
+    return samples ? std::sqrt(sumSquares / double(samples)) : 0.0;
+}
 
 bool NullOutput::start(Mixer& mixer) {
     mixer_ = &mixer;
@@ -23,7 +25,9 @@ bool NullOutput::start(Mixer& mixer) {
     return true;
 }
 
-void NullOutput::stop() { mixer_ = nullptr; }
+void NullOutput::stop() {
+    mixer_ = nullptr;
+}
 
 void NullOutput::pump(size_t frames) {
     // Buffer by buffer, as a device would pull, with the music decoded

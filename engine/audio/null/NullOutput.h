@@ -36,7 +36,7 @@ public:
 
     // Recording of what was mixed since the last clear.
     void setKeepSamples(bool keep) { keepSamples_ = keep; }
-    const std::vector<float>& samples() const { return samples_; }  // interleaved stereo
+    const std::vector<float>& samples() const { return samples_; }    // interleaved stereo
     const std::vector<float>& lastBuffer() const { return buffer_; }  // the last device buffer
     Levels effectLevels(unsigned id) const;
     Levels musicLevels() const { return music_; }

@@ -46,8 +46,10 @@ const char* SdlOutput::driver() const {
 void SdlOutput::callback(void* userdata, Uint8* stream, int len) {
     auto* self = static_cast<SdlOutput*>(userdata);
     const size_t frames = static_cast<size_t>(len) / (2 * sizeof(float));
-    if (self->mixer_) self->mixer_->mix(reinterpret_cast<float*>(stream), frames);
-    else std::memset(stream, 0, static_cast<size_t>(len));
+    if (self->mixer_)
+        self->mixer_->mix(reinterpret_cast<float*>(stream), frames);
+    else
+        std::memset(stream, 0, static_cast<size_t>(len));
 }
 
 bool SdlOutput::start(Mixer& mixer) {

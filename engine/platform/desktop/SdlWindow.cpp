@@ -19,7 +19,9 @@ namespace {
 
 // Touch ids: the mouse is touch 0, fingers follow from 1 (SDL's finger ids
 // are large and device specific; they are folded into small ints).
-int fingerId(SDL_FingerID f) { return 1 + static_cast<int>(static_cast<uint64_t>(f) % 1000003u); }
+int fingerId(SDL_FingerID f) {
+    return 1 + static_cast<int>(static_cast<uint64_t>(f) % 1000003u);
+}
 
 }  // namespace
 
@@ -154,7 +156,9 @@ void SdlWindow::swap() {
     if (window_) SDL_GL_SwapWindow(window_);
 }
 
-Vec2 SdlWindow::toView(float px, float py) const { return Director::instance().pixelsToView({px, py}); }
+Vec2 SdlWindow::toView(float px, float py) const {
+    return Director::instance().pixelsToView({px, py});
+}
 
 void SdlWindow::pollEvents(const WindowCallbacks& cb) {
     SDL_Event e;
@@ -171,7 +175,9 @@ void SdlWindow::handle(const SDL_Event& e, const WindowCallbacks& cb) {
     // Mouse coordinates are in window units; the drawable may be larger.
     float mx = px.width / static_cast<float>(std::max(ww, 1)), my = px.height / static_cast<float>(std::max(wh, 1));
     switch (e.type) {
-        case SDL_QUIT: call(cb.quit); break;
+        case SDL_QUIT:
+            call(cb.quit);
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             mouseDown_ = true;
@@ -191,9 +197,12 @@ void SdlWindow::handle(const SDL_Event& e, const WindowCallbacks& cb) {
         case SDL_FINGERUP: {
             Vec2 v = toView(e.tfinger.x * px.width, e.tfinger.y * px.height);
             int id = fingerId(e.tfinger.fingerId);
-            if (e.type == SDL_FINGERDOWN) call(cb.touchBegan, id, v);
-            else if (e.type == SDL_FINGERMOTION) call(cb.touchMoved, id, v);
-            else call(cb.touchEnded, id, v);
+            if (e.type == SDL_FINGERDOWN)
+                call(cb.touchBegan, id, v);
+            else if (e.type == SDL_FINGERMOTION)
+                call(cb.touchMoved, id, v);
+            else
+                call(cb.touchEnded, id, v);
             break;
         }
         case SDL_KEYDOWN:
@@ -204,7 +213,9 @@ void SdlWindow::handle(const SDL_Event& e, const WindowCallbacks& cb) {
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                case SDL_WINDOWEVENT_RESIZED: updateFrameSize(); break;
+                case SDL_WINDOWEVENT_RESIZED:
+                    updateFrameSize();
+                    break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     if (!inBackground_) {
@@ -219,10 +230,12 @@ void SdlWindow::handle(const SDL_Event& e, const WindowCallbacks& cb) {
                         call(cb.foreground);
                     }
                     break;
-                default: break;
+                default:
+                    break;
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -14,7 +14,9 @@ using gles2::ProgramKind;
 
 namespace {
 
-GLenum alphaFactor(uint32_t f) { return f == blend::kSrcAlpha ? GL_ONE : static_cast<GLenum>(f); }
+GLenum alphaFactor(uint32_t f) {
+    return f == blend::kSrcAlpha ? GL_ONE : static_cast<GLenum>(f);
+}
 
 // With a bound vertex buffer, `base` is an offset into it (usually null),
 // not a pointer; adding to a null pointer is undefined, so the offsets are
@@ -65,8 +67,12 @@ void GLES2Renderer::createObjects() {
     for (int q = 0; q < kMaxBatchQuads; ++q) {
         auto v = static_cast<uint16_t>(q * 4);
         uint16_t* o = &idx[static_cast<size_t>(q) * 6];
-        o[0] = v; o[1] = static_cast<uint16_t>(v + 1); o[2] = static_cast<uint16_t>(v + 2);
-        o[3] = static_cast<uint16_t>(v + 1); o[4] = static_cast<uint16_t>(v + 3); o[5] = static_cast<uint16_t>(v + 2);
+        o[0] = v;
+        o[1] = static_cast<uint16_t>(v + 1);
+        o[2] = static_cast<uint16_t>(v + 2);
+        o[3] = static_cast<uint16_t>(v + 1);
+        o[4] = static_cast<uint16_t>(v + 3);
+        o[5] = static_cast<uint16_t>(v + 2);
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint16_t)), idx.data(),
@@ -105,7 +111,9 @@ Size GLES2Renderer::targetPixels() const {
     return framebuffer_;
 }
 
-Size GLES2Renderer::targetPoints() const { return target_ ? target_->pointSize() : design_; }
+Size GLES2Renderer::targetPoints() const {
+    return target_ ? target_->pointSize() : design_;
+}
 
 void GLES2Renderer::setViewport(Size px, Size design) {
     flush();
@@ -237,7 +245,9 @@ void GLES2Renderer::setColorMask(bool r, bool g, bool b, bool a) {
     glColorMask(r, g, b, a);
 }
 
-std::vector<Rect>& GLES2Renderer::scissors() { return target_ ? targetScissors_[target_] : windowScissors_; }
+std::vector<Rect>& GLES2Renderer::scissors() {
+    return target_ ? targetScissors_[target_] : windowScissors_;
+}
 
 void GLES2Renderer::pushScissor(const Rect& rect) {
     flush();
@@ -269,8 +279,10 @@ void GLES2Renderer::applyScissor() {
     Size px = targetPixels(), pts = targetPoints();
     float sx = px.width / pts.width, sy = px.height / pts.height;
     const Rect& r = stack.back();
-    auto x0 = static_cast<GLint>(std::floor(r.minX() * sx + 0.5f)), y0 = static_cast<GLint>(std::floor(r.minY() * sy + 0.5f));
-    auto x1 = static_cast<GLint>(std::floor(r.maxX() * sx + 0.5f)), y1 = static_cast<GLint>(std::floor(r.maxY() * sy + 0.5f));
+    auto x0 = static_cast<GLint>(std::floor(r.minX() * sx + 0.5f)),
+         y0 = static_cast<GLint>(std::floor(r.minY() * sy + 0.5f));
+    auto x1 = static_cast<GLint>(std::floor(r.maxX() * sx + 0.5f)),
+         y1 = static_cast<GLint>(std::floor(r.maxY() * sy + 0.5f));
     glEnable(GL_SCISSOR_TEST);
     glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
 }
