@@ -1,6 +1,7 @@
 // The patient's figure and eyes in phase 1: the logs of the build, where
 // the eyes sit, the looks, the blink and the double tap.
 #include "phase1_fixture.h"
+#include "tests/CaseNames.h"
 
 using gametest::Phase1Test;
 using namespace figure;
@@ -39,7 +40,8 @@ TEST_P(Patients, BuildLogsAndEyesInPlace) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Phase1, Patients, ::testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Phase1, Patients, ::testing::Values(1, 2, 3, 4),
+                         [](const auto& i) { return casenames::caseName("Patient", i.param); });
 
 TEST_F(Phase1Test, ClosedEyelidsTakeTheirHeightFromTheWindowWidth) {
     start(1);

@@ -3,6 +3,7 @@
 // drop.
 #include "engine/base/Clock.h"
 #include "phase1_fixture.h"
+#include "tests/CaseNames.h"
 
 using gametest::Phase1Test;
 using namespace teeth;
@@ -256,4 +257,7 @@ TEST_P(LayerBurst, TheLastStepOfALayerSetsOffItsStarBurst) {
 INSTANTIATE_TEST_SUITE_P(Phase1, LayerBurst,
                          ::testing::Values(BurstCase{1, Remover, {512, 271}}, BurstCase{3, Remover, {512, 321}},
                                            BurstCase{2, Brush, {512, 281}}, BurstCase{3, Brush, {512, 331}},
-                                           BurstCase{4, Drill, {512, 281}}, BurstCase{3, Drill, {512, 331}}));
+                                           BurstCase{4, Drill, {512, 281}}, BurstCase{3, Drill, {512, 331}}),
+                         [](const auto& i) {
+                             return casenames::caseName("Patient", i.param.patient, "Tool", i.param.tool);
+                         });

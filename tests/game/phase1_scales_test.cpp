@@ -2,6 +2,7 @@
 // the product formed in double precision, rounded once to float, so the
 // expected values below are written with double factors and compared exactly.
 #include "phase1_fixture.h"
+#include "tests/CaseNames.h"
 
 using gametest::Phase1Test;
 using ScreenFitting::pictureScale;
@@ -37,7 +38,11 @@ INSTANTIATE_TEST_SUITE_P(Phase1, EyeScales,
                                            EyeScale{3, RightNormal, 1.035, 0}, EyeScale{3, RightSquint, 1.025, 0},
                                            EyeScale{3, LeftClosed, 1, 0}, EyeScale{3, RightClosed, 1.01, 0},
                                            EyeScale{4, LeftClosed, 1.03, 0}, EyeScale{4, RightClosed, 1.03, 0},
-                                           EyeScale{4, LeftWhite, 1, 0}));
+                                           EyeScale{4, LeftWhite, 1, 0}),
+                         [](const auto& i) {
+                             return casenames::caseName("Patient", i.param.patient, "Eye",
+                                                        static_cast<int>(i.param.picture));
+                         });
 
 TEST_F(Phase1Test, BubblesTakeTheirTableScaleWhenTheBrushIsPickedUp) {
     const double factors[teeth::kBubbles] = {0.5, 0.5, 0.6, 0.4, 0.7, 0.5, 0.4, 0.7, 0.5, 0.3, 0.7, 0.5,

@@ -2,6 +2,7 @@
 // drop away from the mouth, the pour and the tongue's new colour.
 #include "engine/base/Format.h"
 #include "phase6_fixture.h"
+#include "tests/CaseNames.h"
 
 using gametest::kBottleHomes;
 using gametest::Phase6Test;
@@ -66,7 +67,8 @@ TEST_P(TakeBottle, LogsItsTagAndPutsItsOpenBottleInTheHand) {
     EXPECT_FLOAT_EQ(p6->bottleInHand()->getScaleY(), ScreenFitting::pictureScale(1.1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Phase6, TakeBottle, ::testing::Range(1, 8));
+INSTANTIATE_TEST_SUITE_P(Phase6, TakeBottle, ::testing::Range(1, 8),
+                         [](const auto& i) { return casenames::caseName("Bottle", i.param); });
 
 TEST_F(Phase6Test, ATouchOnTwoOverlappingBottlesTakesOnlyOne) {
     startReady(1);
@@ -120,7 +122,8 @@ TEST_P(DropPerPatient, ADropAwayFromTheMouthPutsEverythingBack) {
     EXPECT_GT(p6->bottleInHand()->getPositionX(), 768.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Phase6, DropPerPatient, ::testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Phase6, DropPerPatient, ::testing::Values(1, 2, 3, 4),
+                         [](const auto& i) { return casenames::caseName("Patient", i.param); });
 
 namespace {
 class Pouring : public Phase6Test, public ::testing::WithParamInterface<std::tuple<int, int>> {};

@@ -12,6 +12,7 @@
 #include "MouthLayout.h"
 #include "engine/base/Format.h"
 #include "phase6_fixture.h"
+#include "tests/CaseNames.h"
 
 namespace gametest {
 namespace {
@@ -159,7 +160,8 @@ TEST_P(Phase6Layout, TheMenus) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Phase6, Phase6Layout, ::testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Phase6, Phase6Layout, ::testing::Values(1, 2, 3, 4),
+                         [](const auto& i) { return casenames::caseName("Patient", i.param); });
 
 }  // namespace
 }  // namespace gametest
