@@ -52,14 +52,14 @@ struct Offset {
 struct ToolPlaces {
     // Picked up at this spot, or, when atButton is set, at the position
     // its bag button's menu has at that moment, moved by buttonShift.
-    RefPoint slot;
+    RefPoint slot{};
     bool atButton = false;
     // The braces let tables name only the fields they need (g++ 12 warns of
     // designated initialisers that leave out a member without one).
     Offset buttonShift{};
-    RefPoint returnTo;  // where the lift glides it back
-    Offset picture{};   // the picture while dragged, from the finger
-    Offset probe{};     // the probe while dragged, from the finger
+    RefPoint returnTo{};  // where the lift glides it back
+    Offset picture{};     // the picture while dragged, from the finger
+    Offset probe{};       // the probe while dragged, from the finger
     RefPoint iconIn{900, 150};
     RefPoint iconOut{1200, 150};
     float iconOutTime = 0.5f;

@@ -63,7 +63,7 @@ void Tongue_View::func_bandage_tray() {
     reorderChild(close_, kTrayZ);
     for (int d = 1; d <= kDesigns; ++d) placeAt(designs_[d - 1], design(d));
 
-    auto grow = [this](QorImage* piece) {
+    auto grow = [](QorImage* piece) {
         piece->applyScale(0);
         piece->runAction(
             QorSequence::applySequence(QorShow::create(), QorScaleTo::applyScale(0.5f, pictureScale()), nullptr));
