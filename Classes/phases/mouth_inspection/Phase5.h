@@ -52,7 +52,8 @@ public:
     void flying(float dt);
 
     // The area of a triangle from its corners, and whether P lies in the
-    // triangle A, B, C (the partial areas add up to the whole).
+    // triangle A, B, C (the three triangles it makes with the sides add up
+    // to the whole).
     static float HeronsFormula(float x1, float y1, float x2, float y2, float x3, float y3);
     static bool TriangleFormula(float x1, float y1, float x2, float y2, float x3, float y3, float px, float py);
     // The lens velocity for the knob at P, with the joystick's centre and

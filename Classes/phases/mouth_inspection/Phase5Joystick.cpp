@@ -15,7 +15,7 @@ using namespace mouth;
 
 namespace {
 
-// Partial areas are accepted as the whole within this share of it: the
+// The three small areas count as the whole within this share of it: the
 // areas come from square roots of single-precision products.
 constexpr float kAreaTolerance = 1e-2f;
 // Where the four centre triangles meet the knob is at rest.
@@ -42,9 +42,9 @@ float Phase5::HeronsFormula(float x1, float y1, float x2, float y2, float x3, fl
 
 bool Phase5::TriangleFormula(float x1, float y1, float x2, float y2, float x3, float y3, float px, float py) {
     const float whole = HeronsFormula(x1, y1, x2, y2, x3, y3);
-    const float parts = HeronsFormula(x1, y1, x2, y2, px, py) + HeronsFormula(x2, y2, x3, y3, px, py) +
-                        HeronsFormula(x3, y3, x1, y1, px, py);
-    return std::fabs(parts - whole) <= kAreaTolerance * whole;
+    const float pieces = HeronsFormula(x1, y1, x2, y2, px, py) + HeronsFormula(x2, y2, x3, y3, px, py) +
+                         HeronsFormula(x3, y3, x1, y1, px, py);
+    return std::fabs(pieces - whole) <= kAreaTolerance * whole;
 }
 
 engine::Vec2 Phase5::zoneVelocity(engine::Vec2 p, engine::Vec2 c, float q, engine::Vec2 current) {
