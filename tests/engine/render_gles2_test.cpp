@@ -1,5 +1,7 @@
 // The GLES2 renderer on a headless window: blending, batching, masks and a
 // lost context.
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "engine/director/NotificationCenter.h"
@@ -89,7 +91,7 @@ TEST_F(RenderTest, AlphaOnlyMaskErasesAlphaAndKeepsColour) {
 }
 
 TEST_F(RenderTest, RenderTextureSavedAsPngReadsBackAsDrawn) {
-    auto dir = std::filesystem::temp_directory_path() / "ad_render_test";
+    auto dir = std::filesystem::temp_directory_path() / ("ad_render_test-" + std::to_string(::getpid()));
     FileUtils::instance().setWritablePath(dir.string());
     RenderTexture* rt = RenderTexture::create(40, 20);
     Sprite* left = Sprite::createWithTexture(solidTexture("l", {255, 0, 0, 255}, 20, 20));

@@ -1,4 +1,5 @@
 // Particle systems from Particle Designer property lists.
+#include <unistd.h>
 #include <zlib.h>
 
 #include <filesystem>
@@ -85,7 +86,10 @@ std::string burst(const std::string& extra) {
 
 class ParticleFiles {
 public:
-    ParticleFiles() : dir_(fs::temp_directory_path() / "ad_particles_test") { fs::create_directories(dir_); }
+    // One folder per process: ctest runs this file's tests side by side.
+    ParticleFiles() : dir_(fs::temp_directory_path() / ("ad_particles_test-" + std::to_string(::getpid()))) {
+        fs::create_directories(dir_);
+    }
     ~ParticleFiles() { fs::remove_all(dir_); }
     std::string write(const std::string& name, const std::string& text) {
         std::ofstream(dir_ / name) << text;
