@@ -21,8 +21,10 @@
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/MessageBox.h"
+#include "engine/platform/ResidentMemory.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/platform/desktop/SdlWindow.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/gles2/GLES2Renderer.h"
 
 namespace desktop {
@@ -80,6 +82,13 @@ private:
     int id_ = 0;
     bool failed_ = false;
 };
+
+// What a finished script leaves resident, for the memory checks.
+void logMemoryAtEnd() {
+    const auto& cache = engine::TextureCache::instance();
+    engine::logDebug("memory: resident %.1f MB, textures %.1f MB in %zu", engine::residentMegabytes(),
+                     static_cast<double>(cache.totalBytes()) / (1024.0 * 1024.0), cache.count());
+}
 
 // A strict run's end: the first error line, exit 4.
 int strictExit(const ErrorWatch& watch) {
@@ -187,6 +196,7 @@ int run(const Options& o) {
         director.mainLoop(1.0 / 60.0);  // the first scene enters
         int rc = player.run(script);
         if (rc == 4) return strictExit(*strict);
+        logMemoryAtEnd();
         if (rc != 0) std::fprintf(stderr, "animal-dentist: %s: %s\n", o.script.c_str(), player.failure().c_str());
         director.reset();
         return rc;
