@@ -1,7 +1,8 @@
 // The yardstick of the start-up measure: the least an SDL2 program must do
 // to show a GL ES 2 frame. It opens the window the game opens (same size,
 // GL attributes and flags), clears it, presents it, prints the moment of
-// presenting on CLOCK_MONOTONIC as "first-frame-ns N" and exits.
+// presenting on CLOCK_MONOTONIC_RAW (the clock SDL's
+// performance counter reads) as "first-frame-ns N" and exits.
 //
 //   first_frame_minimal [--headless]
 //
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
     SDL_GL_SwapWindow(window);
     glFinish();
     timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
+    clock_gettime(CLOCK_MONOTONIC_RAW, &now);
     std::printf("first-frame-ns %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
     std::fflush(stdout);
     SDL_GL_DeleteContext(context);
