@@ -51,10 +51,10 @@ void loadOnce() {
         }
     }
     FfmpegLibrary lib;
-#define AD_FFMPEG_RESOLVE(name)                                         \
-    if (!resolve(handles, std::size(handles), #name, lib.name)) {       \
-        g_error = "FFmpeg has no function " #name;                      \
-        return;                                                         \
+#define AD_FFMPEG_RESOLVE(name)                                   \
+    if (!resolve(handles, std::size(handles), #name, lib.name)) { \
+        g_error = "FFmpeg has no function " #name;                \
+        return;                                                   \
     }
     AD_FFMPEG_FUNCTIONS(AD_FFMPEG_RESOLVE)
 #undef AD_FFMPEG_RESOLVE
