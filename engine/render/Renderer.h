@@ -27,6 +27,9 @@ struct RendererStats {
     int drawCalls = 0;
     int quads = 0;
     int frames = 0;
+    // Draw calls whose quads all map texels 1:1 onto whole pixels, sampled
+    // nearest (the same pixels as linear, and cheaper).
+    int exactDraws = 0;
 };
 
 class Renderer {
