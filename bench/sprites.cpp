@@ -17,9 +17,8 @@
 // is x11, as bench/sprites_compare.py runs it next to its peers
 // (bench_sprites_sdl, bench_sprites_sfml, bench/love), which draw the
 // same workload; every frame is then presented.
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>

@@ -30,6 +30,9 @@ struct RendererStats {
     // Draw calls whose quads all map texels 1:1 onto whole pixels, sampled
     // nearest (the same pixels as linear, and cheaper).
     int exactDraws = 0;
+    // Draw calls of opaque pictures at full opacity drawn without blending
+    // (the same pixels as blending "over", without reading the target).
+    int opaqueDraws = 0;
 };
 
 class Renderer {

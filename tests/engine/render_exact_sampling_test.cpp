@@ -95,12 +95,11 @@ TEST_P(ExactSamplingTest, NearestOnlyWhereItGivesTheLinearPixels) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Placements, ExactSamplingTest, ::testing::ValuesIn(kPlacements),
-                         [](const auto& info) {
-                             std::string n;
-                             for (const char* c = info.param.name; *c; ++c) n += std::isalnum(*c) ? *c : '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Placements, ExactSamplingTest, ::testing::ValuesIn(kPlacements), [](const auto& info) {
+    std::string n;
+    for (const char* c = info.param.name; *c; ++c) n += std::isalnum(*c) ? *c : '_';
+    return n;
+});
 
 // A texture set to aliased sampling stays nearest; after being switched
 // back it is linear again, also when a pixel-exact batch used it between.

@@ -86,6 +86,7 @@ void GLES2Renderer::createObjects() {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
+    blending_ = true;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     currentProgram_ = -1;
@@ -176,6 +177,15 @@ void GLES2Renderer::setBlend(BlendFunc b) {
     currentBlend_ = b;
 }
 
+void GLES2Renderer::enableBlending(bool on) {
+    if (on == blending_) return;
+    if (on)
+        glEnable(GL_BLEND);
+    else
+        glDisable(GL_BLEND);
+    blending_ = on;
+}
+
 void GLES2Renderer::bindTexture(GLuint tex) {
     if (tex == currentTexture_) return;
     glBindTexture(GL_TEXTURE_2D, tex);
@@ -187,6 +197,9 @@ void GLES2Renderer::drawQuads(Texture2D* texture, BlendFunc blend, std::span<con
     GLuint name = texture ? texture->handle() : 0;
     if (batchCount_ > 0 && (name != batchTexName_ || !(blend == batchBlend_))) flush();
     if (batchCount_ == 0) {
+        const bool over =
+            (blend.src == blend::kSrcAlpha || blend.src == blend::kOne) && blend.dst == blend::kOneMinusSrcAlpha;
+        batchOpaque_ = unblendedWhenOpaque_ && over && (!texture || texture->isOpaque());
         batchExact_ = nearestWhenExact_ && name != 0;
         texelsX_ = texture ? static_cast<float>(texture->pixelWidth()) : 0;
         texelsY_ = texture ? static_cast<float>(texture->pixelHeight()) : 0;
@@ -199,6 +212,12 @@ void GLES2Renderer::drawQuads(Texture2D* texture, BlendFunc blend, std::span<con
         for (const Quad& q : quads)
             if (!pixelExact(q)) {
                 batchExact_ = false;
+                break;
+            }
+    if (batchOpaque_)
+        for (const Quad& q : quads)
+            if ((q.bl.color.a & q.br.color.a & q.tl.color.a & q.tr.color.a) != 255) {
+                batchOpaque_ = false;
                 break;
             }
     if (tracker_)
@@ -257,6 +276,8 @@ void GLES2Renderer::flush() {
         bindTexture(batchTexName_);
         if (batchExact_) ++stats_.exactDraws;
     }
+    enableBlending(!batchOpaque_);
+    if (batchOpaque_) ++stats_.opaqueDraws;
     setBlend(batchBlend_);
     glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
     // A fresh store for every batch (orphaning): the driver need not wait
@@ -285,6 +306,7 @@ void GLES2Renderer::drawMesh(Texture2D* texture, BlendFunc blend, std::span<cons
     GLuint tex = texture && texture->handle() ? texture->handle() : white_;
     applySampling(tex, tex < sampling_.size() && (sampling_[tex] & kWantsNearest));
     bindTexture(tex);
+    enableBlending(true);
     setBlend(blend);
     glBindBuffer(GL_ARRAY_BUFFER, meshVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);

@@ -65,6 +65,12 @@ public:
     // gives exactly the texel, so it is sampled nearest, which costs a
     // software rasteriser less. On by default; off draws such batches linear.
     void setNearestWhenExact(bool on) { nearestWhenExact_ = on; }
+    // A batch of an opaque texture (or plain colour) with every vertex at
+    // full alpha, blended "over" (source alpha or one, one minus source
+    // alpha), gives each pixel exactly the source: it is drawn without
+    // blending, which spares the read of the target and lets the software
+    // rasteriser drop what the batch covers. On by default.
+    void setUnblendedWhenOpaque(bool on) { unblendedWhenOpaque_ = on; }
     bool wantsFrames() const override { return everyFrame_; }
 
     void contextLost() override;
@@ -76,6 +82,7 @@ private:
     void applyScissor();
     void useProgram(gles2::ProgramKind kind, bool perspective);
     void setBlend(BlendFunc blend);
+    void enableBlending(bool on);
     void bindTexture(GLuint tex);
     void applySampling(GLuint tex, bool nearest);
     bool pixelExact(const Quad& q) const;
@@ -85,6 +92,7 @@ private:
     bool ok_ = false;
     bool everyFrame_ = false;
     bool nearestWhenExact_ = true;
+    bool unblendedWhenOpaque_ = true;
     gles2::Program programs_[static_cast<int>(gles2::ProgramKind::Count)];
     GLuint quadVbo_ = 0, quadIbo_ = 0, meshVbo_ = 0, meshIbo_ = 0, white_ = 0;
 
@@ -93,8 +101,9 @@ private:
     Texture2D* batchTexture_ = nullptr;
     GLuint batchTexName_ = 0;
     BlendFunc batchBlend_{};
-    bool batchExact_ = true;      // every quad of the batch is pixel-exact
-    float texelsX_ = 0, texelsY_ = 0;  // the batch texture's size in texels
+    bool batchExact_ = true;                           // every quad of the batch is pixel-exact
+    bool batchOpaque_ = false;                         // opaque texture, full alpha, blended "over"
+    float texelsX_ = 0, texelsY_ = 0;                  // the batch texture's size in texels
     float pixelsPerPointX_ = 1, pixelsPerPointY_ = 1;  // of the bound target
 
     // Per GL texture name: kWantsNearest (asked for aliased sampling) and
@@ -107,6 +116,7 @@ private:
     int currentProgram_ = -1;
     GLuint currentTexture_ = 0;
     BlendFunc currentBlend_{0xffffffff, 0xffffffff};
+    bool blending_ = true;
     int matrixSerial_ = 1;
     int uploadedSerial_[static_cast<int>(gles2::ProgramKind::Count)] = {};
     bool uploadedPerspective_ = false;
