@@ -7,8 +7,9 @@ into each)."""
 
 import math
 
-from svgkit import (INK, circle, darken, ellipse, group, highlight, lighten, line, path,
-                    rect, rotate, sparkle)
+from drawkit import (INK, circle, darken, ellipse, group, highlight, lighten, line, path,
+                     rect, rotate, sparkle)
+from drawkit.held import tool_fit  # noqa: F401  (tools.py fits the drawings with it)
 
 RED = "#ff4d5e"
 BLUE = "#4cb7ff"
@@ -279,20 +280,3 @@ def eraser():
 def check_mark():
     return (path("M-40,0 L-12,28 L42,-32", fill="none", stroke="#ffffff", sw=18),
             (-50, -42, 52, 40))
-
-
-def tool_fit(drawing, box_x, box_y, box_w, box_h, rot=0.0, pad=0.0):
-    """A group that rotates the drawing by rot degrees and scales it to fit
-    the box, centred."""
-    svg, (x0, y0, x1, y1) = drawing
-    corners = [(x0, y0), (x1, y0), (x1, y1), (x0, y1)]
-    a = math.radians(rot)
-    rc = [(x * math.cos(a) - y * math.sin(a), x * math.sin(a) + y * math.cos(a)) for x, y in corners]
-    rx0, rx1 = min(p[0] for p in rc), max(p[0] for p in rc)
-    ry0, ry1 = min(p[1] for p in rc), max(p[1] for p in rc)
-    scale = min((box_w - 2 * pad) / (rx1 - rx0), (box_h - 2 * pad) / (ry1 - ry0))
-    cx, cy = (rx0 + rx1) / 2, (ry0 + ry1) / 2
-    tx = box_x + box_w / 2 - cx * scale
-    ty = box_y + box_h / 2 - cy * scale
-    return group(svg, transform="translate(%.2f %.2f) scale(%.4f) rotate(%.2f)" % (tx, ty, scale, rot))
-

@@ -8,14 +8,15 @@ it): the working end sits where the scene puts the tool's probe or particles.
 
 import math
 
-from svgkit import (INK, Svg, circle, darken, ellipse, empty_tool_button, glossy_button, group, highlight,
-                    line, path, rect, sparkle, tool_button, tool_icon)
+from drawkit import (BLUE, GREEN, INK, ORANGE, PINK, PURPLE, YELLOW, Svg, circle, darken, ellipse,
+                     empty_tool_button, glossy_button, group, highlight, line, path, rect, sparkle,
+                     tool_button, tool_icon)
+from drawkit.held import held_at
 import toolart as t
 
-BLUE, GREEN, ORANGE, PINK, PURPLE, YELLOW = ("#6cc4ff", "#6fd46b", "#ffb84d", "#ff7aa8", "#b98cff", "#ffd84a")
 
 
-# --- buttons and icons: the one style of every phase (svgkit.tool_button) ----------------
+# --- buttons and icons: the one style of every phase (drawkit.tool_button) ----------------
 
 def button(drawing, rot=0.0, colour=BLUE):
     def make():
@@ -33,23 +34,6 @@ def tool(drawing, w, h, rot=0.0):
     def make():
         s = Svg(w, h)
         s.add(t.tool_fit(drawing(), 0, 0, w, h, rot, pad=2))
-        return s.render()
-    return make
-
-
-def held_at(drawing, w, h, rot, end, probe, scale=1.0):
-    """A tool picture whose working end lies on the probe: the drawing is
-    turned by rot degrees and scaled, and its point `end` (drawing units)
-    lands `probe` pixels (dx right, dy down) from the picture's centre, which
-    is where the finger holds it."""
-    def make():
-        svg, _ = drawing()
-        a = math.radians(rot)
-        ex, ey = end
-        rx, ry = (ex * math.cos(a) - ey * math.sin(a)) * scale, (ex * math.sin(a) + ey * math.cos(a)) * scale
-        tx, ty = w / 2 + probe[0] - rx, h / 2 + probe[1] - ry
-        s = Svg(w, h)
-        s.add(group(svg, transform="translate(%.2f %.2f) scale(%.4f) rotate(%.2f)" % (tx, ty, scale, rot)))
         return s.render()
     return make
 
