@@ -23,8 +23,8 @@ constexpr engine::Color3B kPressedShade{205, 185, 150};
 engine::MenuItemSprite* makeButton(const char* caption, engine::Ref* target, engine::SEL_MenuHandler action) {
     engine::Sprite* pressed = engine::Sprite::create("alert_button1.png");
     pressed->setColor(kPressedShade);
-    auto* item = engine::MenuItemSprite::create(engine::Sprite::create("alert_button1.png"), pressed, nullptr, target,
-                                                action);
+    auto* item =
+        engine::MenuItemSprite::create(engine::Sprite::create("alert_button1.png"), pressed, nullptr, target, action);
     engine::Size size = item->getContentSize();
     engine::Label* text = engine::Label::create(caption ? caption : "", AlertView::kFont, 20);
     text->setColor({0, 0, 0});
