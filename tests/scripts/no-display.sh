@@ -17,7 +17,7 @@ check() {
   echo "$what: $(grep '^animal-dentist:' <<<"$out")"
 }
 check "no DISPLAY" -u DISPLAY
-# A display number no X server on this machine listens on (one may run on :77).
+# A display number no server listens on (a benchmark may run an Xvfb).
 stale=77
 while [ -e "/tmp/.X11-unix/X$stale" ] || [ -e "/tmp/.X$stale-lock" ]; do stale=$((stale + 1)); done
 check "stale DISPLAY" DISPLAY=:$stale
