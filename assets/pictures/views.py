@@ -66,6 +66,9 @@ def brush_tip():
     return s.render()
 
 
+brush_tip.premultiplied = True  # no alpha bleed: its transparent pixels stay black
+
+
 def plaster():
     # A clear margin round the plaster: the drawing view draws it at k·1.01
     # into a texture of the picture's own size, and the rounded ends must
