@@ -40,6 +40,7 @@ void AudioEngine::startStream(std::shared_ptr<MusicStream> stream) {
     mixer_->addStream(music_);
     mixer_->submit(c);
     musicState_ = SoundState::Playing;
+    reportMusicDamage();  // what the first buffers showed
 }
 
 void AudioEngine::preloadBackgroundMusic(std::string_view fileView) {
