@@ -29,8 +29,7 @@ std::string oggCutReason(const std::vector<uint8_t>& bytes) {
         size_t body = 0;
         for (size_t i = 0; i < segments; ++i) body += page[kHeader + i];
         const size_t length = kHeader + segments + body;
-        if (left < length)
-            return format("it stops inside an Ogg page: %zu of its %zu bytes are there", left, length);
+        if (left < length) return format("it stops inside an Ogg page: %zu of its %zu bytes are there", left, length);
         closed = (page[5] & kEndOfStream) != 0;
         pos += length;
     }

@@ -5,6 +5,7 @@
 
 #include "audio_support.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/audio/CutCheck.h"
 #include "engine/audio/Decoder.h"
 #include "engine/audio/null/NullOutput.h"
 #include "engine/base/Log.h"
@@ -69,8 +70,8 @@ protected:
 
 TEST_P(AudioCutFileTest, TheDecoderPlaysTheFirstHalfAndSaysWhy) {
     std::string error, damage;
-    auto data = Decoder::decodeAll(std::make_shared<const std::vector<uint8_t>>(readBytes(fixtureDir() / half)),
-                                   48000, 10.0, &error, nullptr, &damage);
+    auto data = Decoder::decodeAll(std::make_shared<const std::vector<uint8_t>>(readBytes(fixtureDir() / half)), 48000,
+                                   10.0, &error, nullptr, &damage);
     ASSERT_TRUE(data) << error;
     // About the first half of the 2 s tone (the headers take a share of
     // the bytes).
@@ -116,5 +117,35 @@ INSTANTIATE_TEST_SUITE_P(Formats, AudioCutFileTest, ::testing::ValuesIn(kCutFile
     std::string n = info.param.file;
     return n.substr(n.find('.') + 1);
 });
+
+// The framing checks on their own: where the cut falls, and WAV writers
+// that did not know the length.
+TEST(AudioCutCheck, OggPagesAndWavDataChunk) {
+    AUDIO_REQUIRE_FFMPEG();
+    const fs::path oggPath = fixtureDir() / "pages.ogg";
+    ASSERT_TRUE(makeEncodedTone(oggPath, "-c:a libvorbis -page_duration 100000", 1.0));
+    const auto ogg = readBytes(oggPath);
+    const std::string text(ogg.begin(), ogg.end());
+    const size_t lastPage = text.rfind("OggS");
+    ASSERT_GT(lastPage, 0u);
+    EXPECT_EQ(oggCutReason(ogg), "");
+    EXPECT_EQ(oggCutReason({ogg.begin(), ogg.begin() + static_cast<std::ptrdiff_t>(lastPage)}),
+              "its last Ogg page does not close the stream");
+    EXPECT_NE(oggCutReason({ogg.begin(), ogg.end() - 1}).find("it stops inside an Ogg page"), std::string::npos);
+    EXPECT_EQ(oggCutReason({ogg.begin(), ogg.begin() + static_cast<std::ptrdiff_t>(lastPage) + 10}),
+              "it stops inside an Ogg page header");
+
+    // 0.1 s of 48 kHz 16-bit stereo: 19200 bytes of data after a 44-byte header.
+    const fs::path wavPath = fixtureDir() / "chunk.wav";
+    writeToneWav(wavPath, 0.1, 440, 0.5);
+    auto wav = readBytes(wavPath);
+    ASSERT_EQ(wav.size(), 44u + 19200u);
+    EXPECT_EQ(wavCutReason(wav), "");
+    EXPECT_EQ(wavCutReason({wav.begin(), wav.begin() + 1000}), "its data chunk states 19200 bytes but 956 are there");
+    for (uint8_t unknown : {0x00, 0xFF}) {
+        std::fill(wav.begin() + 40, wav.begin() + 44, unknown);  // the data chunk's length
+        EXPECT_EQ(wavCutReason({wav.begin(), wav.begin() + 1000}), "") << int(unknown);
+    }
+}
 
 }  // namespace
