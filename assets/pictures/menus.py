@@ -2,8 +2,9 @@
 
 import math
 
-from svgkit import (INK, Svg, circle, darken, ellipse, glossy_button, group, highlight, path,
-                    polygon, rect, sparkle, star, text)
+from drawkit import (INK, Svg, circle, darken, ellipse, glossy_button, group, highlight, path,
+                     polygon, rect, sparkle, star, text)
+from drawkit.units import ref_offset_px, window_px
 import animals
 
 SKY_TOP = "#6fd0ff"
@@ -192,8 +193,7 @@ SEL_COLOURS = {"hippo": "#ffd6ec", "elephant": "#d4ecff", "frog": "#dcf7c8", "gi
 
 def _sel_xy(X, Y):
     """Reference units to this full-window picture's pixels."""
-    k = 1.0416667
-    return (0.75 * X - 384) / k + SEL_W / 2, (512 - 1.3333333 * Y) / k + SEL_H / 2
+    return window_px(X, Y, SEL_W, SEL_H)
 
 
 def room_background():
@@ -295,7 +295,7 @@ def sel_animal(kind):
 
 # The nose is shown at reference (753, 490), 16 units above the elephant's
 # centre: 16 * 1.3333 points, divided by the scale k * 0.85, in pixels.
-NOSE_SHIFT = 16 * 1.3333333 / (1.0416667 * 0.85)
+NOSE_SHIFT = -ref_offset_px(0, 16, 0.85)[1]
 
 
 def elephant_nose():

@@ -1,18 +1,15 @@
 """The four patients (1 hippo, 2 elephant, 3 frog, 4 giraffe): body, face,
 their shadows, eyes and eyelids, nose, ear and lips.
 
-Every part is drawn in screen points (see _patient_kit) where the game puts
+Every part is drawn in screen points (see drawkit.screen) where the game puts
 it, so the face, the eyes, the lids and the mouth line up; each picture is a
 frame onto that drawing centred at the picture's own position.
 """
 
-import os
-import sys
-
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import _patient_kit as kit  # noqa: E402
-import svgkit  # noqa: E402
-from _patient_kit import n, ref, ref_w  # noqa: E402
+from drawkit import PALETTE, mouth
+from drawkit import screen as kit
+from drawkit.screen import n
+from drawkit.units import ref, ref_w
 
 FACE_POS = ref(552, 484)
 FACE_SHADOW_POS = ref(540, 480)
@@ -268,48 +265,48 @@ class Patient:
 
     # -- mouth (phase 1 lips and the lips of the later phases)
     def _lips_frame(self, body, defs=""):
-        c = kit.LIPS_CENTER
-        box = (kit.MOUTH_LEFT[0] - 26, 230, kit.MOUTH_RIGHT[0] + 26, 480)
+        c = mouth.LIPS_CENTER
+        box = (mouth.MOUTH_LEFT[0] - 26, 230, mouth.MOUTH_RIGHT[0] + 26, 480)
         return kit.frame_around(c, box, body, defs=defs)
 
     def lips_background(self):
         """Inside of the open mouth with both gums, under the teeth."""
         cid = f"mo{self.number}"
-        outline = kit.mouth_outline()
+        outline = mouth.mouth_outline()
         defs = f'<clipPath id="{cid}"><path d="{outline}"/></clipPath>'
         gum = "#f59ab2"
         body = (f'<path d="{outline}" fill="#7a1d33"/>'
                 f'<g clip-path="url(#{cid})">'
                 + kit.ellipse(378, 352, 78, 40, "#55112a")
                 + kit.ellipse(372, 298, 120, 44, "#ee7e95", "#c85a73", 3)
-                + stroke(kit.smooth_open(kit.MOUTH_TOP), "#d5718d", 54)
-                + stroke(kit.smooth_open(kit.MOUTH_TOP), gum, 48)
-                + stroke(kit.smooth_open(kit.MOUTH_BOTTOM), "#d5718d", 58)
-                + stroke(kit.smooth_open(kit.MOUTH_BOTTOM), gum, 52)
+                + stroke(kit.smooth_open(mouth.MOUTH_TOP), "#d5718d", 54)
+                + stroke(kit.smooth_open(mouth.MOUTH_TOP), gum, 48)
+                + stroke(kit.smooth_open(mouth.MOUTH_BOTTOM), "#d5718d", 58)
+                + stroke(kit.smooth_open(mouth.MOUTH_BOTTOM), gum, 52)
                 + "</g>")
         return self._lips_frame(body, defs)
 
     def lips_side_view(self):
         """The lower lip and the corners of the mouth."""
-        d = kit.smooth_open(kit.MOUTH_BOTTOM)
+        d = kit.smooth_open(mouth.MOUTH_BOTTOM)
         body = (stroke(d, kit.shade(self.lip, 0.7), 28) + stroke(d, self.lip, 22)
-                + kit.circle(*kit.MOUTH_LEFT, 15, kit.shade(self.lip, 0.7))
-                + kit.circle(*kit.MOUTH_RIGHT, 15, kit.shade(self.lip, 0.7))
-                + kit.circle(*kit.MOUTH_LEFT, 12, self.lip)
-                + kit.circle(*kit.MOUTH_RIGHT, 12, self.lip)
+                + kit.circle(*mouth.MOUTH_LEFT, 15, kit.shade(self.lip, 0.7))
+                + kit.circle(*mouth.MOUTH_RIGHT, 15, kit.shade(self.lip, 0.7))
+                + kit.circle(*mouth.MOUTH_LEFT, 12, self.lip)
+                + kit.circle(*mouth.MOUTH_RIGHT, 12, self.lip)
                 + stroke(kit.smooth_open([(300, 262), (370, 252), (430, 262)]),
                          kit.shade(self.lip, 1.3), 4, 'stroke-opacity="0.7"'))
         return self._lips_frame(body)
 
     def lips_up_view1(self):
         """The upper lip."""
-        d = kit.smooth_open(kit.MOUTH_TOP)
+        d = kit.smooth_open(mouth.MOUTH_TOP)
         body = stroke(d, kit.shade(self.lip, 0.7), 28) + stroke(d, self.lip, 22)
         return self._lips_frame(body)
 
     def lips_up_view2(self):
         """The shine along the upper lip."""
-        pts = [(x, y + 5) for x, y in kit.MOUTH_TOP[1:-1]]
+        pts = [(x, y + 5) for x, y in mouth.MOUTH_TOP[1:-1]]
         body = stroke(kit.smooth_open(pts[1:-1]), kit.shade(self.lip, 1.4), 5,
                       'stroke-opacity="0.85"')
         return self._lips_frame(body)
@@ -397,7 +394,7 @@ class Hippo(Patient):
 
 class Elephant(Patient):
     number = 2
-    skin, outline, belly = (svgkit.PALETTE["elephant"][k] for k in ("skin", "outline", "belly"))
+    skin, outline, belly = (PALETTE["elephant"][k] for k in ("skin", "outline", "belly"))
     lid, lip, cheek = skin, "#e79db4", "#f5b3c7"
     ear_inner = "#f2b3c5"
     pupil_r = 15.0

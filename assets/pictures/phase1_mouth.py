@@ -2,12 +2,9 @@
 yellow and green coats, the drill spots, the green drop, the foam bubbles,
 the braces and the crumbs that fly off a cleaned tooth."""
 
-import os
-import sys
-
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import _patient_kit as kit  # noqa: E402
-from _patient_kit import n  # noqa: E402
+from drawkit import mouth
+from drawkit import screen as kit
+from drawkit.screen import n
 
 # Colours of a tooth and its two coats: fill at the root, fill at the tip,
 # outline. All three use the same outline width so a coat hides its tooth.
@@ -18,8 +15,8 @@ GREEN = ("#6faa2c", "#a3d651", "#4f8a1f")
 
 
 def _tooth_geometry(row, i):
-    table = kit.UPPER_TEETH if row == "up" else kit.LOWER_TEETH
-    shapes = kit.UPPER_SHAPES if row == "up" else kit.LOWER_SHAPES
+    table = mouth.UPPER_TEETH if row == "up" else mouth.LOWER_TEETH
+    shapes = mouth.UPPER_SHAPES if row == "up" else mouth.LOWER_SHAPES
     center = kit.ref(*table[i][0])
     w, h, lean = shapes[i]
     return center, w, h, lean
@@ -30,7 +27,7 @@ def _tooth_picture(row, i, colours, name, stains=""):
     white tooth and both coats."""
     center, w, h, lean = _tooth_geometry(row, i)
     upper = row == "up"
-    d = kit.tooth_path(w, h, upper)
+    d = mouth.tooth_path(w, h, upper)
     root, tip, outline = colours
     gid, cid = f"g_{name}", f"c_{name}"
     y0, y1 = (-h / 2, h / 2) if upper else (h / 2, -h / 2)
@@ -152,7 +149,7 @@ def _bracket_points():
     c1 = kit.ref(*BRACES_POS[0])
     c3 = kit.ref(*FROG_BRACES_POS[0])
     rows = []
-    for table in (kit.UPPER_TEETH, kit.LOWER_TEETH):
+    for table in (mouth.UPPER_TEETH, mouth.LOWER_TEETH):
         row = []
         for std, frog in table:
             a = kit.ref(*std)

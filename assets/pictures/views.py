@@ -3,17 +3,17 @@ pictures and the alert."""
 
 import math
 
-from svgkit import (INK, Svg, blob, circle, darken, ellipse, glossy_button, group, heart_path,
-                    highlight, lighten, line, path, polygon, rect, smooth_closed, sparkle, star)
+from drawkit import (INK, Svg, blob, circle, darken, ellipse, glossy_button, group, heart_path,
+                     highlight, lighten, line, path, polygon, rect, smooth_closed, sparkle, star)
+from drawkit.units import window_px
 import toolart as t
 
 FULL_W, FULL_H = 738, 984        # covers the 768 x 1024 window at scale k
-K = 1.0416667
 
 
 def px(X, Y, w=FULL_W, h=FULL_H):
     """Reference units to the pixels of a picture centred on the window."""
-    return (0.75 * X - 384) / K + w / 2, (512 - 1.3333333 * Y) / K + h / 2
+    return window_px(X, Y, w, h)
 
 
 # --- phase 4: drawing view ---------------------------------------------------------------
@@ -64,6 +64,9 @@ def brush_tip():
     g = s.radial([(0, "#ffffff", 1), (0.6, "#e6e6e6", 0.9), (1, "#000000", 0)])
     s.add(circle(20, 20, 20, fill=g, stroke=None))
     return s.render()
+
+
+brush_tip.premultiplied = True  # no alpha bleed: its transparent pixels stay black
 
 
 def plaster():

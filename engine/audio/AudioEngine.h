@@ -99,6 +99,9 @@ public:
     bool isEffectLoaded(std::string_view file);
     std::string backgroundMusicFile();  // the last music asked for
     SoundState backgroundMusicState();
+    // Music streams still held: the current one, a preloaded one and those
+    // the mixer may still be reading.
+    size_t musicStreamsHeld();
 
     // When on, every call that changes something is kept as one line:
     // "playEffect btnpress.mp3", "playBackgroundMusic Bg.ogg loop",
@@ -137,6 +140,7 @@ private:
     std::shared_ptr<MusicStream> makeStream(const std::string& file, bool loop);
     void startStream(std::shared_ptr<MusicStream> stream);
     void retireMusic();
+    void handMusicToMixer(MusicStream* stream);
 
     std::mutex mutex_;
     std::unique_ptr<Mixer> mixer_;
