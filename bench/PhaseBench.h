@@ -82,22 +82,30 @@ inline std::unique_ptr<engine::SdlWindow> openWindow(std::string& error) {
     return window;
 }
 
+// Lets go of a scene that was built but never run. The director cleans up
+// a scene that leaves the stage; one that never ran is cleaned up here, or
+// its actions, which hold their nodes, keep the whole scene alive.
+inline void dropBuiltScene(engine::RefPtr<engine::Scene>& scene) {
+    if (scene) scene->cleanup();
+    scene = nullptr;
+    engine::AutoreleasePool::instance().drain();
+}
+
 // Builds the phase's scene again and again with its textures warm (loaded
 // once before the timing), and reports what its pictures take on the GPU
 // at 32 bits per pixel.
 template <class Phase>
 void measureWarmBuild(benchmark::State& state) {
     engine::TextureCache::instance().removeAllTextures();
-    { engine::RefPtr<engine::Scene> warm(Phase::scene()); }
-    engine::AutoreleasePool::instance().drain();
+    engine::RefPtr<engine::Scene> warm(Phase::scene());
+    dropBuiltScene(warm);
     state.counters["texture_MB"] =
         static_cast<double>(engine::TextureCache::instance().totalBytes()) / (1024.0 * 1024.0);
     for (auto _ : state) {
         engine::RefPtr<engine::Scene> scene(Phase::scene());
         benchmark::DoNotOptimize(scene.get());
         state.PauseTiming();
-        scene = nullptr;
-        engine::AutoreleasePool::instance().drain();
+        dropBuiltScene(scene);
         state.ResumeTiming();
     }
     engine::Director::instance().reset();

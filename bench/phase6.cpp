@@ -7,12 +7,11 @@
 #include "phases/feeding/Phase6.h"
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <fstream>
 
 #include "PhaseBench.h"
+#include "engine/platform/ResidentMemory.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/gles2/GLES2Renderer.h"
 #include "engine/scene/Scene.h"
@@ -84,13 +83,6 @@ void BM_Phase6BusiestFrameLlvmpipe(benchmark::State& state) {
 }
 BENCHMARK(BM_Phase6BusiestFrameLlvmpipe)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-double residentMB() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
 // Every phase, one after the other as Next leads, for each patient, on
 // llvmpipe: what stays resident at the end (textures are kept once loaded).
 void BM_ResidentAfterAllPhases(benchmark::State& state) {
@@ -101,7 +93,7 @@ void BM_ResidentAfterAllPhases(benchmark::State& state) {
         state.SkipWithError(("no headless GL ES 2 context: " + error).c_str());
         return;
     }
-    const double before = residentMB();
+    const double before = residentMegabytes();
     using Maker = Scene* (*)();
     const Maker phases[] = {&HelloWorld::scene,        &Tongue_View::scene, &Toungue_Cleaner::scene,
                             &Toungue_Treatment::scene, &Phase5::scene,      &Phase6::scene};
@@ -123,8 +115,8 @@ void BM_ResidentAfterAllPhases(benchmark::State& state) {
             }
         }
     }
-    state.counters["resident_MB"] = residentMB();
-    state.counters["grown_MB"] = residentMB() - before;
+    state.counters["resident_MB"] = residentMegabytes();
+    state.counters["grown_MB"] = residentMegabytes() - before;
     state.counters["texture_MB"] = static_cast<double>(TextureCache::instance().totalBytes()) / (1024.0 * 1024.0);
     d.reset();
     TextureCache::instance().removeAllTextures();

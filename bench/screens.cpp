@@ -18,6 +18,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/ResidentMemory.h"
 #include "engine/platform/desktop/SdlWindow.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
@@ -67,7 +68,7 @@ void buildScene(benchmark::State& state, bool cold) {
     {
         // One build first, so that warm runs find every texture cached.
         engine::RefPtr<engine::Scene> first = Screen::scene();
-        engine::AutoreleasePool::instance().drain();
+        phasebench::dropBuiltScene(first);
     }
     for (auto _ : state) {
         if (cold) {
@@ -78,8 +79,7 @@ void buildScene(benchmark::State& state, bool cold) {
         engine::RefPtr<engine::Scene> scene = Screen::scene();
         benchmark::DoNotOptimize(scene.get());
         state.PauseTiming();
-        scene = nullptr;
-        engine::AutoreleasePool::instance().drain();
+        phasebench::dropBuiltScene(scene);
         state.ResumeTiming();
     }
 }
@@ -102,6 +102,27 @@ void BM_LevelScreenWarm(benchmark::State& state) {
 }
 void BM_LevelScreenCold(benchmark::State& state) {
     buildScene<LevelScreen>(state, true);
+}
+
+// Resident memory after 10 and after 1,000 builds of the main menu with the
+// music on, built the way BM_MainScreenWarm builds them (the null output is
+// never pulled, so every build's music waits for a mixer that never runs).
+void BM_MainScreenResident(benchmark::State& state) {
+    Stage& s = stage();
+    state.SetLabel(s.gl ? "GL" : "null renderer");
+    music = 1;
+    double after10 = 0, after1000 = 0;
+    for (auto _ : state) {
+        for (int build = 1; build <= 1000; ++build) {
+            engine::RefPtr<engine::Scene> scene = MainScreen::scene();
+            phasebench::dropBuiltScene(scene);
+            if (build == 10) after10 = engine::residentMegabytes();
+        }
+        after1000 = engine::residentMegabytes();
+    }
+    state.counters["resident_10_MB"] = after10;
+    state.counters["resident_1000_MB"] = after1000;
+    state.counters["grown_MB"] = after1000 - after10;
 }
 
 // One frame of the main menu at rest (3.0 s into its visit) and during the
@@ -173,6 +194,7 @@ BENCHMARK(BM_MainScreenCold)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MainScreenWarmSoundOff)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelScreenWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelScreenCold)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainScreenResident)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

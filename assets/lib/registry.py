@@ -5,7 +5,7 @@ Every module in assets/pictures/ may define
   FALLBACK_PICTURES  the same, used only when no module's PICTURES has the name
 Every module in assets/particles/ defines PARTICLES {file name: dict}, and every
 module in assets/sounds/ defines SOUNDS {file name: recipe}. Modules whose names
-start with '_' and modules without these dicts (helpers such as svgkit) are
+start with '_' and modules without these dicts (helpers such as toolart) are
 skipped. A module that fails to import is reported and skipped, so one broken
 file never stops the whole build.
 """
@@ -25,7 +25,7 @@ def _modules(folder, warn):
         base = os.path.splitext(os.path.basename(path))[0]
         if base.startswith("_"):
             continue
-        # Import under the plain name so helpers (import svgkit) are shared.
+        # Import under the plain name so helpers (import toolart) are shared.
         if base in sys.modules and getattr(sys.modules[base], "__file__", None) == path:
             yield path, sys.modules[base]
             continue

@@ -3,8 +3,8 @@ selection (the phases' big figures are drawn elsewhere). Each function draws
 into a 200 x 220 box and returns SVG text; callers place it with a group
 transform."""
 
-from svgkit import (INK, PALETTE, circle, darken, ellipse, eye, group, lighten, path, rect, cheek,
-                    highlight, shadow, smooth_closed, rotate)
+from drawkit import (INK, PALETTE, circle, darken, ellipse, eye, group, lighten, path, rect, cheek,
+                     highlight, shadow, smooth_closed, rotate)
 
 HIPPO = PALETTE["hippo"]["skin"]
 HIPPO_LIGHT = PALETTE["hippo"]["belly"]

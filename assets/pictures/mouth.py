@@ -8,10 +8,10 @@ tongue sticks out of the mouth to the lower left, over the lower lip; forks,
 germs, pimples, the wound and the plaster all lie on it.
 """
 
-from svgkit import (Svg, circle, darken, ellipse, group, highlight, lighten, mix, path, rect,
-                    smooth_closed)
+from drawkit import (Svg, circle, darken, ellipse, group, highlight, lighten, mix, path, rect,
+                     smooth_closed)
+from drawkit.units import ref_offset_px
 
-K = 1.0416667
 LIPS_W, LIPS_H = 345, 297
 LIPS_POS = (502, 284)
 
@@ -36,8 +36,7 @@ TONGUE_COLOURS = {
 
 def _offset(pos):
     """Where a piece's centre lies in the lip frame, in pixels."""
-    dx = 0.75 * (pos[0] - LIPS_POS[0]) / K
-    dy = -1.3333333 * (pos[1] - LIPS_POS[1]) / K
+    dx, dy = ref_offset_px(pos[0] - LIPS_POS[0], pos[1] - LIPS_POS[1])
     return LIPS_W / 2 + dx, LIPS_H / 2 + dy
 
 

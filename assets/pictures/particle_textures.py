@@ -1,6 +1,6 @@
 """White particle textures; the particle files tint them."""
 
-from svgkit import Svg, path, circle, star_points, rounded_polygon_path, sparkle as sparkle_shape
+from drawkit import Svg, path, circle, star_points, rounded_polygon_path, sparkle as sparkle_shape
 
 
 def soft_disc(size, core=0.35):

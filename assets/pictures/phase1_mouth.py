@@ -2,12 +2,9 @@
 yellow and green coats, the drill spots, the green drop, the foam bubbles,
 the braces and the crumbs that fly off a cleaned tooth."""
 
-import os
-import sys
-
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import _patient_kit as kit  # noqa: E402
-from _patient_kit import n  # noqa: E402
+from drawkit import mouth
+from drawkit import screen as kit
+from drawkit.screen import n
 
 # Colours of a tooth and its two coats: fill at the root, fill at the tip,
 # outline. All three use the same outline width so a coat hides its tooth.
@@ -18,8 +15,8 @@ GREEN = ("#6faa2c", "#a3d651", "#4f8a1f")
 
 
 def _tooth_geometry(row, i):
-    table = kit.UPPER_TEETH if row == "up" else kit.LOWER_TEETH
-    shapes = kit.UPPER_SHAPES if row == "up" else kit.LOWER_SHAPES
+    table = mouth.UPPER_TEETH if row == "up" else mouth.LOWER_TEETH
+    shapes = mouth.UPPER_SHAPES if row == "up" else mouth.LOWER_SHAPES
     center = kit.ref(*table[i][0])
     w, h, lean = shapes[i]
     return center, w, h, lean
@@ -30,7 +27,7 @@ def _tooth_picture(row, i, colours, name, stains=""):
     white tooth and both coats."""
     center, w, h, lean = _tooth_geometry(row, i)
     upper = row == "up"
-    d = kit.tooth_path(w, h, upper)
+    d = mouth.tooth_path(w, h, upper)
     root, tip, outline = colours
     gid, cid = f"g_{name}", f"c_{name}"
     y0, y1 = (-h / 2, h / 2) if upper else (h / 2, -h / 2)
@@ -114,13 +111,16 @@ def spot(s):
 
 def green_drop():
     """Hangs from the top middle of its picture (the game anchors it there)."""
-    w, h = 30, 46
-    d = ("M15,0.5 C16.5,9 27.5,20 27.5,31.5 A12.5,12.5 0 0 1 2.5,31.5 "
-         "C2.5,20 13.5,9 15,0.5 Z")
-    body = (f'<path d="{d}" fill="#8ed34a" stroke="#5a9a25" stroke-width="2" '
+    w, h = 32, 48
+    d = ("M16,0.5 C17.5,9 28.5,20 28.5,31.5 A12.5,12.5 0 0 1 3.5,31.5 "
+         "C3.5,20 14.5,9 16,0.5 Z")
+    # A white rim round a dark outline: the drop shows on every face, the
+    # frog's green one too.
+    body = (f'<path d="{d}" fill="none" stroke="#ffffff" stroke-width="5" stroke-linejoin="round"/>'
+            f'<path d="{d}" fill="#9be04f" stroke="#2f6b14" stroke-width="2.2" '
             f'stroke-linejoin="round"/>'
-            f'<ellipse cx="10" cy="31" rx="3.2" ry="5.5" fill="#ffffff" fill-opacity="0.6"/>'
-            f'<circle cx="19" cy="37" r="2" fill="#d7f5a8"/>')
+            f'<ellipse cx="11" cy="31" rx="3.2" ry="5.5" fill="#ffffff" fill-opacity="0.6"/>'
+            f'<circle cx="20" cy="37" r="2" fill="#d7f5a8"/>')
     return kit.local_svg(w, h, body)
 
 
@@ -152,7 +152,7 @@ def _bracket_points():
     c1 = kit.ref(*BRACES_POS[0])
     c3 = kit.ref(*FROG_BRACES_POS[0])
     rows = []
-    for table in (kit.UPPER_TEETH, kit.LOWER_TEETH):
+    for table in (mouth.UPPER_TEETH, mouth.LOWER_TEETH):
         row = []
         for std, frog in table:
             a = kit.ref(*std)
@@ -198,6 +198,19 @@ def crumb(fill, rim):
     return draw
 
 
+def tooth_chip():
+    """What the drill throws off: a jagged chip of tooth, ivory with one shaded
+    facet, so it reads as a bit of tooth and not a dark arrowhead."""
+    pts = [(2.5, 9.5), (6.5, 3), (12.5, 2), (16, 7.5), (13.5, 14.5), (6.5, 16)]
+    d = "M" + " L".join(f"{n(x)},{n(y)}" for x, y in pts) + " Z"
+    facet = "M12.5,2 L16,7.5 L13.5,14.5 L10,9 Z"
+    return kit.local_svg(18, 18, f'<path d="{d}" fill="#fdf7e6" stroke="#a8936c" '
+                                 f'stroke-width="1.5" stroke-linejoin="round"/>'
+                                 f'<path d="{facet}" fill="#e3d3ab"/>'
+                                 f'<path d="M5.5,8 L8,4.5" stroke="#ffffff" stroke-width="1.6" '
+                                 f'stroke-linecap="round"/>')
+
+
 PICTURES = {}
 for _i in range(6):
     PICTURES[f"down_white_teeth{_i + 1}.png"] = white_tooth("down", _i)
@@ -211,4 +224,4 @@ PICTURES["green_liquid.png"] = green_drop
 PICTURES["brush_bubble.png"] = bubble
 PICTURES["teeth_brackets.png"] = braces
 PICTURES["green particle.png"] = crumb("#7cc23a", "#4f8a1f")
-PICTURES["black_partical.png"] = crumb("#2d1b10", "#6b4a30")
+PICTURES["black_partical.png"] = tooth_chip

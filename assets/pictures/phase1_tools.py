@@ -13,13 +13,10 @@ of each tool is drawn exactly where its probe lands:
 """
 
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import _patient_kit as kit  # noqa: E402
-import svgkit  # noqa: E402
-from _patient_kit import n  # noqa: E402
+from drawkit import tool_button, tool_icon
+from drawkit import screen as kit
+from drawkit.screen import n
 
 K = kit.K
 
@@ -226,14 +223,14 @@ def _turned(art, box, turn):
 
 
 def button(key):
-    """The bag button: the one tool-button style of every phase (svgkit)."""
+    """The bag button: the one tool-button style of every phase (drawkit.buttons)."""
     art, box, turn, colour = TOOLS[key]
-    return lambda: svgkit.tool_button(104, colour, fit(_turned(art(), box, turn), box, 104, 18))
+    return lambda: tool_button(104, colour, fit(_turned(art(), box, turn), box, 104, 18))
 
 
 def icon(key):
     art, box, turn, colour = TOOLS[key]
-    return lambda: svgkit.tool_icon(96, colour, fit(_turned(art(), box, turn), box, 96, 16))
+    return lambda: tool_icon(96, colour, fit(_turned(art(), box, turn), box, 96, 16))
 
 
 def probe():

@@ -3,8 +3,9 @@ forks, pimples, the wound, dust and bugs; and the bandage tray."""
 
 import math
 
-from svgkit import (INK, Svg, blob, blob_points, circle, darken, eye, group, heart_path,
-                    highlight, lighten, line, path, rect, smooth_closed, sparkle, star)
+from drawkit import (INK, Svg, blob, blob_points, circle, darken, eye, group, heart_path,
+                     highlight, lighten, line, path, rect, smooth_closed, sparkle, star)
+from drawkit.units import window_px
 import toolart as t
 
 
@@ -194,12 +195,9 @@ def tray():
     s.add(rect(8, 8, 454, 414, 48, fill=face, stroke="#2f7fb5", sw=8))
     s.add(rect(30, 26, 410, 40, 20, fill="#ffffff", stroke=None, opacity=0.35))
     # wells where the ten designs sit (reference x 284 + 120 i, y 484 and 284)
-    k = 1.0416667
     for row_y in (484, 284):
         for i in range(5):
-            X = 284 + 120 * i
-            x = (0.75 * X - 384) / k + 235
-            y = (512 - 1.3333333 * row_y) / k + 220
+            x, y = window_px(284 + 120 * i, row_y, 470, 440)
             s.add(rect(x - 40, y - 34, 80, 68, 18, fill="#e8f8ff", stroke="#7fc6ea", sw=4))
     # a friendly plaster in the middle, between the two rows
     svg, _ = t.bandage("#ffd6a5")

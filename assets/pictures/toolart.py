@@ -7,8 +7,9 @@ into each)."""
 
 import math
 
-from svgkit import (INK, circle, darken, ellipse, group, highlight, lighten, line, path,
-                    rect, rotate, sparkle)
+from drawkit import (INK, circle, darken, ellipse, group, highlight, lighten, line, path,
+                     rect, rotate, sparkle)
+from drawkit.held import tool_fit  # noqa: F401  (tools.py fits the drawings with it)
 
 RED = "#ff4d5e"
 BLUE = "#4cb7ff"
@@ -26,6 +27,17 @@ def ice():
         out.append(group(line(0, -20, 0, 20, stroke="#6cc6ea", sw=5), transform="rotate(%d)" % a))
     out.append(circle(0, 0, 5, fill="#6cc6ea", stroke=None))
     return "".join(out), (-54, -54, 54, 54)
+
+
+def ice_on_stick():
+    """The ice cube held on a little wooden stick, cube at the origin."""
+    cube, _ = ice()
+    stick = [rect(-12, 30, 24, 150, 12, fill="#f3c98b", stroke="#b8874a", sw=5),
+             rect(-5, 60, 6, 100, 3, fill="#ffffff", stroke=None, opacity=0.45)]
+    return "".join(stick) + cube, (-54, -54, 54, 184)
+
+
+SPRAY_NOZZLE = (42, -82)   # the tip of the injury spray's nozzle arm
 
 
 def injury_spray():
@@ -98,6 +110,10 @@ def scraper():
     """A tongue cleaner: a handle from the lower right to a loop at the upper left."""
     out = [path("M80,50 L-40,-16", fill="none", stroke=darken("#7ec8ff", 0.4), sw=24),
            path("M80,50 L-40,-16", fill="none", stroke="#7ec8ff", sw=16),
+           # the scraping head: a pale rubber pad with ridges inside the loop
+           ellipse(-70, -34, 40, 26, fill="#e3f4ff", stroke=None, transform=rotate(30, -70, -34)),
+           group([line(-70 + dx, -52, -70 + dx, -16, stroke="#a9d6f2", sw=5) for dx in (-18, -6, 6, 18)],
+                 transform=rotate(30, -70, -34)),
            ellipse(-70, -34, 40, 26, fill="none", stroke=darken(METAL, 0.4), sw=16,
                    transform=rotate(30, -70, -34)),
            ellipse(-70, -34, 40, 26, fill="none", stroke=METAL, sw=9, transform=rotate(30, -70, -34)),
@@ -173,6 +189,9 @@ def mint_label(cx, cy):
                     path("M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f" % (cx - 20, cy + 16, cx, cy - 4, cx + 20, cy - 20),
                          fill="none", stroke="#1f8f5f", sw=3),
                     sparkle(cx + 22, cy + 18, 9, "#ffd84a")])
+
+
+LASER_TIP = (0, -294)      # the laser pen's glowing tip, at the default length
 
 
 def laser_wand(length=600):
@@ -279,20 +298,3 @@ def eraser():
 def check_mark():
     return (path("M-40,0 L-12,28 L42,-32", fill="none", stroke="#ffffff", sw=18),
             (-50, -42, 52, 40))
-
-
-def tool_fit(drawing, box_x, box_y, box_w, box_h, rot=0.0, pad=0.0):
-    """A group that rotates the drawing by rot degrees and scales it to fit
-    the box, centred."""
-    svg, (x0, y0, x1, y1) = drawing
-    corners = [(x0, y0), (x1, y0), (x1, y1), (x0, y1)]
-    a = math.radians(rot)
-    rc = [(x * math.cos(a) - y * math.sin(a), x * math.sin(a) + y * math.cos(a)) for x, y in corners]
-    rx0, rx1 = min(p[0] for p in rc), max(p[0] for p in rc)
-    ry0, ry1 = min(p[1] for p in rc), max(p[1] for p in rc)
-    scale = min((box_w - 2 * pad) / (rx1 - rx0), (box_h - 2 * pad) / (ry1 - ry0))
-    cx, cy = (rx0 + rx1) / 2, (ry0 + ry1) / 2
-    tx = box_x + box_w / 2 - cx * scale
-    ty = box_y + box_h / 2 - cy * scale
-    return group(svg, transform="translate(%.2f %.2f) scale(%.4f) rotate(%.2f)" % (tx, ty, scale, rot))
-

@@ -32,14 +32,18 @@ void AudioEngine::retireMusic() {
     music_.reset();
 }
 
+void AudioEngine::handMusicToMixer(MusicStream* stream) {
+    // A stream the mixer never took can go now; no release will come for it.
+    if (uint32_t withdrawn = mixer_->setMusic(stream)) retired_.erase(withdrawn);
+}
+
 void AudioEngine::startStream(std::shared_ptr<MusicStream> stream) {
     retireMusic();
     music_ = std::move(stream);
-    MixerCommand c{MixerCommand::Op::SetMusic};
-    c.stream = music_.get();
     mixer_->addStream(music_);
-    mixer_->submit(c);
+    handMusicToMixer(music_.get());
     musicState_ = SoundState::Playing;
+    reportMusicDamage();  // what the first buffers showed
 }
 
 void AudioEngine::preloadBackgroundMusic(std::string_view fileView) {
@@ -71,7 +75,7 @@ void AudioEngine::playBackgroundMusic(std::string_view fileView, bool loop) {
         // Asked for other music: the old one does not go on instead.
         if (music_) {
             retireMusic();
-            mixer_->submit({MixerCommand::Op::SetMusic});
+            handMusicToMixer(nullptr);
         }
         musicState_ = SoundState::Failed;
         return;
@@ -85,7 +89,7 @@ void AudioEngine::stopBackgroundMusic(bool releaseData) {
     record(releaseData ? "stopBackgroundMusic release" : "stopBackgroundMusic");
     if (music_) {
         retireMusic();
-        mixer_->submit({MixerCommand::Op::SetMusic});
+        handMusicToMixer(nullptr);
     }
     if (musicState_ == SoundState::Playing || musicState_ == SoundState::Paused || musicState_ == SoundState::Ended) {
         musicState_ = SoundState::Stopped;
@@ -165,6 +169,12 @@ SoundState AudioEngine::backgroundMusicState() {
     std::lock_guard lock(mutex_);
     pollEvents();
     return musicState_;
+}
+
+size_t AudioEngine::musicStreamsHeld() {
+    std::lock_guard lock(mutex_);
+    pollEvents();
+    return (music_ ? 1 : 0) + (preloaded_ ? 1 : 0) + retired_.size();
 }
 
 }  // namespace engine

@@ -27,6 +27,20 @@ void Mixer::submit(const MixerCommand& command) {
     commands_.push_back(command);
 }
 
+uint32_t Mixer::setMusic(MusicStream* stream) {
+    std::lock_guard lock(commandMutex_);
+    uint32_t withdrawn = 0;
+    std::erase_if(commands_, [&](const MixerCommand& c) {
+        if (c.op != MixerCommand::Op::SetMusic) return false;
+        if (c.stream) withdrawn = c.stream->generation();
+        return true;
+    });
+    MixerCommand c{MixerCommand::Op::SetMusic};
+    c.stream = stream;
+    commands_.push_back(c);
+    return withdrawn;
+}
+
 void Mixer::addStream(std::shared_ptr<MusicStream> stream) {
     std::lock_guard lock(streamMutex_);
     streams_.push_back(std::move(stream));

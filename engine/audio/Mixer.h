@@ -37,6 +37,13 @@ public:
 
     // Game thread.
     void submit(const MixerCommand& command);
+    // Hands over the music stream to play from now on (null: none). A
+    // hand-over still waiting in the queue is withdrawn: the mixer never
+    // read that stream, so its generation is returned (0 when there was
+    // none) and its owner may free it at once. Without this, a game thread
+    // that changes music while nothing pulls the mixer would keep every
+    // stream it ever started.
+    uint32_t setMusic(MusicStream* stream);
     bool nextEvent(MixerEvent& event) { return events_.pop(event); }
     void addStream(std::shared_ptr<MusicStream> stream);
     void removeStream(const MusicStream* stream);

@@ -2,6 +2,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/director/TransitionScene.h"
+#include "engine/platform/MemoryPolicy.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
@@ -22,6 +23,8 @@ bool Director::exists() {
 
 Director::Director() : renderer_(std::make_unique<NullRenderer>()) {
     g_alive = true;
+    // The director is the engine's first object in every process.
+    applyMemoryPolicy();
 }
 
 Director::~Director() {

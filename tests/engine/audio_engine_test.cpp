@@ -292,6 +292,25 @@ TEST_F(AudioEngineTest, PlayingNewMusicReplacesTheOld) {
     EXPECT_NEAR(null->musicLevels().peak, 0.5f, 0.01f);
 }
 
+// Music changed while nothing pulls the mixer (no device, a paused one, a
+// benchmark building menus) keeps only the stream asked for last; once the
+// mixer runs, a replaced stream goes when the mixer lets go of it.
+TEST_F(AudioEngineTest, MusicStartedWhileTheMixerStandsStillIsNotKept) {
+    for (int i = 0; i < 1000; ++i) audio->playBackgroundMusic(i % 2 ? "long.wav" : "music.wav", true);
+    EXPECT_EQ(audio->musicStreamsHeld(), 1u);
+    pump(0.5);
+    // The last one asked for plays: "long.wav", 440 Hz.
+    EXPECT_NEAR(frequency(null->samples(), 48000), 440.0, 5.0);
+
+    audio->playBackgroundMusic("music.wav", true);
+    EXPECT_EQ(audio->musicStreamsHeld(), 2u);  // the mixer still reads the old one
+    pump(0.02);
+    EXPECT_EQ(audio->musicStreamsHeld(), 1u);
+    audio->stopBackgroundMusic();
+    pump(0.02);
+    EXPECT_EQ(audio->musicStreamsHeld(), 0u);
+}
+
 // Going to the background silences both volumes while the music goes on;
 // coming back with sound on restores music 0.5 and effects 1.0.
 TEST_F(AudioEngineTest, BackgroundAndForegroundVolumes) {

@@ -17,7 +17,10 @@ check() {
   echo "$what: $(grep '^animal-dentist:' <<<"$out")"
 }
 check "no DISPLAY" -u DISPLAY
-check "stale DISPLAY" DISPLAY=:77
+# A display number no server listens on (a benchmark may run an Xvfb).
+stale=77
+while [ -e "/tmp/.X11-unix/X$stale" ] || [ -e "/tmp/.X$stale-lock" ]; do stale=$((stale + 1)); done
+check "stale DISPLAY" DISPLAY=:$stale
 printf 'wait 0.1\n' > "$data/short.script"
 timeout 20 env -u DISPLAY -u SDL_VIDEODRIVER "$bin" --headless --resources "$res" --data "$data" \
   --script "$data/short.script" > /dev/null 2>&1 || { echo "--headless without a display failed"; exit 1; }

@@ -1,6 +1,6 @@
-"""Drawing helpers for the patients and the phase 1 mouth and tools.
+"""Drawing in screen points (y up), for pictures that must line up on screen.
 
-Most of these pictures are drawn in screen coordinates: points of the
+The patients and the phase 1 mouth and tools are drawn in points of the
 768 x 1024 window with y growing upwards, the space in which the game places
 them. A picture is then a window ("frame") onto that drawing, centred where the
 game puts the picture and scaled the way the game scales it, so pictures that
@@ -12,22 +12,8 @@ w x h points is rendered at w/(K f) x h/(K f) pixels.
 
 import math
 
-# Helper module: it has no pictures of its own.
-PICTURES: dict = {}
-
-K = (768 / 1024 + 1024 / 768) / 2   # picture scale on the 768 x 1024 window
-SCREEN_W, SCREEN_H = 768.0, 1024.0
-FLIP = SCREEN_H                      # svg y = FLIP - y
-
-
-def ref(X, Y):
-    """Reference units (1024 x 768 frame) to points."""
-    return (X * SCREEN_W / 1024.0, Y * SCREEN_H / 768.0)
-
-
-def ref_w(X, Y):
-    """A point whose y, like x, is computed from the width (closed eyelids)."""
-    return (X * SCREEN_W / 1024.0, Y * SCREEN_W / 1024.0)
+from .colours import mix, shade  # noqa: F401  (the figures' shading, with the shapes)
+from .units import FLIP, K, SCREEN_H, SCREEN_W, ref, ref_w  # noqa: F401
 
 
 def n(v):
@@ -57,33 +43,6 @@ def rotate_about(pt, centre, deg_cw):
     return (centre[0] + dx * math.cos(a) - dy * math.sin(a),
             centre[1] + dx * math.sin(a) + dy * math.cos(a))
 
-
-# ---------------------------------------------------------------- colours
-
-def _rgb(c):
-    c = c.lstrip("#")
-    return tuple(int(c[i:i + 2], 16) for i in (0, 2, 4))
-
-
-def _hex(rgb):
-    return "#" + "".join(f"{max(0, min(255, round(v))):02x}" for v in rgb)
-
-
-def shade(c, f):
-    """Darker (f < 1) or lighter (f > 1, towards white) version of a colour."""
-    r = _rgb(c)
-    if f <= 1:
-        return _hex(v * f for v in r)
-    t = f - 1
-    return _hex(v + (255 - v) * t for v in r)
-
-
-def mix(a, b, t):
-    ra, rb = _rgb(a), _rgb(b)
-    return _hex(x + (y - x) * t for x, y in zip(ra, rb))
-
-
-# ---------------------------------------------------------------- shapes
 
 def ellipse(cx, cy, rx, ry, fill, stroke=None, sw=3.0, extra=""):
     s = f' stroke="{stroke}" stroke-width="{n(sw)}"' if stroke else ""
@@ -122,20 +81,12 @@ def blob(cx, cy, r, seed, bumps=7, wobble=0.22):
         a = 2 * math.pi * i / bumps
         k = 1 + wobble * math.sin(seed * 12.9898 + i * 78.233)
         pts.append((cx + r * k * math.cos(a), cy + r * k * math.sin(a)))
-    # Closed Catmull-Rom through the points, as cubic Beziers.
-    d = ["M", pts[0]]
-    m = len(pts)
-    for i in range(m):
-        p0, p1, p2, p3 = pts[i - 1], pts[i], pts[(i + 1) % m], pts[(i + 2) % m]
-        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
-        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
-        d += ["C", c1, c2, p2]
-    d.append("Z")
-    return path(*d)
+    return smooth_closed(pts)
 
 
 def smooth_closed(pts):
-    """Closed smooth path through points (y up)."""
+    """Closed smooth path through points (y up): a closed Catmull-Rom curve
+    as cubic Beziers."""
     d = ["M", pts[0]]
     m = len(pts)
     for i in range(m):
@@ -207,78 +158,3 @@ def local_svg(w, h, body, defs=""):
 def blur_filter(fid, sd):
     return (f'<filter id="{fid}" x="-20%" y="-20%" width="140%" height="140%">'
             f'<feGaussianBlur stdDeviation="{n(sd)}"/></filter>')
-
-
-# ---------------------------------------------------------------- the mouth
-#
-# The open mouth of phase 1, in points (y up), at the place of the lips
-# pictures of patients 1, 2 and 4 (reference (502, 284)). The teeth of the
-# tooth table stand inside it: the upper row hangs from the upper gum, the
-# lower row stands on the lower gum. Patient 3's lips are the same pictures
-# placed at (502, 374) and turned 5 degrees, which is how its tooth table
-# was laid out.
-
-LIPS_CENTER = ref(502, 284)
-FROG_LIPS_CENTER = ref(502, 374)
-FROG_LIPS_ROT = 5.0
-
-MOUTH_LEFT = (230, 368)     # corners of the opening
-MOUTH_RIGHT = (524, 434)
-
-# Top edge, left corner to right corner; bottom edge, right corner to left.
-MOUTH_TOP = [MOUTH_LEFT, (244, 420), (272, 444), (320, 418), (380, 406),
-             (432, 410), (466, 434), (496, 462), MOUTH_RIGHT]
-MOUTH_BOTTOM = [MOUTH_RIGHT, (514, 368), (476, 298), (424, 266), (370, 254),
-                (320, 260), (280, 282), (250, 314), MOUTH_LEFT]
-
-
-def mouth_outline():
-    """The opening as one closed path."""
-    pts = MOUTH_TOP[:-1] + MOUTH_BOTTOM[:-1]
-    return smooth_closed(pts)
-
-
-def mouth_point(pt, patient):
-    """Where a point of the standard mouth lands for a patient: patient 3's
-    lips are shifted and turned."""
-    if patient != 3:
-        return pt
-    dx, dy = pt[0] - LIPS_CENTER[0], pt[1] - LIPS_CENTER[1]
-    moved = (FROG_LIPS_CENTER[0] + dx, FROG_LIPS_CENTER[1] + dy)
-    return rotate_about(moved, FROG_LIPS_CENTER, FROG_LIPS_ROT)
-
-
-# ---------------------------------------------------------------- teeth
-#
-# Tooth table of phase 1 (reference units): patients 1, 2, 4 and patient 3.
-
-LOWER_TEETH = [((340, 250), (339, 347)), ((367, 237), (363, 335)),
-               ((410, 227), (400, 322)), ((467, 220), (457, 315)),
-               ((515, 221), (508, 313)), ((565, 225), (563, 315))]
-UPPER_TEETH = [((355, 305), (357, 405)), ((398, 287), (398, 382)),
-               ((473, 275), (473, 370)), ((540, 277), (540, 369)),
-               ((600, 285), (600, 376)), ((642, 315), (642, 400))]
-
-# Size (points) and lean (degrees clockwise) of each tooth, following the
-# curve of its gum.
-LOWER_SHAPES = [(22, 30, 30), (28, 34, 22), (38, 38, 12), (42, 40, 2),
-                (36, 38, -6), (34, 34, -16)]
-UPPER_SHAPES = [(30, 38, 26), (42, 44, 14), (54, 48, 4), (48, 48, -4),
-                (40, 44, -14), (30, 38, -34)]
-
-
-def tooth_path(w, h, upper):
-    """A rounded tooth centred at the origin in svg units (y down), tip up
-    for a lower tooth and down for an upper one."""
-    r = w * 0.42
-    hw, hh = w / 2, h / 2
-    base = hw * 0.86
-    if upper:   # root at the top (svg y = -hh), tip at the bottom
-        return (f"M{n(-base)},{n(-hh)} L{n(base)},{n(-hh)} "
-                f"L{n(hw)},{n(hh - r)} Q{n(hw)},{n(hh)} {n(hw - r)},{n(hh)} "
-                f"Q0,{n(hh - h * 0.06)} {n(-hw + r)},{n(hh)} "
-                f"Q{n(-hw)},{n(hh)} {n(-hw)},{n(hh - r)} Z")
-    return (f"M{n(-base)},{n(hh)} L{n(base)},{n(hh)} "
-            f"L{n(hw)},{n(-hh + r)} Q{n(hw)},{n(-hh)} {n(hw - r)},{n(-hh)} "
-            f"Q0,{n(-hh + h * 0.06)} {n(-hw + r)},{n(-hh)} "
-            f"Q{n(-hw)},{n(-hh)} {n(-hw)},{n(-hh + r)} Z")
