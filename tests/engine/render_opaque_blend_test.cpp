@@ -117,7 +117,7 @@ TEST_F(RenderTest, OpaquePictureIntoATransparentRenderTextureKeepsItsAlpha) {
     ASSERT_EQ(blended.size(), 64u * 64u * 4u);
     EXPECT_TRUE(unblended == blended);
     EXPECT_EQ(blended[(32 * 64 + 30) * 4 + 3], 255);  // inside the picture
-    EXPECT_EQ(blended[3], 0);                        // the corner it does not reach
+    EXPECT_EQ(blended[3], 0);                         // the corner it does not reach
 }
 
 }  // namespace
