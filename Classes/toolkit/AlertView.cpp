@@ -16,10 +16,15 @@ constexpr int kGuardPriority = engine::kMenuHandlerPriority - 1;
 // The body picture is light: dark ink keeps the texts readable.
 constexpr engine::Color3B kTitleInk{24, 92, 150};
 constexpr engine::Color3B kMessageInk{52, 58, 92};
+// Both button states use the same picture; the pressed one is shaded
+// darker so a child sees the press land.
+constexpr engine::Color3B kPressedShade{205, 185, 150};
 
 engine::MenuItemSprite* makeButton(const char* caption, engine::Ref* target, engine::SEL_MenuHandler action) {
-    auto* item = engine::MenuItemSprite::create(engine::Sprite::create("alert_button1.png"),
-                                                engine::Sprite::create("alert_button1.png"), nullptr, target, action);
+    engine::Sprite* pressed = engine::Sprite::create("alert_button1.png");
+    pressed->setColor(kPressedShade);
+    auto* item =
+        engine::MenuItemSprite::create(engine::Sprite::create("alert_button1.png"), pressed, nullptr, target, action);
     engine::Size size = item->getContentSize();
     engine::Label* text = engine::Label::create(caption ? caption : "", AlertView::kFont, 20);
     text->setColor({0, 0, 0});

@@ -8,6 +8,8 @@ import struct
 import subprocess
 import tempfile
 
+import bleed
+
 _SIZE = re.compile(r"<svg\b[^>]*?\bwidth=\"([0-9.]+)(?:px)?\"[^>]*?\bheight=\"([0-9.]+)(?:px)?\"", re.S)
 
 
@@ -46,9 +48,13 @@ def png_size(data):
 
 
 def picture(name, producer, cache):
-    """Returns (png bytes, came from cache)."""
+    """Returns (png bytes, came from cache). The transparent pixels round the
+    shapes are alpha-bled (bleed.py), except in a picture whose producer says it
+    is drawn premultiplied (its transparent pixels must stay black)."""
     svg, (w, h) = svg_and_size(producer)
-    key = hashlib.sha256(("%s\n%dx%d\n%s" % (rsvg_version(), w, h, svg)).encode()).hexdigest()
+    premultiplied = getattr(producer, "premultiplied", False)
+    steps = "premultiplied" if premultiplied else bleed.VERSION
+    key = hashlib.sha256(("%s\n%s\n%dx%d\n%s" % (rsvg_version(), steps, w, h, svg)).encode()).hexdigest()
     cached = os.path.join(cache, key + ".png")
     try:
         with open(cached, "rb") as f:
@@ -68,6 +74,10 @@ def picture(name, producer, cache):
             data = f.read()
         if png_size(data) != (w, h):
             raise RuntimeError("rendered %dx%d, expected %dx%d" % (png_size(data) + (w, h)))
+        if not premultiplied:
+            data = bleed.bleed(data, w, h)
+            with open(tmp_png, "wb") as f:
+                f.write(data)
         os.replace(tmp_png, cached)
         return data, False
     finally:

@@ -29,6 +29,17 @@ def ice():
     return "".join(out), (-54, -54, 54, 54)
 
 
+def ice_on_stick():
+    """The ice cube held on a little wooden stick, cube at the origin."""
+    cube, _ = ice()
+    stick = [rect(-12, 30, 24, 150, 12, fill="#f3c98b", stroke="#b8874a", sw=5),
+             rect(-5, 60, 6, 100, 3, fill="#ffffff", stroke=None, opacity=0.45)]
+    return "".join(stick) + cube, (-54, -54, 54, 184)
+
+
+SPRAY_NOZZLE = (42, -82)   # the tip of the injury spray's nozzle arm
+
+
 def injury_spray():
     """A white spray bottle with a red cross; the nozzle points up and right."""
     out = [rect(-16, -74, 32, 30, 8, fill="#e7ecf2"),
@@ -99,6 +110,10 @@ def scraper():
     """A tongue cleaner: a handle from the lower right to a loop at the upper left."""
     out = [path("M80,50 L-40,-16", fill="none", stroke=darken("#7ec8ff", 0.4), sw=24),
            path("M80,50 L-40,-16", fill="none", stroke="#7ec8ff", sw=16),
+           # the scraping head: a pale rubber pad with ridges inside the loop
+           ellipse(-70, -34, 40, 26, fill="#e3f4ff", stroke=None, transform=rotate(30, -70, -34)),
+           group([line(-70 + dx, -52, -70 + dx, -16, stroke="#a9d6f2", sw=5) for dx in (-18, -6, 6, 18)],
+                 transform=rotate(30, -70, -34)),
            ellipse(-70, -34, 40, 26, fill="none", stroke=darken(METAL, 0.4), sw=16,
                    transform=rotate(30, -70, -34)),
            ellipse(-70, -34, 40, 26, fill="none", stroke=METAL, sw=9, transform=rotate(30, -70, -34)),
@@ -174,6 +189,9 @@ def mint_label(cx, cy):
                     path("M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f" % (cx - 20, cy + 16, cx, cy - 4, cx + 20, cy - 20),
                          fill="none", stroke="#1f8f5f", sw=3),
                     sparkle(cx + 22, cy + 18, 9, "#ffd84a")])
+
+
+LASER_TIP = (0, -294)      # the laser pen's glowing tip, at the default length
 
 
 def laser_wand(length=600):

@@ -1,17 +1,17 @@
 """Tool pictures, bag buttons and icons of phases 2 to 5, and the frame's
 buttons (Next, Menu, the bag, the empty slot) and probes.
 
-Tool pictures are sized and oriented for where the scenes hold them relative
-to the finger (the finger is at the picture's centre unless the scene offsets
-it): the working end sits where the scene puts the tool's probe or particles.
+Tool pictures are drawn for where the scenes hold them relative to the finger
+(the finger is at the picture's centre unless the scene offsets it): the
+working end sits where the scene puts the tool's probe or particles
+(drawkit.held; tests/assets/test_tool_ends.py checks every held tool).
 """
 
-import math
-
-from drawkit import (BLUE, GREEN, INK, ORANGE, PINK, PURPLE, YELLOW, Svg, circle, darken, ellipse,
+from drawkit import (BLUE, GREEN, INK, K, ORANGE, PINK, PURPLE, YELLOW, Svg, circle, darken, ellipse,
                      empty_tool_button, glossy_button, group, highlight, line, path, rect, sparkle,
                      tool_button, tool_icon)
-from drawkit.held import held_at
+from drawkit.held import fitted_point, held
+from drawkit.units import ref_offset
 import toolart as t
 
 
@@ -36,12 +36,6 @@ def tool(drawing, w, h, rot=0.0):
         s.add(t.tool_fit(drawing(), 0, 0, w, h, rot, pad=2))
         return s.render()
     return make
-
-
-# The injection is shown turned by 120 degrees, so its needle points down;
-# its probe lies 50 units (64 pixels at k) below the finger. In the stored
-# picture that point is 64 pixels from the centre, turned back by 120.
-NEEDLE_PROBE = (64 * math.sin(math.radians(120)), 64 * math.cos(math.radians(120)))
 
 
 def ghost(drawing, w, h, rot=0.0):
@@ -112,27 +106,41 @@ def dot():
 # --- the tools' own pictures ----------------------------------------------------------------
 
 def laser_light(frame):
-    """The beam: from the laser's tip at the lower right to a glowing hit on the left."""
+    """The beam: from the laser's tip to a glowing hit on the laser's probe."""
     def make():
-        s = Svg(230, 80)
+        w, h = LIGHT_SIZE
+        s = Svg(w, h)
+
+        def at(p):
+            return (w / 2 + (p[0] - LIGHT_AT[0]) / K, h / 2 - (p[1] - LIGHT_AT[1]) / K)
+        (tx, ty), (hx, hy) = at(laser_tip()), at(LASER_PROBE)
         glow = s.radial([(0, "#ffffff", 1), (0.35, "#ff8fa3", 0.9), (1, "#ff4d5e", 0)])
         width = 10 if frame == 1 else 16
-        # from the laser's tip (bottom right) up to the hit
-        s.add(line(224, 70, 92, 38, stroke="#ff4d5e", sw=width + 10, opacity=0.35))
-        s.add(line(224, 70, 92, 38, stroke="#ff7a8a", sw=width))
-        s.add(line(224, 70, 92, 38, stroke="#ffffff", sw=width * 0.35))
-        s.add(circle(92, 38, 34 if frame == 1 else 40, fill=glow, stroke=None))
-        s.add(sparkle(92, 38, 22 if frame == 1 else 30, "#ffffff"))
+        s.add(line(tx, ty, hx, hy, stroke="#ff4d5e", sw=width + 10, opacity=0.35))
+        s.add(line(tx, ty, hx, hy, stroke="#ff7a8a", sw=width))
+        s.add(line(tx, ty, hx, hy, stroke="#ffffff", sw=width * 0.35))
+        s.add(circle(hx, hy, 34 if frame == 1 else 40, fill=glow, stroke=None))
+        s.add(sparkle(hx, hy, 22 if frame == 1 else 30, "#ffffff"))
         return s.render()
     return make
 
 
+def laser_tip():
+    """Where the laser's glowing tip is, in points from the finger."""
+    w, h = LASER_SIZE
+    x, y = fitted_point(t.laser_wand(), 0, 0, w, h, LASER_TURN, 2, t.LASER_TIP)
+    return (LASER_AT[0] + (x - w / 2) * K, LASER_AT[1] - (y - h / 2) * K)
+
+
 def spray_mist():
-    s = Svg(130, 110)
-    for x, y, r in ((40, 60, 30), (70, 44, 34), (96, 62, 26), (62, 74, 28), (30, 40, 18)):
+    """The spray's mist, puffing from the nozzle to the upper right, where the
+    particles fly."""
+    s = Svg(220, 200)
+    nx, ny = 110 + (SPRAY_PARTICLES[0] - SPRAY_MIST[0]) / K, 100 - (SPRAY_PARTICLES[1] - SPRAY_MIST[1]) / K
+    for dx, dy, r in ((10, -6, 16), (30, -24, 24), (56, -44, 30), (44, -12, 18), (24, -48, 18), (74, -70, 22)):
         g = s.radial([(0, "#ffffff", 0.95), (1, "#ffffff", 0.0)])
-        s.add(circle(x, y, r, fill=g, stroke=None))
-    s.add(sparkle(100, 30, 10, "#ffffff"), sparkle(22, 82, 8, "#ffffff"))
+        s.add(circle(nx + dx, ny + dy, r, fill=g, stroke=None))
+    s.add(sparkle(nx + 70, ny - 30, 10, "#ffffff"), sparkle(nx + 30, ny - 70, 8, "#ffffff"))
     return s.render()
 
 
@@ -144,11 +152,20 @@ def freshener_drawing():
     return t.spray_can(t.MINT, t.mint_label, height=240)
 
 
-# The water is held 300 units right of and 150 below the finger while its
-# shower pours 190 units left of the finger: its head sits 353 px left of
-# and 205 px above the centre of a wide picture, near its top left corner.
-WATER_SIZE = (800, 560)
-WATER_HEAD = (-353, -205)
+# --- held tools: the scenes' offsets of picture and probe from the finger -----------------
+# (reference units unless marked as points), and where each drawing's working
+# end is; drawkit.held puts that end on the probe.
+
+FINGER = (0, 0)
+ICE_PROBE = ref_offset(0, 50)
+SPRAY_PARTICLES = ref_offset(140, 80)       # the spray's contact is its particles' box
+SPRAY_MIST = ref_offset(103, 84)
+WATER_AT, SHOWER_PARTICLES = ref_offset(300, -150), ref_offset(-190, 10)
+DRYER_AT, DRYER_PROBE = ref_offset(50, -300), ref_offset(-100, 0)
+CLEANER_PROBE = (-100, 50)                  # points
+INJECTION_TURN, INJECTION_PROBE = 120, ref_offset(0, -50)
+LASER_AT, LIGHT_AT, LASER_PROBE = ref_offset(-50, -230), ref_offset(-150, 35), ref_offset(-180, 40)
+LASER_SIZE, LASER_TURN, LIGHT_SIZE = (200, 640), 7, (240, 120)
 
 
 PICTURES = {
@@ -162,22 +179,22 @@ PICTURES = {
     "black_dot5.png": dot,
 
     # phase 2
-    "ice_btn.png": button(t.ice, colour=BLUE), "ice_icon.png": icon(t.ice, colour=BLUE), "ice.png": tool(t.ice, 120, 120),
+    "ice_btn.png": button(t.ice, colour=BLUE), "ice_icon.png": icon(t.ice, colour=BLUE),
+    "ice.png": held(t.ice_on_stick, (130, 260), (0, 0), FINGER, ICE_PROBE),
     "injury_spray_btn.png": button(t.injury_spray, colour=PINK), "injury_spray_icon.png": icon(t.injury_spray, colour=PINK),
-    "injury_spray.png": tool(t.injury_spray, 140, 210),
+    "injury_spray.png": held(t.injury_spray, (260, 300), t.SPRAY_NOZZLE, FINGER, SPRAY_PARTICLES, rot=20, scale=1.1),
     "Spray_White.png": spray_mist,
     "water_btn.png": button(lambda: t.shower(False), colour=GREEN),
     "water_icon.png": icon(lambda: t.shower(False), colour=GREEN),
-    "water.png": held_at(t.shower, WATER_SIZE[0], WATER_SIZE[1], 0, (-12, 10), WATER_HEAD, 1.15),
+    "water.png": held(t.shower, (800, 560), (-12, 10), WATER_AT, SHOWER_PARTICLES, scale=1.15),
     "waterdryer_btn.png": button(lambda: t.hair_dryer(False), colour=ORANGE),
     "waterdryer_icon.png": icon(lambda: t.hair_dryer(False), colour=ORANGE),
-    "waterdryer.png": tool(t.hair_dryer, 260, 820),
+    "waterdryer.png": held(t.hair_dryer, (300, 900), (-92, 5), DRYER_AT, DRYER_PROBE, scale=1.07),
     "bandagebtn.png": button(t.bandage, -30, colour=PURPLE), "bandage_icon.png": icon(t.bandage, -30, colour=PURPLE),
 
     # phase 3
     "toungueCleaner_btn.png": button(t.scraper, colour=GREEN), "cleaner_icon.png": icon(t.scraper, colour=GREEN),
-    # its loop on the probe, 100 points left of the finger and 50 above
-    "Move_ToungeClener.png": held_at(t.scraper, 300, 180, 0, (-70, -34), (-96, -48)),
+    "Move_ToungeClener.png": held(t.scraper, (300, 180), (-70, -34), FINGER, CLEANER_PROBE),
     "injection_btn.png": button(t.syringe, 45, colour=BLUE), "injection_icon.png": icon(t.syringe, 45, colour=BLUE),
     "shock_btn.png": button(t.shock, colour=YELLOW), "shock_icon.png": icon(lambda: t.shock(True), colour=YELLOW),
     "shock1.png": tool(t.shock, 150, 210), "shock2.png": tool(lambda: t.shock(True), 150, 210),
@@ -188,7 +205,7 @@ PICTURES = {
     # phase 4
     "laser_btn.png": button(t.laser_wand, 40, colour=PINK), "laser_icon.png": icon(t.laser_wand, 40, colour=PINK),
     "p5laser_icon.png": icon(t.laser_wand, 40, colour=PINK),
-    "LASER.png": tool(t.laser_wand, 200, 640, 7),
+    "LASER.png": tool(t.laser_wand, LASER_SIZE[0], LASER_SIZE[1], LASER_TURN),
     "laserlight1.png": laser_light(1), "laserlight2.png": laser_light(2),
     "freshner_btn.png": button(freshener_drawing, colour=GREEN), "freshner_icon.png": icon(freshener_drawing, colour=GREEN),
     "freshner_spray.png": tool(freshener_drawing, 120, 260),
@@ -211,8 +228,9 @@ PICTURES = {
     "tube.png": tool(t.ointment_tube, 110, 290),
     "drill_btn.png": button(t.dental_drill, 40, colour=PINK), "p5drill_icon.png": icon(t.dental_drill, 40, colour=PINK),
 }
-PICTURES.update({"Injection%d_Animation.png" % i: held_at(lambda i=i: t.syringe((i - 1) / 9.0), 260, 260, 60,
-                                                         (0, -96), NEEDLE_PROBE, 0.95)
+PICTURES.update({"Injection%d_Animation.png" % i: held(lambda i=i: t.syringe((i - 1) / 9.0), (260, 260), (0, -96),
+                                                      FINGER, INJECTION_PROBE, rot=60, scale=0.95,
+                                                      turn=INJECTION_TURN)
                  for i in range(1, 11)})
 PICTURES.update({"thermometer%d.png" % i: tool(lambda i=i: t.thermometer((i - 1) / 9.0), 70, 250)
                  for i in range(1, 11)})

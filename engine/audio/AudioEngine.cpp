@@ -140,6 +140,14 @@ void AudioEngine::pollEvents() {
                 break;
         }
     }
+    reportMusicDamage();
+}
+
+void AudioEngine::reportMusicDamage() {
+    if (!music_ || music_->generation() == damageCheckedGeneration_ || !music_->damaged()) return;
+    damageCheckedGeneration_ = music_->generation();
+    reportOnce(musicFile_, format("audio: music \"%s\" is cut short or damaged (%s); playing what decodes", musicFile_,
+                                  music_->damage()));
 }
 
 std::shared_ptr<const SoundData> AudioEngine::loadEffect(const std::string& file) {
@@ -148,11 +156,16 @@ std::shared_ptr<const SoundData> AudioEngine::loadEffect(const std::string& file
     if (!bytes) return nullptr;
     std::string error;
     bool truncated = false;
-    auto data = Decoder::decodeAll(std::move(bytes), mixer_->sampleRate(), kMaxEffectSeconds, &error, &truncated);
+    std::string damage;
+    auto data =
+        Decoder::decodeAll(std::move(bytes), mixer_->sampleRate(), kMaxEffectSeconds, &error, &truncated, &damage);
     if (!data) {
         reportOnce(file, format("audio: cannot load effect \"%s\": %s", file, error));
         return nullptr;
     }
+    if (!damage.empty())
+        reportOnce(file,
+                   format("audio: effect \"%s\" is cut short or damaged (%s); playing what decodes", file, damage));
     if (truncated) log("audio: effect \"%s\" is longer than %.0f s; only its start is kept", file, kMaxEffectSeconds);
     auto shared = std::make_shared<const SoundData>(std::move(*data));
     cache_.emplace(file, shared);

@@ -20,7 +20,8 @@
 //   writes one debug line on the game thread: `sound: play "Laser.ogg" loop
 //   id 12`, `sound: pause id 12`, `sound: stop all`, `sound: play music
 //   "Bg.ogg" loop`, `sound: resume music`. A file that cannot be loaded
-//   gives an error line.
+//   gives an error line; so does one cut short or damaged (once it is
+//   found so), which plays what decodes.
 // - All calls come from the game thread; the output mixes on its own.
 #include <cstdint>
 #include <deque>
@@ -128,6 +129,7 @@ private:
     };
 
     void pollEvents();
+    void reportMusicDamage();
     void finishEffect(unsigned id, bool evicted);
     std::shared_ptr<const SoundData> loadEffect(const std::string& file);
     EncodedBytes readSound(const std::string& file, const char* what);
@@ -166,6 +168,7 @@ private:
     std::string musicBytesFile_;
     std::unordered_map<uint32_t, std::shared_ptr<MusicStream>> retired_;
     uint32_t nextGeneration_ = 1;
+    uint32_t damageCheckedGeneration_ = 0;  // the music whose damage was reported
     float musicVolume_ = 1.0f;
 
     bool recording_ = false;

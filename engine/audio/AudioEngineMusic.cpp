@@ -43,6 +43,7 @@ void AudioEngine::startStream(std::shared_ptr<MusicStream> stream) {
     mixer_->addStream(music_);
     handMusicToMixer(music_.get());
     musicState_ = SoundState::Playing;
+    reportMusicDamage();  // what the first buffers showed
 }
 
 void AudioEngine::preloadBackgroundMusic(std::string_view fileView) {

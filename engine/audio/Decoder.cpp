@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/audio/CutCheck.h"
 #include "engine/audio/FfmpegInput.h"
 #include "engine/audio/FfmpegLibrary.h"
+#include "engine/base/Format.h"
 
 namespace engine {
 
@@ -18,6 +20,22 @@ constexpr float kQuietLevel = 1.0f / 256.0f;
 constexpr double kMaxTrimSeconds = 0.05;
 // Passes over a looping file within one read(); real loops need one or two.
 constexpr int kMaxPassesPerRead = 32;
+// A first pass shorter than the file states by more than both of these is
+// cut short; encoder delay and padding account for a few tens of ms.
+constexpr double kMissingSeconds = 0.1;
+constexpr double kMissingFraction = 0.1;
+
+// The length the container states in its header or index; 0 when FFmpeg
+// only estimates it from the bit rate and the file size (which shrink
+// together when a file is cut).
+double statedSeconds(const AVFormatContext* format, const AVStream* stream) {
+    if (format->duration_estimation_method == AVFMT_DURATION_FROM_BITRATE) return 0;
+    if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0)
+        return static_cast<double>(stream->duration) * av_q2d(stream->time_base);
+    if (format->duration != AV_NOPTS_VALUE && format->duration > 0)
+        return static_cast<double>(format->duration) / AV_TIME_BASE;
+    return 0;
+}
 }  // namespace
 
 // Converts decoded frames of any layout, format and rate to stereo float
@@ -93,6 +111,9 @@ std::unique_ptr<Decoder> Decoder::open(EncodedBytes bytes, int outRate, std::str
     const std::string demuxer = input->format->iformat->name;
     d->trimPadding_ = demuxer == "aac" || demuxer == "mp3";
     if (!d->trimPadding_) d->leadBudget_ = 0;
+    d->statedSeconds_ = statedSeconds(input->format, input->format->streams[input->stream]);
+    if (demuxer == "ogg") d->damage_ = oggCutReason(*d->bytes_);
+    if (demuxer == "wav") d->damage_ = wavCutReason(*d->bytes_);
     d->input_ = std::move(input);
     return d;
 }
@@ -213,14 +234,17 @@ bool Decoder::produce() {
             }
             if (packet_->stream_index == input_->stream) {
                 rc = ffmpeg().avcodec_send_packet(input_->codec, packet_);
-                if (rc < 0 && rc != AVERROR(EAGAIN) && ++errorsInRow_ > kMaxErrorsInRow)
-                    error_ = "too many broken packets (" + ffmpegError(rc) + ")";
+                if (rc < 0 && rc != AVERROR(EAGAIN)) {
+                    ++brokenPackets_;
+                    if (++errorsInRow_ > kMaxErrorsInRow) error_ = "too many broken packets (" + ffmpegError(rc) + ")";
+                }
             }
             ffmpeg().av_packet_unref(packet_);
             if (!error_.empty()) break;
             continue;
         }
         if (rc == AVERROR_EOF) {
+            checkFirstPass();
             // The quiet end is padding, unless the whole sound is quiet.
             std::vector<float> held;
             held.swap(quietTail_);
@@ -252,6 +276,7 @@ bool Decoder::produce() {
             return !pending_.empty();
         }
         // A decoder error that is not about one packet.
+        ++brokenPackets_;
         if (++errorsInRow_ > kMaxErrorsInRow) {
             error_ = "cannot decode (" + ffmpegError(rc) + ")";
             break;
@@ -261,8 +286,19 @@ bool Decoder::produce() {
     return false;
 }
 
+void Decoder::checkFirstPass() {
+    if (firstPassDone_) return;
+    firstPassDone_ = true;
+    if (!damage_.empty()) return;
+    const double decoded = static_cast<double>(framesThisPass_) / outRate_;
+    if (brokenPackets_ > 0)
+        damage_ = format("%d of its packets do not decode", brokenPackets_);
+    else if (statedSeconds_ - decoded > kMissingSeconds && statedSeconds_ - decoded > kMissingFraction * statedSeconds_)
+        damage_ = format("it ends at %.2f s of the %.2f s it states", decoded, statedSeconds_);
+}
+
 std::optional<SoundData> Decoder::decodeAll(EncodedBytes bytes, int outRate, double maxSeconds, std::string* error,
-                                            bool* truncated) {
+                                            bool* truncated, std::string* damage) {
     auto d = open(std::move(bytes), outRate, error);
     if (!d) return std::nullopt;
     SoundData data;
@@ -291,6 +327,8 @@ std::optional<SoundData> Decoder::decodeAll(EncodedBytes bytes, int outRate, dou
         if (error) *error = "no sound in the file";
         return std::nullopt;
     }
+    // Broken after some sound: what decoded plays.
+    if (damage) *damage = d->failed() && d->damage().empty() ? d->error() : d->damage();
     data.samples.shrink_to_fit();
     data.prepareLoopJoin();
     return data;

@@ -13,6 +13,11 @@
 // broken or hostile file can neither open other files nor the network; bad
 // packets are skipped, and too many bad packets in a row end the sound with
 // an error instead of spinning.
+//
+// A file cut short or damaged plays what decodes; damage() then says why it
+// looks so: an Ogg or WAV file's framing at open, packets that did not
+// decode or a first pass well short of the length the file states at the
+// end of that pass.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -48,14 +53,18 @@ public:
 
     bool failed() const { return !error_.empty(); }
     const std::string& error() const { return error_; }
+    // Why the file looks cut short or damaged, once known; "" while it
+    // looks whole. Set once, by the thread that reads.
+    const std::string& damage() const { return damage_; }
     // "ogg/vorbis", "mp3/mp3float", "mov,mp4,m4a,3gp,3g2,mj2/aac", "aac/aac".
     std::string description() const;
     int outRate() const { return outRate_; }
 
     // Decodes everything (at most maxSeconds; `truncated` tells whether the
-    // sound was longer).
+    // sound was longer, `damage` gets damage()).
     static std::optional<SoundData> decodeAll(EncodedBytes bytes, int outRate, double maxSeconds,
-                                              std::string* error = nullptr, bool* truncated = nullptr);
+                                              std::string* error = nullptr, bool* truncated = nullptr,
+                                              std::string* damage = nullptr);
 
 private:
     struct Resampler;
@@ -64,6 +73,7 @@ private:
     bool convert(const AVFrame* frame);
     void flushResampler();
     void trimQuiet();
+    void checkFirstPass();
 
     EncodedBytes bytes_;
     int outRate_;
@@ -80,6 +90,10 @@ private:
     size_t leadBudget_ = 0;         // leading quiet frames that may still be dropped
     std::vector<float> quietTail_;  // quiet frames held back: the end, or a pause?
     int errorsInRow_ = 0;
+    int brokenPackets_ = 0;  // in the first pass
+    bool firstPassDone_ = false;
+    double statedSeconds_ = 0;  // the length the file states; 0 when only estimated
+    std::string damage_;
     int passesThisRead_ = 0;
     bool finished_ = false;
     std::string error_;

@@ -17,6 +17,10 @@ void MusicStream::fill() {
         size_t want = std::min(room, scratch_.size() / 2);
         size_t got = decoder_->read(scratch_.data(), want);
         ring_.write(scratch_.data(), got * 2);
+        if (!damaged_.load(std::memory_order_relaxed) && !decoder_->damage().empty()) {
+            damage_ = decoder_->damage();
+            damaged_.store(true, std::memory_order_release);
+        }
         if (got == 0) {
             if (decoder_->failed()) failed_.store(true, std::memory_order_release);
             inputDone_.store(true, std::memory_order_release);

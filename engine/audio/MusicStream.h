@@ -34,6 +34,10 @@ public:
     // Set by fill() when the decoder hit a broken file; read on the game thread.
     bool failed() const { return failed_.load(std::memory_order_acquire); }
     std::string error() const;
+    // Set by fill() once the decoder finds the file cut short or damaged
+    // (it plays on); read on the game thread.
+    bool damaged() const { return damaged_.load(std::memory_order_acquire); }
+    std::string damage() const { return damaged() ? damage_ : std::string(); }
 
 private:
     std::unique_ptr<Decoder> decoder_;
@@ -43,6 +47,8 @@ private:
     std::vector<float> scratch_;
     std::atomic<bool> inputDone_{false};
     std::atomic<bool> failed_{false};
+    std::string damage_;  // written once, before damaged_ is set
+    std::atomic<bool> damaged_{false};
 };
 
 }  // namespace engine

@@ -13,7 +13,8 @@ namespace {
 
 // The game's pictures are PNG files. Their header gives the size, which is
 // checked before the decoder allocates for it: a broken or hostile file can
-// claim 60000 x 60000 pixels in a few bytes.
+// claim 60000 x 60000 pixels in a few bytes. The chunks must reach the end
+// chunk within the bytes.
 const char* refusePicture(std::span<const uint8_t> bytes) {
     static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (bytes.size() < 24 || std::memcmp(bytes.data(), kSignature, sizeof kSignature) != 0) return "not a PNG picture";
@@ -21,9 +22,20 @@ const char* refusePicture(std::span<const uint8_t> bytes) {
         return (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) | (uint32_t{bytes[at + 2]} << 8) |
                uint32_t{bytes[at + 3]};
     };
+    if (std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return "not a PNG picture (no header chunk)";
     uint32_t w = be32(16), h = be32(20);
     if (w == 0 || h == 0 || w > Image::kLargestSide || h > Image::kLargestSide) return "picture too large";
-    return nullptr;
+    // Every chunk lies within the bytes, up to the end chunk. SDL_image's
+    // reader does not see the end of the data: libpng then reads stale
+    // bytes, and on some cut files loops on the same chunk for ever.
+    size_t at = 8;
+    for (;;) {
+        if (bytes.size() - at < 12) return "picture cut short (no end chunk)";
+        const uint32_t length = be32(at);
+        if (length > bytes.size() - at - 12) return "picture cut short (a chunk runs past the end)";
+        if (std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0) return nullptr;
+        at += 12 + size_t{length};
+    }
 }
 
 }  // namespace

@@ -94,6 +94,28 @@ SOUNDS = {name: Tone(0.5) for name in ("a.ogg", "b.mp3", "c.m4a", "d.acc")}
 '''
 
 
+# A red and a blue column with one transparent column between them, and a
+# picture that says it is premultiplied: its transparent pixels stay black.
+EDGE_PICTURES_MODULE = '''
+def columns():
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="9" height="3" shape-rendering="crispEdges">'
+            '<rect x="3" width="1" height="3" fill="#ff0000"/><rect x="5" width="1" height="3" fill="#0000ff"/></svg>')
+
+def glow():
+    return columns()
+glow.premultiplied = True
+
+PICTURES = {"columns.png": columns, "glow.png": glow}
+'''
+
+
+def rgba_row(path, y):
+    out = subprocess.run(["ffmpeg", "-v", "error", "-i", path, "-f", "rawvideo", "-pix_fmt", "rgba", "-"],
+                         capture_output=True, check=True).stdout
+    w, _ = png_size(path)
+    return [tuple(out[(y * w + x) * 4:(y * w + x) * 4 + 4]) for x in range(w)]
+
+
 class Fixture:
     """A throw-away source tree for the generator."""
 
@@ -172,6 +194,17 @@ class GeneratorTest(unittest.TestCase):
             self.assertEqual(probe(path), want, name)
             samples = decode(path)
             self.assertLessEqual(max(max(samples), -min(samples)), 10 ** (-1.0 / 20), name)
+
+    def test_transparent_edge_pixels_take_their_neighbours_colour(self):
+        fx = self.fixture("columns.png\nglow.png\n", pictures=EDGE_PICTURES_MODULE)
+        proc = run_build(fx.src, fx.out, "--strict")
+        self.assertEqual(proc.returncode, 0, proc.stderr)
+        clear, red, blue, purple = (0, 0, 0, 0), (255, 0, 0, 0), (0, 0, 255, 0), (128, 0, 128, 0)
+        # two rings round each column; further out stays black, the columns themselves are untouched
+        self.assertEqual(rgba_row(os.path.join(fx.out, "columns.png"), 1),
+                         [clear, red, red, (255, 0, 0, 255), purple, (0, 0, 255, 255), blue, blue, clear])
+        self.assertEqual(rgba_row(os.path.join(fx.out, "glow.png"), 1),
+                         [clear, clear, clear, (255, 0, 0, 255), clear, (0, 0, 255, 255), clear, clear, clear])
 
     def test_rebuild_uses_the_cache_and_removes_stale_files(self):
         fx = self.fixture("red.png\na.ogg\n", sounds=SOUNDS_MODULE)

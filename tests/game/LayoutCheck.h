@@ -44,6 +44,15 @@ struct Placed {
     std::optional<bool> visible = true;  // nullopt: not checked
 };
 
+// A probe's contact area: its box is `side` points square, whatever its
+// picture's pixels.
+inline void expectProbeSide(const engine::Node* probe, float side, const std::string& what) {
+    ASSERT_NE(probe, nullptr) << what;
+    const engine::Rect box = probe->boundingBox();
+    EXPECT_NEAR(box.size.width, side, 1e-3f) << what;
+    EXPECT_NEAR(box.size.height, side, 1e-3f) << what;
+}
+
 // The picture scale k of the window: (W/1024 + H/768) / 2.
 inline float pictureScale() {
     engine::Size w = engine::Director::instance().getWinSize();

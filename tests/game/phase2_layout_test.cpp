@@ -207,10 +207,14 @@ TEST_P(Phase2Layout, TheSceneLayerWaitsOffScreen) {
                          {"playarea_injury_complete_bg.png", kAway, kAway},
                          {"Bandages_Close.png", kAway, kAway},
                          {"Tray.png", kAway, kAway},
-                         {"pixel.png", kAway, kAway, 1, 1, 0, false},
-                         {"pixel2.png", 512, 700, 1, 1, 0, false},
+                         {"pixel.png", kAway, kAway, 1, 0, 0, false},
+                         {"pixel2.png", 512, 700, 1, 0, 0, false},
                          {"pixel3.png", 552, kRows[p - 1].targetY, 1, 1, 0, false}},
                         where);
+    // The ice's probe, half the cube; the water probe (the dryer's too),
+    // about the shower's spray. The tongue target keeps its scale k.
+    expectProbeSide(tv->iceProbe(), 48, where + " ice probe");
+    expectProbeSide(tv->waterProbe(), 40, where + " water probe");
     for (int d = 1; d <= 10; ++d)
         layout.expectPlaced(
             kScene, {{name("bandage" + std::to_string(d) + ".png"), kAwayPointsX, kAwayPointsY, d == 1 ? 2 : 1}},

@@ -104,11 +104,14 @@ TEST_P(Phase3Layout, ToolsHintsGermsAndProbesWaitOffScreen) {
                             {"shock1.png", 10000, 10000},
                             {"Hint_BugKiller.png", 10000, 10000},
                             {"bugkiller.png", 10000, 10000},
-                            {"pixel.png", 10000, 10000, 1},
-                            {"pixel.png", 10000, 10000, 2},
+                            {"pixel.png", 10000, 10000, 1, 0},
+                            {"pixel.png", 10000, 10000, 2, 0},
                             {"playarea_gems_blast_1.png", 10000, 10000},
                         },
                         where());
+    // The scraper's pad and the needle's tip.
+    expectProbeSide(tc->cleanerProbe(), 44, where() + " cleaner probe");
+    expectProbeSide(tc->injectionProbe(), 16, where() + " injection probe");
     layout.expectPlaced(kGermLayer,
                         {{"Germs1.png", 10000, 10000}, {"Germs2.png", 10000, 10000}, {"Germs3.png", 10000, 10000}},
                         where());

@@ -119,6 +119,11 @@ TEST_P(Phase4Layout, ToolsIconsAndProbesWaitOffScreen) {
     EXPECT_NEAR(board->position.x, 10000 * 1024.0f / 768, kLayoutTolerance);
     EXPECT_NEAR(board->position.y, 10000 * 768.0f / 1024, kLayoutTolerance);
     EXPECT_EQ(board->zOrder, 13);
+    // The laser's bright hit, the plaster's left half, and the
+    // thermometer's reading spot.
+    expectProbeSide(tt->laserProbe(), 28, "laser probe");
+    expectProbeSide(tt->plasterProbe(), 36, "plaster probe");
+    expectProbeSide(tt->thermometerProbe(), 20, "thermometer spot");
 }
 
 // The view's buttons: each a menu holding one item whose picture is the

@@ -59,10 +59,10 @@ const Row kScene[] = {
     {"LASER.png", kOff, kOff, 1, 0, true},
     {"drillani1.png", kOff, kOff, 1, 0, true},
     {"QorButton", 120, 544, 0, 0, true, "setting_next.png"},
-    {"pixel3.png", kOff, kOff, 1, 0, false},
-    {"pixel3.png", kOff, kOff, 1, 0, false},
-    {"pixel3.png", kOff, kOff, 1, 0, false},
-    {"pixel3.png", kOff, kOff, 1, 0, false},
+    {"pixel3.png", kOff, kOff, 0, 0, false},
+    {"pixel3.png", kOff, kOff, 0, 0, false},
+    {"pixel3.png", kOff, kOff, 0, 0, false},
+    {"pixel3.png", kOff, kOff, 0, 0, false},
     {"diamonds.plist", 0, 0, 1.2f, 50, false},
     {"diamonds.plist", 0, 0, 1.2f, 50, false},
     {"diamonds.plist", 0, 0, 1.2f, 50, false},
@@ -106,6 +106,10 @@ TEST_P(Phase5Layout, EveryNodeInItsPlaceAndOrder) {
             EXPECT_TRUE(found) << what << " shows " << want.item;
         }
     }
+    // The markers' contact areas: the cotton bud's head, the tube's
+    // ointment, the laser's hit, the drill's burr.
+    const float sides[] = {28, 24, 28, 20};
+    for (int t = 1; t <= 4; ++t) expectProbeSide(p5->marker(t), sides[t - 1], "marker " + std::to_string(t));
 }
 
 INSTANTIATE_TEST_SUITE_P(Phase5, Phase5Layout, ::testing::Range(1, 5),

@@ -100,6 +100,14 @@ TEST_F(AlertViewTest, BuildsTheShadeBodyButtonsAndTexts) {
         EXPECT_EQ(captions[0]->getColor(), (engine::Color3B{0, 0, 0}));
         engine::Size s = button(i)->getContentSize();
         EXPECT_EQ(captions[0]->getPosition(), (Vec2{s.width / 2, s.height / 2}));
+        // Same picture in both states; the pressed one is shaded darker.
+        auto* item = dynamic_cast<engine::MenuItemSprite*>(button(i));
+        ASSERT_TRUE(item);
+        auto* normal = dynamic_cast<engine::Sprite*>(item->getNormalImage());
+        auto* pressed = dynamic_cast<engine::Sprite*>(item->getSelectedImage());
+        ASSERT_TRUE(normal && pressed);
+        EXPECT_EQ(normal->getColor(), (engine::Color3B{255, 255, 255}));
+        EXPECT_EQ(pressed->getColor(), (engine::Color3B{205, 185, 150}));
     }
 }
 

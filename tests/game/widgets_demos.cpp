@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Demos, WidgetDemoRuns,
                                            DemoTouch{"menus", 384, 819, "menu demo: began button"},
                                            DemoTouch{"menus", 384, 205, "menu demo: lift button 1"},
                                            DemoTouch{"mask", 384, 512, "mask demo: stroke ended"},
-                                           DemoTouch{"scroll", 350, 768, "scroll demo: tile 3"},
+                                           DemoTouch{"scroll", 350, 512, "scroll demo: tile 3"},
                                            DemoTouch{"alert", 280, 374, "alert demo: yes"},
                                            DemoTouch{"progress", 384, 512, ""}),
                          [](const auto& info) { return std::string(info.param.demo) + std::to_string(info.index); });

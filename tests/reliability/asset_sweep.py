@@ -4,11 +4,14 @@ size, in turn; with each, the scene chain (its navigation expects kept: every
 scene can still be left) and each patient's whole-game scripts (expects left
 out: they run to their end) must finish with exit 0, no crash and no hang.
 
-    asset_sweep.py --bin BIN --res RESOURCES [--sample N] [--seed S] [--all] [--report FILE]
+    asset_sweep.py --bin BIN --res RESOURCES [--sample N] [--seed S] [--all] [--whole] [--report FILE]
 
 --sample N takes N assets at random (the seed is printed, --seed repeats a
 sweep); --all takes every asset and, with --report, writes per asset whether
-a log line named it and how the run ended.
+a log line named it, the lines that did and how the run ended. --whole plays
+the scene chain and two whole-game scripts that play every phase with all
+four patients, instead of the per-phase scripts, with one screenshot in
+sixteen: the full sweep of every asset in a time one can wait for.
 """
 import argparse
 import concurrent.futures
@@ -25,7 +28,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(os.path.dirname(HERE), "scripts")
 ANIMALS = ["hippo", "elephant", "frog", "giraffe"]
 PATIENT_TAPS = ["tap 268 474", "tap 753 474", "tap 278 194", "tap 733 199"]
-NAMING = ("Cannot load picture", "ParticleSystem: cannot use", "audio: cannot load", "Label", "font")
+NAMING = ("Cannot load picture", "ParticleSystem: cannot use", "audio: cannot load", "is cut short or damaged", "Label",
+          "font")
 
 
 def manifest(res):
@@ -43,7 +47,25 @@ def kind(name):
     return {".png": "picture", ".plist": "particle file", ".ttf": "font"}.get(ext, "sound")
 
 
-def scripts_for(patient, work):
+def without_expects(source, dest, shot_every=1):
+    """The script without its expects, keeping one screenshot in shot_every
+    (each draws the whole scene; drawing is what costs time headless)."""
+    out, shots = [], 0
+    with open(source) as f:
+        for l in f:
+            word = l.lstrip()
+            if word.startswith("expect"):
+                continue
+            if word.startswith("shot"):
+                shots += 1
+                if shots % shot_every:
+                    continue
+            out.append(l)
+    with open(dest, "w") as f:
+        f.writelines(out)
+
+
+def scripts_for(patient, work, whole=False):
     """The scene chain with this patient, and the patient's game scripts."""
     out = []
     with open(os.path.join(SCRIPTS, "game-scene-chain.script")) as f:
@@ -52,12 +74,14 @@ def scripts_for(patient, work):
     with open(path, "w") as f:
         f.write(chain)
     out.append(("scene chain", path))
-    for s in sorted(glob.glob(os.path.join(SCRIPTS, "game-phase*-%s.script" % ANIMALS[patient]))):
-        with open(s) as f:
-            lines = [l for l in f if not l.lstrip().startswith("expect")]
+    if whole:
+        # Each whole-game script plays two patients: these two play all four.
+        found = [os.path.join(SCRIPTS, "game-whole-%s.script" % ANIMALS[(patient + k) % 4]) for k in (0, 2)]
+    else:
+        found = sorted(glob.glob(os.path.join(SCRIPTS, "game-phase*-%s.script" % ANIMALS[patient])))
+    for s in found:
         path = os.path.join(work, os.path.basename(s))
-        with open(path, "w") as f:
-            f.writelines(lines)
+        without_expects(s, path, shot_every=16 if whole else 1)
         out.append((os.path.basename(s), path))
     return out
 
@@ -83,8 +107,8 @@ def sweep_one(args, name, mode, patient):
         res = os.path.join(work, "Resources")
         resources_without(args.res, name, mode, res)
         runs = []
-        named = False
-        for label, script in scripts_for(patient, work):
+        lines = []
+        for label, script in scripts_for(patient, work, args.whole):
             log = os.path.join(work, "log")
             try:
                 p = subprocess.run([args.bin, "--headless", "--seed", "1", "--resources", res, "--data",
@@ -94,11 +118,13 @@ def sweep_one(args, name, mode, patient):
             except subprocess.TimeoutExpired:
                 rc, err = "hang", ""
             text = open(log, encoding="utf-8", errors="replace").read() if os.path.exists(log) else ""
-            named = named or any(name in l for l in text.splitlines() if any(m in l for m in NAMING))
+            for l in text.splitlines():
+                if name in l and any(m in l for m in NAMING) and l not in lines:
+                    lines.append(l)
             runs.append({"script": label, "exit": rc, "stderr": "\n".join(err.splitlines()[-3:])})
         ok = all(r["exit"] == 0 for r in runs)
         return {"asset": name, "kind": kind(name), "mode": mode, "patient": ANIMALS[patient], "ok": ok,
-                "named": named, "runs": runs}
+                "named": bool(lines), "lines": lines[:3], "runs": runs}
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
@@ -110,10 +136,12 @@ def main(argv):
     p.add_argument("--sample", type=int, default=8)
     p.add_argument("--seed", type=int)
     p.add_argument("--all", action="store_true")
+    p.add_argument("--whole", action="store_true", help="whole-game scripts, one screenshot in sixteen")
     p.add_argument("--jobs", type=int, default=2)
     p.add_argument("--timeout", type=int, default=300)
     p.add_argument("--report")
     args = p.parse_args(argv)
+    args.res = os.path.abspath(args.res)  # the links of each case's folder point here
     names = manifest(args.res)
     if args.seed is None and os.environ.get("AD_SWEEP_SEED", "").isdigit():
         args.seed = int(os.environ["AD_SWEEP_SEED"])
@@ -127,6 +155,8 @@ def main(argv):
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
         for r in pool.map(lambda j: sweep_one(args, *j), jobs):
             results.append(r)
+            if len(results) % 50 == 0:
+                print("asset sweep: %d of %d cases" % (len(results), len(jobs)), flush=True)
             if not r["ok"]:
                 print("FAIL %s %s (%s): %s" % (r["mode"], r["asset"], r["patient"],
                                                "; ".join("%s exit %s %s" % (x["script"], x["exit"], x["stderr"])

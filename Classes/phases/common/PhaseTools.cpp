@@ -22,6 +22,12 @@ engine::Vec2 offsetFrom(engine::Vec2 at, Offset d) {
     return {at.x + p.x, at.y + p.y};
 }
 
+void sizeProbe(engine::Node* probe, float side) {
+    if (!probe) return;
+    const float across = probe->getContentSize().width;
+    if (across > 0) probe->setScale(side / across);
+}
+
 }  // namespace kit
 
 namespace {
@@ -48,6 +54,7 @@ void PhaseLayer<LayerBase>::addTool(int slot, const kit::ToolNodes& nodes, const
     if (!validSlot(slot)) return;
     kitNodes_[slot - 1] = nodes;
     kitPlaces_[slot - 1] = places;
+    if (places.probeSide > 0) kit::sizeProbe(nodes.probe, places.probeSide);
     slotTool_[slot - 1] = nodes.picture;
 }
 

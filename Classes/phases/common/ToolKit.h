@@ -9,7 +9,8 @@
 //   Build: create each tool's picture, probe (a small invisible picture
 //   whose box is the contact area; null when the picture's own box is
 //   used) and icon, then register them with the tool's row of the phase's
-//   table:  addTool(slot, {picture, probe, icon}, places);
+//   table:  addTool(slot, {picture, probe, icon}, places); the row's
+//   probeSide sizes the probe.
 //
 //   Pick-up (the bag button's callback, on touch-down): pickUpTool(slot)
 //   plays "Click.ogg", disables the tool buttons, enables touches, sets
@@ -60,6 +61,8 @@ struct ToolPlaces {
     RefPoint returnTo{};  // where the lift glides it back
     Offset picture{};     // the picture while dragged, from the finger
     Offset probe{};       // the probe while dragged, from the finger
+    // How wide the probe touches, in points; 0 keeps the probe's own size.
+    float probeSide = 0;
     RefPoint iconIn{900, 150};
     RefPoint iconOut{1200, 150};
     float iconOutTime = 0.5f;
@@ -85,5 +88,8 @@ struct Release {
 float returnDelayAt(engine::Vec2 at);
 // The point `at` moved by an offset.
 engine::Vec2 offsetFrom(engine::Vec2 at, Offset d);
+// Gives a probe a contact area `side` points across. A probe's picture is a
+// few transparent pixels, so its scale, not its pixels, sets the area.
+void sizeProbe(engine::Node* probe, float side);
 
 }  // namespace kit

@@ -21,13 +21,14 @@ engine::Color4F bugBlastColour(int bug) {
 const ToolRow& tool(int t) {
     using kit::Offset;
     constexpr Offset kAtFinger{};
-    auto places = [](RefPoint returnTo, Offset buttonShift, Offset picture, Offset marker) {
+    auto places = [](RefPoint returnTo, Offset buttonShift, Offset picture, Offset marker, float markerSide) {
         kit::ToolPlaces p;
         p.atButton = true;
         p.buttonShift = buttonShift;
         p.returnTo = returnTo;
         p.picture = picture;
         p.probe = marker;
+        p.probeSide = markerSide;
         p.iconIn = {115, 200};
         p.iconOut = {-150, 200};
         return p;
@@ -35,13 +36,19 @@ const ToolRow& tool(int t) {
     // Raw points below the button, where the long tools start.
     constexpr Offset kDrillStart{0, -200, Offset::Units::Points};
     constexpr Offset kLaserStart{0, -250, Offset::Units::Points};
+    // How wide each marker touches, in points. The cotton bud's head is
+    // about 50 points and the laser's glowing hit 70: markers of 28 lie well
+    // inside them. The tube's nozzle and the drill's burr are narrow; their
+    // markers (24 and 20) are a little wider, so the ointment and the burr
+    // work where they visibly touch. The targets are 58 to 94 points, and
+    // none fades while the working end is beside it.
     static const std::array<ToolRow, kTools> tools = {{
         {"COTTONSTICK.png", "cottonstick_icon.png", "scrab.ogg", Dust,
-         places({300, 60}, kAtFinger, kAtFinger, {0, 80})},
-        {"tube.png", "tube_icon.png", "scrab.ogg", Injury, places({460, 60}, kAtFinger, kAtFinger, {0, 100})},
+         places({300, 60}, kAtFinger, kAtFinger, {0, 80}, 28)},
+        {"tube.png", "tube_icon.png", "scrab.ogg", Injury, places({460, 60}, kAtFinger, kAtFinger, {0, 100}, 24)},
         {"LASER.png", "p5laser_icon.png", "Laser.ogg", Pimple,
-         places({620, -60}, kLaserStart, {-50, -230}, {-180, 40})},
-        {"drillani1.png", "p5drill_icon.png", "Dril.mp3", Bug, places({780, 60}, kDrillStart, kAtFinger, {0, 80})},
+         places({620, -60}, kLaserStart, {-50, -230}, {-180, 40}, 28)},
+        {"drillani1.png", "p5drill_icon.png", "Dril.mp3", Bug, places({780, 60}, kDrillStart, kAtFinger, {0, 80}, 20)},
     }};
     return oneBased(tools, t);
 }

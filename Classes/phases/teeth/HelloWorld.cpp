@@ -95,13 +95,7 @@ void HelloWorld::buildTools() {
     brushProbe_ = place(this, "pixel2.png", {0, 0}, 1);
     reorderChild(brushProbe_, tools_[Brush - 1]->getZOrder() + 3);
     drillProbe_ = place(this, "pixel3.png", {0, 0}, 1);
-    for (int t : {Remover, Brush, Drill}) {
-        QorImage* p = probe(t);
-        p->applyHidden(true);
-        // The probe's picture is a few transparent pixels; its scale gives the contact area.
-        const float across = p->getContentSize().width;
-        if (across > 0) p->applyScale(tool(t).probeSide / across);
-    }
+    for (int t : {Remover, Brush, Drill}) probe(t)->applyHidden(true);
     for (int t = 1; t <= kTools; ++t) addTool(t, {tools_[t - 1], probe(t), icons_[t - 1]}, tool(t).places);
 
     for (QorImage*& b : bubbles_) {

@@ -52,7 +52,6 @@ struct ToolRow {
     const char* picture;
     const char* icon;
     const char* probe;       // null: the picture's own box is the contact area
-    float probeSide = 0;     // the probe's square contact area, points across
     kit::ToolPlaces places;  // slot, return, offsets, icon spots
 };
 const ToolRow& tool(int t);

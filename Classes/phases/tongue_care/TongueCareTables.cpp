@@ -53,7 +53,10 @@ constexpr kit::Offset points(float dX, float dY) {
 // (the water and the dryer a little off it, in points); the water and the
 // dryer are held off the finger and work through the water probe.
 const std::array<ToolRow, kTools> kToolRows{{
-    {"ice.png", "ice_icon.png", "Particle.ogg", {.atButton = true, .returnTo = {300, 60}, .probe = {0, 50}}},
+    {"ice.png",
+     "ice_icon.png",
+     "Particle.ogg",
+     {.atButton = true, .returnTo = {300, 60}, .probe = {0, 50}, .probeSide = kIceProbeSide}},
     {"injury_spray.png", "injury_spray_icon.png", "Spray.acc", {.atButton = true, .returnTo = {460, 60}}},
     {"water.png",
      "water_icon.png",
@@ -62,7 +65,8 @@ const std::array<ToolRow, kTools> kToolRows{{
       .buttonShift = points(300, -100),
       .returnTo = {920, -60},
       .picture = {300, -150},
-      .probe = {-150, 0}}},
+      .probe = {-150, 0},
+      .probeSide = kWaterProbeSide}},
     {"waterdryer.png",
      "waterdryer_icon.png",
      "Dryer.m4a",
@@ -70,7 +74,8 @@ const std::array<ToolRow, kTools> kToolRows{{
       .buttonShift = points(100, -250),
       .returnTo = {850, -250},
       .picture = {50, -300},
-      .probe = {-100, 0}}},
+      .probe = {-100, 0},
+      .probeSide = kWaterProbeSide}},
     {"bandage1.png", "bandage_icon.png", nullptr, {.atButton = true, .returnTo = {940, 60}}},
 }};
 

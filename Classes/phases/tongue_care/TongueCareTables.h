@@ -119,6 +119,16 @@ inline constexpr double kTongueTargetGrow = 5;
 // left of 250 (reference units of the window's height).
 inline constexpr float kWaterTop = 650, kDryerTop = 450, kGuardLeft = 250;
 
+// How wide the probes touch, in points. The pain mark is 115 points
+// across and the ice cube 104: a probe half the cube's size cools the mark
+// at a good pace while the cube lies on it, and nothing while the cube is
+// beside it. The water probe, which the water and the dryer share, is about
+// as wide as the shower's spray and the dryer's nozzle, so the tongue
+// (a 31-point target while the water is held) and the puddle (177 by 73)
+// are reached where the water and the air visibly land.
+inline constexpr float kIceProbeSide = 48;
+inline constexpr float kWaterProbeSide = 40;
+
 // The probes at the build.
 inline constexpr RefPoint kWaterProbeStart{512, 700};
 RefPoint tongueTarget(int patient);

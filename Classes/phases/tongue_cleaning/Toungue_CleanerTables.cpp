@@ -41,12 +41,14 @@ constexpr PerPatient<PatientPoints> kPoints = {{
 }};
 
 // Each tool is picked up where its button is, and flies back to that slot.
-constexpr kit::ToolPlaces placesOf(float slotX, kit::Offset probe, RefPoint iconOut, float iconOutTime) {
+constexpr kit::ToolPlaces placesOf(float slotX, kit::Offset probe, float probeSide, RefPoint iconOut,
+                                   float iconOutTime) {
     kit::ToolPlaces p;
     p.atButton = true;
     p.slot = {slotX, 60};
     p.returnTo = {slotX, 60};
     p.probe = probe;
+    p.probeSide = probeSide;
     p.iconOut = iconOut;
     p.iconOutTime = iconOutTime;
     return p;
@@ -56,15 +58,21 @@ constexpr kit::ToolPlaces placesOf(float slotX, kit::Offset probe, RefPoint icon
 // above it; the needle's tip 50 units below the finger.
 constexpr kit::Offset kBlade{-100, 50, kit::Offset::Units::Points};
 constexpr kit::Offset kNeedle{0, -50};
+// How wide they touch, in points. The scraper's pad is about 80 by 55
+// points: a probe a little smaller than it scrubs the dirt wherever the pad
+// lies on the tongue. The needle works at its tip: a probe of 16 points
+// reaches the 87-point hint only when the tip is on it.
+constexpr float kBladeSide = 44;
+constexpr float kNeedleSide = 16;
 
 constexpr std::array<ToolRow, kTools> kToolRows = {{
     {"toungueCleaner_btn.png", "Move_ToungeClener.png", "cleaner_icon.png", "scrab.ogg",
-     placesOf(300, kBlade, {1200, 150}, 0.5f)},
+     placesOf(300, kBlade, kBladeSide, {1200, 150}, 0.5f)},
     {"injection_btn.png", "Injection1_Animation.png", "injection_icon.png", nullptr,
-     placesOf(460, kNeedle, {1200, 150}, 0.5f)},
-    {"shock_btn.png", "shock1.png", "shock_icon.png", "Electricity_Shock.ogg", placesOf(620, {}, {1200, 150}, 0.5f)},
+     placesOf(460, kNeedle, kNeedleSide, {1200, 150}, 0.5f)},
+    {"shock_btn.png", "shock1.png", "shock_icon.png", "Electricity_Shock.ogg", placesOf(620, {}, 0, {1200, 150}, 0.5f)},
     {"bugkiller_btn.png", "bugkiller.png", "bugkiller_icon.png", "Nose Spray.acc",
-     placesOf(780, {}, {1300, 150}, 1.0f)},
+     placesOf(780, {}, 0, {1300, 150}, 1.0f)},
 }};
 
 constexpr std::array<Tint, kGerms> kTints = {{{239, 230, 118}, {238, 98, 84}, {78, 187, 92}}};

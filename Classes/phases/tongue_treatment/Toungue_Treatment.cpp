@@ -108,35 +108,35 @@ void Toungue_Treatment::buildProbes() {
     laserProbe_ = place(this, "pixel.png", kOffScreen);
     plasterProbe_ = place(this, "pixel2.png", kOffScreen);
     thermometerProbe_ = place(this, "pixel3.png", kOffScreen);
-    for (QorImage* probe : {laserProbe_, plasterProbe_, thermometerProbe_}) {
-        probe->applyScale(1);
-        probe->applyHidden(true);
-    }
+    for (QorImage* probe : {laserProbe_, plasterProbe_, thermometerProbe_}) probe->applyHidden(true);
+    kit::sizeProbe(thermometerProbe_, kThermometerSpotSide);
 }
 
 // Each tool is picked up at its button (the laser hangs below it) and
 // glides back there, the laser downwards below its slot.
 void Toungue_Treatment::registerTools() {
-    auto atButton = [](Spot returnTo, kit::Offset picture, kit::Offset probe, kit::Offset shift = {}) {
+    auto atButton = [](Spot returnTo, kit::Offset picture, kit::Offset probe, float probeSide = 0,
+                       kit::Offset shift = {}) {
         kit::ToolPlaces places;
         places.atButton = true;
         places.buttonShift = shift;
         places.returnTo = returnTo;
         places.picture = picture;
         places.probe = probe;
+        places.probeSide = probeSide;
         places.iconIn = kIconIn;
         places.iconOut = kIconOut;
         return places;
     };
     addTool(Laser, {laser_, laserProbe_, icons_[0]},
             atButton(kLaserReturn, {kLaserOffset.X, kLaserOffset.Y}, {kLaserProbeOffset.X, kLaserProbeOffset.Y},
-                     {0, -kLaserPickUpDrop}));
+                     kLaserProbeSide, {0, -kLaserPickUpDrop}));
     addTool(Freshener, {sprayCan_, nullptr, icons_[1]}, atButton({tool(Freshener).slotX, 60}, {}, {}));
     // The thermometer's probe is a fixed spot, placed by the thermometer's
     // own step.
     addTool(Thermometer, {thermometer_, nullptr, icons_[2]}, atButton({tool(Thermometer).slotX, 60}, {}, {}));
     addTool(Plaster, {handPlaster_, plasterProbe_, icons_[3]},
-            atButton({tool(Plaster).slotX, 60}, {}, {kPlasterProbeOffset.X, kPlasterProbeOffset.Y}));
+            atButton({tool(Plaster).slotX, 60}, {}, {kPlasterProbeOffset.X, kPlasterProbeOffset.Y}, kPlasterProbeSide));
 }
 
 QorImage* Toungue_Treatment::toolPicture(int t) const {

@@ -48,6 +48,15 @@ inline constexpr Spot kLaserLightOffset{-150, 35};
 inline constexpr Spot kLaserProbeOffset{-180, 40};
 inline constexpr Spot kSprayOffset{-20, 90};
 inline constexpr Spot kPlasterProbeOffset{-50, 0};
+// How wide the probes touch, in points. The laser's glowing hit is about
+// 70 points across and a pimple 44: a probe of 28 burns a pimple when the
+// hit's bright core is on it. The plaster's probe, 37 points left of its
+// centre, lays it once its left half covers the wound. The thermometer's
+// spot is a target: the thermometer (73 points wide) reads once it stands
+// on the spot's 20 points, which the hint marks.
+inline constexpr float kLaserProbeSide = 28;
+inline constexpr float kPlasterProbeSide = 36;
+inline constexpr float kThermometerSpotSide = 20;
 // Below its button when picked up.
 inline constexpr float kLaserPickUpDrop = 200;
 // The hint and the reading sit this far right of the wound.

@@ -1,5 +1,7 @@
-// The QorScroll demo: a row of twelve bright tiles to drag and flick, and
-// a column of eight beside it.
+// The QorScroll demo: a row of twelve bright tiles to drag and flick across
+// the middle, and a short column of three. A column shorter than the window
+// rests against its top edge and snaps to its bottom edge after a lift, so it
+// is kept short enough to clear the row in both places.
 #include "engine/base/Log.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/MenuItem.h"
@@ -19,10 +21,10 @@ public:
         engine::Size win = getContentSize();
         std::vector<engine::MenuItem*> row;
         for (int i = 0; i < 12; ++i) row.push_back(tile(i, 140));
-        addChild(QorScroll::create(row, 20, {0, win.height * 0.75f}, SlideDirectionHorizontal, false));
+        addChild(QorScroll::create(row, 20, {0, win.height * 0.5f}, SlideDirectionHorizontal, false));
 
         std::vector<engine::MenuItem*> column;
-        for (int i = 0; i < 8; ++i) column.push_back(tile(20 + i, 110));
+        for (int i = 0; i < 3; ++i) column.push_back(tile(20 + i, 100));
         addChild(QorScroll::create(column, 14, {win.width * 0.5f, 0}, SlideDirectionVertical, false));
         return true;
     }

@@ -55,7 +55,7 @@ ParticleConfig fountain() {
     c.maxParticles = 300;
     c.duration = -1;
     c.angle = 90;
-    c.angleVar = 25;
+    c.angleVar = 18;
     c.life = 2.0f;
     c.lifeVar = 0.5f;
     c.emissionRate = 150;
@@ -65,8 +65,10 @@ ParticleConfig fountain() {
     c.startSize = 40;
     c.startSizeVar = 10;
     c.endSize = 8;
-    c.speed = 320;
-    c.speedVar = 60;
+    // Low and narrow enough that the sparks fall back before they reach the
+    // label above and the pictures beside.
+    c.speed = 250;
+    c.speedVar = 40;
     c.gravity = {0, -300};
     c.blend = kBlendAdditive;
     return c;
@@ -100,7 +102,7 @@ Scene* makeRenderDemoScene(const std::string& font) {
     scene->addChild(label);
 
     ParticleSystem* ps = ParticleSystem::createWithConfig(fountain(), dot);
-    ps->setPosition(384, 480);
+    ps->setPosition(384, 440);
     scene->addChild(ps, 5);
 
     ProgressTimer* timer = ProgressTimer::create(Sprite::createWithTexture(bannerTexture()));
