@@ -1,43 +1,25 @@
 // Pictures decoded ahead on another thread: addImage takes the decoded
 // picture, and a picture that cannot be loaded is reported once, by
 // addImage on the calling thread, as without the prefetch.
-#include <unistd.h>
-
-#include <filesystem>
-
 #include "EngineFixture.h"
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/platform/Image.h"
 #include "engine/render/TextureCache.h"
 
 using namespace engine;
-namespace fs = std::filesystem;
 
 namespace {
-class PrefetchTest : public enginetest::EngineTest {
+class PrefetchTest : public enginetest::ResourceFolderTest {
 protected:
+    PrefetchTest() : ResourceFolderTest("ad-prefetch-") {}
     void SetUp() override {
-        EngineTest::SetUp();
-        oldRoot_ = FileUtils::instance().resourceRoot();
-        dir_ = fs::temp_directory_path() / ("ad-prefetch-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
+        ResourceFolderTest::SetUp();
         Image image;
         image.width = 3;
         image.height = 2;
         image.rgba.assign(3 * 2 * 4, 200);
         ASSERT_TRUE(image.savePng((dir_ / "three.png").string(), true));
-        FileUtils::instance().setResourceRoot(dir_.string());
-        TextureCache::instance().removeAllTextures();
     }
-    void TearDown() override {
-        TextureCache::instance().removeAllTextures();
-        FileUtils::instance().setResourceRoot(oldRoot_);
-        fs::remove_all(dir_);
-        EngineTest::TearDown();
-    }
-    std::string oldRoot_;
-    fs::path dir_;
 };
 }  // namespace
 
