@@ -139,6 +139,8 @@ void measureBusiestFrameGl(benchmark::State& state, const char* writableName, do
     const engine::RendererStats& s = d.renderer().stats();
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draw_calls"] = static_cast<double>(s.drawCalls) / std::max(1, s.frames);
+    state.counters["exact_draws"] = static_cast<double>(s.exactDraws) / std::max(1, s.frames);
+    state.counters["opaque_draws"] = static_cast<double>(s.opaqueDraws) / std::max(1, s.frames);
     d.reset();
     engine::TextureCache::instance().removeAllTextures();
     window->close();

@@ -1,7 +1,10 @@
 #pragma once
 // The sprite benchmarks' workload, shared by the engine and its peers: N
 // sprites of 32 x 32 pixels with fixed pseudo-random starts and speeds,
-// bouncing inside the 768 x 1024 area.
+// bouncing inside the 768 x 1024 area. Moving sprites sit at fractional
+// positions; aligned ones are put on whole pixels (their corners too, the
+// sprite being 32 pixels wide), so each texel covers one pixel.
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +32,11 @@ inline void step(std::vector<Mover>& m, float dt) {
         if (v.x < 0 || v.x > 768) v.vx = -v.vx;
         if (v.y < 0 || v.y > 1024) v.vy = -v.vy;
     }
+}
+
+// Where a sprite's centre is drawn in a frame.
+inline float place(float v, bool aligned) {
+    return aligned ? std::floor(v) : v;
 }
 
 // A soft white dot, straight alpha, RGBA8.

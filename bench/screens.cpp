@@ -6,6 +6,8 @@
 // renderer (then "cold" measures decoding only); the label says which.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -144,6 +146,48 @@ void BM_MainScreenFrame(benchmark::State& state) {
     d.reset();
 }
 
+// Patient selection from the choice of the hippo through the slide into
+// phase 1: the sparkles and the pop, phase 1 built (warm) and both scenes
+// drawn during the slide. Every frame is drawn on GL and waited for; the
+// counters are the slowest frame of a visit and the mean, in ms.
+void BM_PatientChoiceFrames(benchmark::State& state) {
+    Stage& s = stage();
+    if (!s.gl) return state.SkipWithError("no GL ES 2 context");
+    auto& d = engine::Director::instance();
+    s.window->renderer()->setRenderEveryFrame(true);
+    uint8_t pixel[4] = {};
+    double slowest = 0, total = 0;
+    int frames = 0;
+    auto visit = [&](bool timed) {
+        d.reset();
+        d.startAnimation();
+        d.resume();
+        d.runWithScene(LevelScreen::scene());
+        phasebench::frames(1.0);  // the animals come after 0.5 s
+        phasebench::Finger finger;
+        finger.down(268, 474);
+        finger.up(268, 474);
+        d.renderer().readPixels(0, 0, 1, 1, pixel);  // the frames so far are drawn
+        double visitSlowest = 0;
+        for (int i = 0; i < 150; ++i) {  // the choice, 0.5 s, the slide of 1 s and after
+            auto t0 = std::chrono::steady_clock::now();
+            d.mainLoop(phasebench::kFrame);
+            d.renderer().readPixels(0, 0, 1, 1, pixel);
+            double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            visitSlowest = std::max(visitSlowest, ms);
+            if (timed) total += ms, ++frames;
+        }
+        if (timed) slowest += visitSlowest;
+    };
+    visit(false);  // every picture decoded once
+    for (auto _ : state) visit(true);
+    state.counters["slowest_frame_ms"] = slowest / static_cast<double>(state.iterations());
+    state.counters["mean_frame_ms"] = total / std::max(1, frames);
+    d.reset();
+    s.window->renderer()->setRenderEveryFrame(false);
+}
+
+BENCHMARK(BM_PatientChoiceFrames)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MainScreenFrame)->Arg(30)->Arg(45)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MainScreenWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MainScreenCold)->Unit(benchmark::kMillisecond);

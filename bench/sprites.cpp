@@ -1,20 +1,30 @@
-// Sprite throughput of the engine on the headless window (Mesa llvmpipe):
-// N moving, alpha-blended 32-pixel sprites of one texture, one pixel read
-// back at the end of every frame (so the GPU work is inside the frame).
+// Sprite throughput of the engine on Mesa llvmpipe: N alpha-blended
+// 32-pixel sprites of one texture, moving at fractional positions or put on
+// whole pixels (the second argument, 1 = aligned), one pixel read back at
+// the end of every frame (so the GPU work is inside the frame).
 //
 //   BM_EnginePrepare   the engine's CPU cost to prepare a frame (move the
 //                      sprites, visit the scene, build and batch the quads)
 //                      with a renderer that copies quads as the GLES2 one
 //                      does but calls no GL: us_per_sprite.
-//   BM_EngineFrame     whole frames on GL: fps, draw calls per frame.
+//   BM_EngineFrame     whole frames on GL: fps, draw calls per frame and
+//                      the draw calls sampled nearest (pixel-exact).
+//   BM_EngineFrameAlwaysLinear   aligned sprites with nearest sampling of
+//                      pixel-exact batches turned off: what it saves.
 //   BM_FillRate        full-screen alpha-blended quads: the blending limit.
 //
-// The peers (bench_sprites_sdl, bench_sprites_sfml) run the same workload.
+// The window is headless (SDL's offscreen driver) unless SDL_VIDEODRIVER
+// is x11, as bench/sprites_compare.py runs it next to its peers
+// (bench_sprites_sdl, bench_sprites_sfml, bench/love), which draw the
+// same workload; every frame is then presented.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string_view>
 
 #include "bench/SpriteField.h"
 #include "engine/director/Director.h"
@@ -78,12 +88,15 @@ SdlWindow* window() {
     if (!w) {
         w = std::make_unique<SdlWindow>();
         std::string error;
-        if (!w->open(768, 1024, true, &error)) {
+        const char* driver = std::getenv("SDL_VIDEODRIVER");
+        const bool headless = !driver || std::string_view(driver) != "x11";
+        if (!w->open(768, 1024, headless, &error)) {
             fprintf(stderr, "no headless GL window: %s\n", error.c_str());
             w.reset();
             return nullptr;
         }
         w->renderer()->setRenderEveryFrame(true);
+        SDL_GL_SetSwapInterval(0);  // as fast as it draws, like the peers
     }
     return w.get();
 }
@@ -112,9 +125,10 @@ struct Field {
         Director::instance().reset();
         TextureCache::instance().removeAllTextures();
     }
-    void move() {
+    void move(bool aligned = false) {
         bench::step(movers, 1.0f / 60.0f);
-        for (size_t i = 0; i < sprites.size(); ++i) sprites[i]->setPosition(movers[i].x, movers[i].y);
+        for (size_t i = 0; i < sprites.size(); ++i)
+            sprites[i]->setPosition(bench::place(movers[i].x, aligned), bench::place(movers[i].y, aligned));
     }
 };
 
@@ -137,21 +151,36 @@ void BM_EnginePrepare(benchmark::State& state) {
     Director::instance().setRenderer(nullptr);
 }
 
-void BM_EngineFrame(benchmark::State& state) {
-    if (!window()) return state.SkipWithError("no GL context");
+void measureFrames(benchmark::State& state, bool nearestWhenExact) {
+    SdlWindow* w = window();
+    if (!w) return state.SkipWithError("no GL context");
     auto n = static_cast<int>(state.range(0));
+    const bool aligned = state.range(1) != 0;
+    w->renderer()->setNearestWhenExact(nearestWhenExact);
     Field field(n);
     Renderer& r = Director::instance().renderer();
     r.resetStats();
     uint8_t px[4];
     for (auto _ : state) {
-        field.move();
+        field.move(aligned);
         Director::instance().drawScene();
         r.readPixels(384, 512, 1, 1, px);
         benchmark::DoNotOptimize(px);
+        w->swap();
     }
+    w->renderer()->setNearestWhenExact(true);
+    const double frames = static_cast<double>(std::max(1, r.stats().frames));
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["draw_calls"] = static_cast<double>(r.stats().drawCalls) / static_cast<double>(r.stats().frames);
+    state.counters["draw_calls"] = static_cast<double>(r.stats().drawCalls) / frames;
+    state.counters["exact_draws"] = static_cast<double>(r.stats().exactDraws) / frames;
+}
+
+void BM_EngineFrame(benchmark::State& state) {
+    measureFrames(state, true);
+}
+
+void BM_EngineFrameAlwaysLinear(benchmark::State& state) {
+    measureFrames(state, false);
 }
 
 // K full-screen, half-transparent quads a frame.
@@ -180,6 +209,15 @@ void BM_FillRate(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_EnginePrepare)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_EngineFrame)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EngineFrame)
+    ->ArgsProduct({{1000, 10000, 50000}, {0, 1}})
+    ->ArgNames({"sprites", "aligned"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_EngineFrameAlwaysLinear)
+    ->ArgsProduct({{1000, 10000, 50000}, {1}})
+    ->ArgNames({"sprites", "aligned"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_FillRate)->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();

@@ -1,6 +1,8 @@
-// Peer of bench_sprites: the same moving sprites drawn with SDL2's own
-// renderer, SDL_RenderGeometry (one batched draw of all quads), on the
-// offscreen driver with its GL ES 2 backend; one pixel read back a frame.
+// Peer of bench_sprites: the same sprites drawn with SDL2's own renderer,
+// SDL_RenderGeometry (one batched draw of all quads), with its GL ES 2
+// backend and linear filtering as the engine samples; on the offscreen
+// driver, or on X11 when SDL_VIDEODRIVER says so. One pixel is read back
+// and the frame presented.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -17,9 +19,10 @@ struct SdlPeer {
     bool ok = false;
 
     SdlPeer() {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");  // unless SDL_VIDEODRIVER names one
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
         window = SDL_CreateWindow("bench", 0, 0, 768, 1024, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
         if (!window) return;
@@ -29,6 +32,7 @@ struct SdlPeer {
         texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 32, 32);
         SDL_UpdateTexture(texture, nullptr, px.data(), 32 * 4);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
         ok = texture != nullptr;
     }
     ~SdlPeer() {
@@ -48,6 +52,7 @@ void BM_SdlRenderGeometry(benchmark::State& state) {
     SdlPeer& p = peer();
     if (!p.ok) return state.SkipWithError(SDL_GetError());
     auto n = static_cast<int>(state.range(0));
+    const bool aligned = state.range(1) != 0;
     auto movers = bench::makeMovers(n);
     std::vector<SDL_Vertex> v(static_cast<size_t>(n) * 4);
     std::vector<int> idx(static_cast<size_t>(n) * 6);
@@ -66,7 +71,8 @@ void BM_SdlRenderGeometry(benchmark::State& state) {
     for (auto _ : state) {
         bench::step(movers, 1.0f / 60.0f);
         for (int q = 0; q < n; ++q) {
-            float x = movers[static_cast<size_t>(q)].x - 16, y = 1024 - movers[static_cast<size_t>(q)].y - 16;
+            const bench::Mover& m = movers[static_cast<size_t>(q)];
+            float x = bench::place(m.x, aligned) - 16, y = 1024 - bench::place(m.y, aligned) - 16;
             SDL_Vertex* o = &v[static_cast<size_t>(q) * 4];
             o[0] = {{x, y + 32}, c, {0, 1}};
             o[1] = {{x + 32, y + 32}, c, {1, 1}};
@@ -86,5 +92,9 @@ void BM_SdlRenderGeometry(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_SdlRenderGeometry)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SdlRenderGeometry)
+    ->ArgsProduct({{1000, 10000, 50000}, {0, 1}})
+    ->ArgNames({"sprites", "aligned"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_MAIN();

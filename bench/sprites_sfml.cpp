@@ -1,6 +1,7 @@
-// Peer of bench_sprites: the same moving sprites as one sf::VertexArray of
-// quads drawn by SFML (Debian's libsfml-dev). SFML needs an X display; run
-// it under Xvfb (xvfb-run). One pixel is read back a frame.
+// Peer of bench_sprites: the same sprites as one sf::VertexArray of quads
+// drawn by SFML (Debian's libsfml-dev), the texture smooth (linear) as the
+// engine samples. SFML needs an X display; bench/sprites_compare.py runs it
+// on Xvfb. One pixel is read back and the frame presented.
 #include <benchmark/benchmark.h>
 
 #ifndef AD_NO_SFML
@@ -25,6 +26,7 @@ struct SfmlPeer {
         sf::Image img;
         img.create(32, 32, px.data());
         ok = texture.loadFromImage(img);
+        texture.setSmooth(true);
     }
 };
 
@@ -37,6 +39,7 @@ void BM_SfmlVertexArray(benchmark::State& state) {
     SfmlPeer& p = peer();
     if (!p.ok) return state.SkipWithError("no X display (run under xvfb-run)");
     auto n = static_cast<int>(state.range(0));
+    const bool aligned = state.range(1) != 0;
     auto movers = bench::makeMovers(n);
     sf::VertexArray va(sf::Quads, static_cast<size_t>(n) * 4);
     const sf::Color c(255, 255, 255, 200);
@@ -44,7 +47,8 @@ void BM_SfmlVertexArray(benchmark::State& state) {
     for (auto _ : state) {
         bench::step(movers, 1.0f / 60.0f);
         for (int q = 0; q < n; ++q) {
-            float x = movers[static_cast<size_t>(q)].x - 16, y = 1024 - movers[static_cast<size_t>(q)].y - 16;
+            const bench::Mover& m = movers[static_cast<size_t>(q)];
+            float x = bench::place(m.x, aligned) - 16, y = 1024 - bench::place(m.y, aligned) - 16;
             size_t b = static_cast<size_t>(q) * 4;
             va[b] = sf::Vertex({x, y}, c, {0, 0});
             va[b + 1] = sf::Vertex({x + 32, y}, c, {32, 0});
@@ -62,7 +66,11 @@ void BM_SfmlVertexArray(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_SfmlVertexArray)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SfmlVertexArray)
+    ->ArgsProduct({{1000, 10000, 50000}, {0, 1}})
+    ->ArgNames({"sprites", "aligned"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 #else
 static void BM_SfmlVertexArray(benchmark::State& state) {
     state.SkipWithError("built without libsfml-dev");

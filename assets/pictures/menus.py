@@ -46,6 +46,16 @@ def _rays(s, cx, cy, n, r, colour, opacity):
     return "".join(out)
 
 
+def _sun(s, cx, cy, r):
+    """A warm, solid sun with a soft glow round it; the title sits on it."""
+    glow = s.radial([(0, "#fff3a8", 0.9), (0.62, "#ffe27a", 0.55), (1, "#ffd95a", 0)],
+                    cx=cx, cy=cy, r=r * 1.45, units="userSpaceOnUse")
+    face = s.radial([(0, "#fff6b8"), (0.55, "#ffe066"), (1, "#ffc93c")], cx=cx, cy=cy - r * 0.25,
+                    r=r * 1.1, units="userSpaceOnUse")
+    return "".join([circle(cx, cy, r * 1.45, fill=glow, stroke=None),
+                    circle(cx, cy, r, fill=face, stroke="#ffb52e", sw=8)])
+
+
 def _cloud(cx, cy, s, opacity=1.0):
     return group(ellipse(cx, cy, 60 * s, 26 * s, fill="#ffffff", stroke=None),
                  circle(cx - 24 * s, cy - 14 * s, 26 * s, fill="#ffffff", stroke=None),
@@ -86,13 +96,15 @@ def mainbg():
     sky = s.linear([(0, SKY_TOP), (0.7, SKY_BOTTOM)])
     s.add(rect(0, 0, 576, 768, 0, fill=sky, stroke=None))
     s.add(_rays(s, 288, 330, 20, 700, "#ffffff", 0.12))
-    s.add(circle(288, 330, 120, fill="#fff6b0", stroke=None, opacity=0.5))
+    s.add(_sun(s, 288, 330, 150))
     s.add(_cloud(90, 120, 1.0), _cloud(470, 80, 0.8), _cloud(500, 300, 0.6, 0.8), _cloud(70, 380, 0.5, 0.8))
     # hills
     s.add(path("M0,560 Q140,480 300,560 T576,540 L576,768 L0,768 Z", fill="#9be36e", stroke=None))
     s.add(path("M0,620 Q200,560 380,630 T576,610 L576,768 L0,768 Z", fill=GRASS, stroke=None))
     s.add(path("M0,690 Q288,650 576,690 L576,768 L0,768 Z", fill="#5fc23c", stroke=None))
-    for x, y, c in ((60, 640, "#ff7aa8"), (140, 700, "#ffd84a"), (430, 660, "#ffffff"), (520, 720, "#ff7aa8"),
+    # The sound button stands at (850, 100) and the play button in the middle:
+    # the flowers keep clear of both.
+    for x, y, c in ((60, 640, "#ff7aa8"), (140, 700, "#ffd84a"), (398, 712, "#ffffff"), (548, 742, "#ff7aa8"),
                     (300, 730, "#ffd84a")):
         for i in range(5):
             a = 2 * math.pi * i / 5
@@ -113,7 +125,11 @@ def play_button():
 
 
 def title():
-    s = Svg(380, 250)
+    # A band at the top of the picture holds the tooth mascot, so it sits
+    # above the words and covers no letter; the giraffe stands close to the
+    # right of the title on the menu, so the mascot is on the left.
+    top = 34
+    s = Svg(380, 250 + top)
     colours = ["#ff5d8f", "#ffb020", "#4cc9f0", "#7bd94d", "#b47cff", "#ff7a45", "#4cc9f0"]
 
     def word(y, letters, size):
@@ -127,14 +143,13 @@ def title():
                 spans.append('<tspan dy="%d" fill="%s">%s</tspan>' % (dy, fill, ch))
             return ('<text x="190" y="%d" font-family="Andika" font-weight="bold" font-size="%d" '
                     'text-anchor="middle" stroke="%s" stroke-width="%d" stroke-linejoin="round" '
-                    'paint-order="stroke" letter-spacing="2">%s</text>' % (y, size, stroke, sw, "".join(spans)))
+                    'paint-order="stroke" letter-spacing="2">%s</text>' % (y + top, size, stroke, sw, "".join(spans)))
         return [run("#ffffff", 18, False), run("#3a2a70", 6, True)]
-    s.add(ellipse(190, 128, 172, 106, fill="#ffffff", stroke=None, opacity=0.55))
-    # The giraffe stands close to the right of the title on the menu: the
-    # words keep clear of the picture's right edge so it does not hide them.
+    # The sun behind is bright: a nearly solid white plate keeps the words crisp on it.
+    s.add(ellipse(190, 128 + top, 176, 108, fill="#ffffff", stroke="#ffe9a8", sw=5, opacity=0.88))
     s.add(word(104, "ANIMAL", 74))
     s.add(word(200, "DENTIST", 68))
-    s.add(_tooth(318, 44, 24), sparkle(52, 40, 16, "#ffe066"), sparkle(330, 190, 12, "#ffffff"))
+    s.add(_tooth(64, 32, 24), sparkle(112, 18, 12, "#ffe066"), sparkle(330, 190 + top, 12, "#ffffff"))
     return s.render()
 
 
@@ -196,33 +211,41 @@ def _sel_xy(X, Y):
     return window_px(X, Y, SEL_W, SEL_H)
 
 
-def room_background():
-    """The dentist's room: used behind the selection and behind the patients."""
-    s = Svg(SEL_W, SEL_H)
+def _room(s, window):
+    """The dentist's room: wall, little teeth, the window (when asked) and the floor."""
     wall = s.linear([(0, "#bfe9ff"), (1, "#e8f7ff")])
     s.add(rect(0, 0, SEL_W, SEL_H, 0, fill=wall, stroke=None))
     # soft stripes
     for i in range(0, SEL_W + 200, 90):
         s.add(rect(i, 0, 40, SEL_H, 0, fill="#ffffff", stroke=None, opacity=0.25))
-    # little teeth and stars on the wall
-    for x, y, r in ((80, 110, 22), (660, 150, 18), (120, 430, 16), (630, 470, 20), (370, 60, 14)):
+    # little teeth on the wall, clear of the phases' Next button at (945, 384)
+    # and Menu button at (120, 600)
+    for x, y, r in ((80, 110, 22), (660, 150, 18), (120, 430, 16), (684, 580, 14), (370, 60, 14)):
         s.add(_tooth(x, y, r, face=False))
-    # window with sky
-    s.add(rect(470, 230, 200, 160, 24, fill="#8fd8ff", stroke="#ffffff", sw=14))
-    s.add(_cloud(540, 300, 0.5), _cloud(620, 350, 0.35))
-    s.add(path("M570,230 L570,390 M470,310 L670,310", fill="none", stroke="#ffffff", sw=10))
+    if window:
+        s.add(rect(470, 230, 200, 160, 24, fill="#8fd8ff", stroke="#ffffff", sw=14))
+        s.add(_cloud(540, 300, 0.5), _cloud(620, 350, 0.35))
+        s.add(path("M570,230 L570,390 M470,310 L670,310", fill="none", stroke="#ffffff", sw=10))
     # floor
     floor = s.linear([(0, "#ffd59e"), (1, "#f3b36b")])
     s.add(rect(0, 760, SEL_W, SEL_H - 760, 0, fill=floor, stroke=None))
     s.add(rect(0, 750, SEL_W, 18, 0, fill="#ffffff", stroke=None, opacity=0.8))
     for i in range(0, SEL_W, 92):
         s.add(path("M%d,768 L%d,984" % (i, i - 60), fill="none", stroke="#e8a35a", sw=3, opacity=0.6))
+
+
+def room_background():
+    """The dentist's room: used behind the selection and behind the patients."""
+    s = Svg(SEL_W, SEL_H)
+    _room(s, window=True)
     return s.render()
 
 
 def level_bg():
-    """Four round cushions of colour, one behind each animal."""
+    """The same room without its window (the cushions would cut it into a
+    stray corner), and four round cushions of colour, one behind each animal."""
     s = Svg(SEL_W, SEL_H)
+    _room(s, window=False)
     for name, (X, Y) in SEL_SPOTS.items():
         x, y = _sel_xy(X, Y)
         c = SEL_COLOURS[name]
@@ -278,17 +301,22 @@ def _mirror(x, y):
                  highlight(x - 8, y - 62, 10, 5, -30, 0.9))
 
 
+# The animals stand whole in their pictures, feet and shadow inside, centred,
+# so nothing is cut when a chosen one swells out of its cushion.
+SEL_PLACE = "translate(10 5) scale(1.5)"
+
+
 def sel_animal(kind):
     def make():
         s = Svg(320, 340)
         if kind == "hippo":
-            s.add(group(animals.hippo(mouth=0.35), transform="translate(10 20) scale(1.5)"))
+            s.add(group(animals.hippo(mouth=0.35), transform=SEL_PLACE))
         elif kind == "elephant":
-            s.add(group(animals.elephant_body(), transform="translate(10 20) scale(1.5)"))
+            s.add(group(animals.elephant_body(), transform=SEL_PLACE))
         elif kind == "frog":
-            s.add(group(animals.frog(), transform="translate(10 20) scale(1.5)"))
+            s.add(group(animals.frog(), transform=SEL_PLACE))
         else:
-            s.add(group(animals.giraffe(mouth=0.3), transform="translate(10 20) scale(1.5)"))
+            s.add(group(animals.giraffe(mouth=0.3), transform=SEL_PLACE))
         return s.render()
     return make
 
@@ -300,7 +328,7 @@ NOSE_SHIFT = -ref_offset_px(0, 16, 0.85)[1]
 
 def elephant_nose():
     s = Svg(320, 340)
-    s.add(group(animals.elephant_trunk(), transform="translate(10 %.2f) scale(1.5)" % (20 + NOSE_SHIFT)))
+    s.add(group(animals.elephant_trunk(), transform="translate(10 %.2f) scale(1.5)" % (5 + NOSE_SHIFT)))
     return s.render()
 
 

@@ -265,48 +265,54 @@ class Patient:
 
     # -- mouth (phase 1 lips and the lips of the later phases)
     def _lips_frame(self, body, defs=""):
-        c = mouth.LIPS_CENTER
-        box = (mouth.MOUTH_LEFT[0] - 26, 230, mouth.MOUTH_RIGHT[0] + 26, 480)
-        return kit.frame_around(c, box, body, defs=defs)
+        top, bottom = mouth.edges(self.number)
+        xs = [x for x, _ in top + bottom]
+        ys = [y for _, y in top + bottom]
+        box = (min(xs) - 30, min(ys) - 30, max(xs) + 30, max(ys) + 30)
+        return kit.frame_around(mouth.LIPS_CENTER, box, body, defs=defs)
 
     def lips_background(self):
         """Inside of the open mouth with both gums, under the teeth."""
         cid = f"mo{self.number}"
-        outline = mouth.mouth_outline()
+        top, bottom = mouth.edges(self.number)
+        outline = mouth.mouth_outline(self.number)
         defs = f'<clipPath id="{cid}"><path d="{outline}"/></clipPath>'
         gum = "#f59ab2"
+        # The gums reach far enough inside the lips for every tooth's root.
         body = (f'<path d="{outline}" fill="#7a1d33"/>'
                 f'<g clip-path="url(#{cid})">'
                 + kit.ellipse(378, 352, 78, 40, "#55112a")
                 + kit.ellipse(372, 298, 120, 44, "#ee7e95", "#c85a73", 3)
-                + stroke(kit.smooth_open(mouth.MOUTH_TOP), "#d5718d", 54)
-                + stroke(kit.smooth_open(mouth.MOUTH_TOP), gum, 48)
-                + stroke(kit.smooth_open(mouth.MOUTH_BOTTOM), "#d5718d", 58)
-                + stroke(kit.smooth_open(mouth.MOUTH_BOTTOM), gum, 52)
+                + stroke(kit.smooth_open(top), "#d5718d", 64)
+                + stroke(kit.smooth_open(top), gum, 58)
+                + stroke(kit.smooth_open(bottom), "#d5718d", 66)
+                + stroke(kit.smooth_open(bottom), gum, 60)
                 + "</g>")
         return self._lips_frame(body, defs)
 
     def lips_side_view(self):
         """The lower lip and the corners of the mouth."""
-        d = kit.smooth_open(mouth.MOUTH_BOTTOM)
+        top, bottom = mouth.edges(self.number)
+        left, right = bottom[-1], bottom[0]
+        d = kit.smooth_open(bottom)
+        shine = [(x, y - 8) for x, y in bottom[3:6]]
         body = (stroke(d, kit.shade(self.lip, 0.7), 28) + stroke(d, self.lip, 22)
-                + kit.circle(*mouth.MOUTH_LEFT, 15, kit.shade(self.lip, 0.7))
-                + kit.circle(*mouth.MOUTH_RIGHT, 15, kit.shade(self.lip, 0.7))
-                + kit.circle(*mouth.MOUTH_LEFT, 12, self.lip)
-                + kit.circle(*mouth.MOUTH_RIGHT, 12, self.lip)
-                + stroke(kit.smooth_open([(300, 262), (370, 252), (430, 262)]),
-                         kit.shade(self.lip, 1.3), 4, 'stroke-opacity="0.7"'))
+                + kit.circle(*left, 15, kit.shade(self.lip, 0.7))
+                + kit.circle(*right, 15, kit.shade(self.lip, 0.7))
+                + kit.circle(*left, 12, self.lip)
+                + kit.circle(*right, 12, self.lip)
+                + stroke(kit.smooth_open(shine), kit.shade(self.lip, 1.3), 4, 'stroke-opacity="0.7"'))
         return self._lips_frame(body)
 
     def lips_up_view1(self):
         """The upper lip."""
-        d = kit.smooth_open(mouth.MOUTH_TOP)
+        d = kit.smooth_open(mouth.edges(self.number)[0])
         body = stroke(d, kit.shade(self.lip, 0.7), 28) + stroke(d, self.lip, 22)
         return self._lips_frame(body)
 
     def lips_up_view2(self):
         """The shine along the upper lip."""
-        pts = [(x, y + 5) for x, y in mouth.MOUTH_TOP[1:-1]]
+        pts = [(x, y + 5) for x, y in mouth.edges(self.number)[0][1:-1]]
         body = stroke(kit.smooth_open(pts[1:-1]), kit.shade(self.lip, 1.4), 5,
                       'stroke-opacity="0.85"')
         return self._lips_frame(body)
@@ -341,9 +347,9 @@ class Patient:
 
 class Hippo(Patient):
     number = 1
-    skin, outline, belly = "#a493cf", "#5f4f8f", "#cdc2ea"
+    skin, outline, belly = (PALETTE["hippo"][k] for k in ("skin", "outline", "belly"))
     muzzle = "#b9aadf"
-    lid, lip, cheek = "#a493cf", "#d98cb0", "#f4a6c6"
+    lid, lip, cheek = skin, "#d98cb0", "#f4a6c6"
     pupil_r = 16.0
     eyes = ((348, 726, 42, 52), (471, 732, 42, 52))
     lashes = 2
@@ -374,19 +380,17 @@ class Hippo(Patient):
         return kit.frame_around(NOSE_POS, (240, 575, 518, 660), body)
 
     def body_art(self):
+        # The body runs off the bottom of the screen: no feet or toes in the
+        # tool row, where they would peek out between the buttons.
         torso = [E(384, 222, 296, 300)]
-        feet = [E(208, 36, 84, 50), E(560, 36, 84, 50)]
-        arms = [capsule((128, 360), (214, 150), 52), capsule((640, 360), (554, 150), 52)]
+        # The hands rest on the belly above the tool row.
+        arms = [capsule((128, 360), (214, 190), 52), capsule((640, 360), (554, 190), 52)]
         out = union(torso, self.skin, self.outline, 4)
         out += solid([E(384, 180, 190, 200)], self.belly)
-        out += union(feet, self.skin, self.outline, 4)
-        for fx in (208, 560):
-            for dx in (-36, 0, 36):
-                out += kit.ellipse(fx + dx, 10, 15, 12, "#efe8ff", self.outline, 2)
         out += union(arms, self.skin, self.outline, 4)
         for hx in (214, 554):
             for dx in (-22, 0, 22):
-                out += kit.ellipse(hx + dx, 112, 11, 9, "#efe8ff", self.outline, 2)
+                out += kit.ellipse(hx + dx, 152, 11, 9, "#efe8ff", self.outline, 2)
         return out
 
 
@@ -438,19 +442,15 @@ class Elephant(Patient):
         return kit.frame_around(TRUNK_POS, (320, 495, 450, 780), body)
 
     def body_art(self):
+        # Off the bottom of the screen, like the hippo: no toes in the tool row.
         torso = [E(384, 200, 270, 292)]
-        feet = [E(222, 36, 80, 48), E(546, 36, 80, 48)]
-        arms = [capsule((150, 350), (226, 150), 50), capsule((618, 350), (542, 150), 50)]
+        arms = [capsule((150, 350), (226, 190), 50), capsule((618, 350), (542, 190), 50)]
         out = union(torso, self.skin, self.outline, 4)
         out += solid([E(384, 165, 170, 185)], self.belly)
-        out += union(feet, self.skin, self.outline, 4)
-        for fx in (222, 546):
-            for dx in (-34, 0, 34):
-                out += kit.ellipse(fx + dx, 10, 14, 11, "#fbf7ee", self.outline, 2)
         out += union(arms, self.skin, self.outline, 4)
         for hx in (226, 542):
             for dx in (-22, 0, 22):
-                out += kit.ellipse(hx + dx, 112, 11, 9, "#fbf7ee", self.outline, 2)
+                out += kit.ellipse(hx + dx, 152, 11, 9, "#fbf7ee", self.outline, 2)
         return out
 
 
@@ -458,8 +458,9 @@ class Elephant(Patient):
 
 class Frog(Patient):
     number = 3
-    skin, outline, belly = "#7cc954", "#3f8a2c", "#ecf6b4"
-    lid, lip, cheek = "#7cc954", "#4e9a36", "#ff9db0"
+    skin, outline, belly = (PALETTE["frog"][k] for k in ("skin", "outline", "belly"))
+    # Rose lips: a green mouth on a green face hid the green coats.
+    lid, lip, cheek = skin, "#e8738c", "#ff9db0"
     pupil_r = 17.0
     eyes = ((332, 703, 46, 50), (471, 706, 46, 50))
     lashes = 0
@@ -482,19 +483,16 @@ class Frog(Patient):
     def body_art(self):
         legs = [E(150, 110, 118, 84, -15), E(618, 110, 118, 84, 15)]
         torso = [E(384, 212, 248, 246)]
+        # The haunches sit at the sides; no toes under the bag's buttons.
         out = union(legs, self.skin, self.outline, 4)
-        for fx, sgn in ((96, -1), (672, 1)):
-            for i in range(3):
-                x = fx + sgn * (i * 26)
-                out += kit.circle(x, 28 + i * 8, 17, self.skin, self.outline, 3)
         out += union(torso, self.skin, self.outline, 4)
         out += solid([E(384, 180, 165, 180)], self.belly)
-        arms = [capsule((236, 330), (190, 214), 26), capsule((190, 214), (252, 122), 24),
-                capsule((532, 330), (578, 214), 26), capsule((578, 214), (516, 122), 24)]
+        arms = [capsule((236, 330), (190, 234), 26), capsule((190, 234), (252, 162), 24),
+                capsule((532, 330), (578, 234), 26), capsule((578, 234), (516, 162), 24)]
         out += union(arms, self.skin, self.outline, 3.5)
         for hx, sgn in ((262, 1), (506, -1)):
             for i, dx in enumerate((-22, 0, 22)):
-                out += kit.circle(hx + dx * sgn, 104 - abs(i - 1) * 6, 12, self.skin, self.outline, 3)
+                out += kit.circle(hx + dx * sgn, 144 - abs(i - 1) * 6, 12, self.skin, self.outline, 3)
         return out
 
 
@@ -502,8 +500,8 @@ class Frog(Patient):
 
 class Giraffe(Patient):
     number = 4
-    skin, outline, belly = "#f8c94a", "#b07a25", "#fde6a8"
-    lid, lip, cheek = "#f8c94a", "#d88d62", "#ffab9a"
+    skin, outline, belly = (PALETTE["giraffe"][k] for k in ("skin", "outline", "belly"))
+    lid, lip, cheek = skin, "#d88d62", "#ffab9a"
     spot = "#c97a33"
     muzzle = "#fbe3a6"
     pupil_r = 15.0

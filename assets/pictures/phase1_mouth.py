@@ -111,13 +111,16 @@ def spot(s):
 
 def green_drop():
     """Hangs from the top middle of its picture (the game anchors it there)."""
-    w, h = 30, 46
-    d = ("M15,0.5 C16.5,9 27.5,20 27.5,31.5 A12.5,12.5 0 0 1 2.5,31.5 "
-         "C2.5,20 13.5,9 15,0.5 Z")
-    body = (f'<path d="{d}" fill="#8ed34a" stroke="#5a9a25" stroke-width="2" '
+    w, h = 32, 48
+    d = ("M16,0.5 C17.5,9 28.5,20 28.5,31.5 A12.5,12.5 0 0 1 3.5,31.5 "
+         "C3.5,20 14.5,9 16,0.5 Z")
+    # A white rim round a dark outline: the drop shows on every face, the
+    # frog's green one too.
+    body = (f'<path d="{d}" fill="none" stroke="#ffffff" stroke-width="5" stroke-linejoin="round"/>'
+            f'<path d="{d}" fill="#9be04f" stroke="#2f6b14" stroke-width="2.2" '
             f'stroke-linejoin="round"/>'
-            f'<ellipse cx="10" cy="31" rx="3.2" ry="5.5" fill="#ffffff" fill-opacity="0.6"/>'
-            f'<circle cx="19" cy="37" r="2" fill="#d7f5a8"/>')
+            f'<ellipse cx="11" cy="31" rx="3.2" ry="5.5" fill="#ffffff" fill-opacity="0.6"/>'
+            f'<circle cx="20" cy="37" r="2" fill="#d7f5a8"/>')
     return kit.local_svg(w, h, body)
 
 
@@ -195,6 +198,19 @@ def crumb(fill, rim):
     return draw
 
 
+def tooth_chip():
+    """What the drill throws off: a jagged chip of tooth, ivory with one shaded
+    facet, so it reads as a bit of tooth and not a dark arrowhead."""
+    pts = [(2.5, 9.5), (6.5, 3), (12.5, 2), (16, 7.5), (13.5, 14.5), (6.5, 16)]
+    d = "M" + " L".join(f"{n(x)},{n(y)}" for x, y in pts) + " Z"
+    facet = "M12.5,2 L16,7.5 L13.5,14.5 L10,9 Z"
+    return kit.local_svg(18, 18, f'<path d="{d}" fill="#fdf7e6" stroke="#a8936c" '
+                                 f'stroke-width="1.5" stroke-linejoin="round"/>'
+                                 f'<path d="{facet}" fill="#e3d3ab"/>'
+                                 f'<path d="M5.5,8 L8,4.5" stroke="#ffffff" stroke-width="1.6" '
+                                 f'stroke-linecap="round"/>')
+
+
 PICTURES = {}
 for _i in range(6):
     PICTURES[f"down_white_teeth{_i + 1}.png"] = white_tooth("down", _i)
@@ -208,4 +224,4 @@ PICTURES["green_liquid.png"] = green_drop
 PICTURES["brush_bubble.png"] = bubble
 PICTURES["teeth_brackets.png"] = braces
 PICTURES["green particle.png"] = crumb("#7cc23a", "#4f8a1f")
-PICTURES["black_partical.png"] = crumb("#2d1b10", "#6b4a30")
+PICTURES["black_partical.png"] = tooth_chip

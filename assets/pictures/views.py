@@ -97,11 +97,22 @@ def inner_mouth():
     tg = s.linear([(0, "#ff9fb8"), (1, "#ff7097")])
     s.add(path("M40,984 C40,700 200,620 369,620 C538,620 698,700 698,984 Z", fill=tg, stroke="#d64b78", sw=6))
     s.add(path("M369,660 Q360,800 369,960", fill="none", stroke="#e86a90", sw=6))
-    # teeth along the top and the bottom
+    # teeth along the top
     for i in range(8):
         x = 46 + i * 92
         s.add(rect(x - 38, -30, 76, 110 - abs(i - 3.5) * 8, 30, fill="#fffdf5", stroke="#d8cdb8", sw=5))
-        s.add(rect(x - 38, FULL_H - 80 + abs(i - 3.5) * 8, 76, 120, 30, fill="#fffdf5", stroke="#d8cdb8", sw=5))
+    # The bottom row peeks over the lower gum between the lowest target
+    # (pimple 3 at (700, 150)) and the tool buttons' row (y = 60); under the
+    # buttons there is only gum.
+    gum_top = 866
+    for i in range(8):
+        x = 46 + i * 92
+        top = gum_top - 52 + abs(i - 3.5) * 6
+        s.add(rect(x - 38, top, 76, gum_top + 30 - top, 30, fill="#fffdf5", stroke="#d8cdb8", sw=5))
+    s.add(path("M0,%d Q369,%d 738,%d L738,984 L0,984 Z" % (gum_top, gum_top - 24, gum_top),
+               fill="#e65f86", stroke="#b83a62", sw=6))
+    s.add(path("M40,%d Q369,%d 698,%d" % (gum_top + 22, gum_top, gum_top + 22), fill="none",
+               stroke="#ff9ab6", sw=6, opacity=0.7))
     return s.render()
 
 

@@ -27,6 +27,12 @@ struct RendererStats {
     int drawCalls = 0;
     int quads = 0;
     int frames = 0;
+    // Draw calls whose quads all map texels 1:1 onto whole pixels, sampled
+    // nearest (the same pixels as linear, and cheaper).
+    int exactDraws = 0;
+    // Draw calls of opaque pictures at full opacity drawn without blending
+    // (the same pixels as blending "over", without reading the target).
+    int opaqueDraws = 0;
 };
 
 class Renderer {

@@ -4,6 +4,15 @@
 #include "engine/render/Renderer.h"
 
 namespace engine {
+namespace {
+
+bool everyPixelOpaque(const Image& image) {
+    for (size_t i = 3; i < image.rgba.size(); i += 4)
+        if (image.rgba[i] != 255) return false;
+    return !image.rgba.empty();
+}
+
+}  // namespace
 
 Texture2D::~Texture2D() {
     if (handle_ && Director::exists()) Director::instance().renderer().deleteTexture(handle_);
@@ -13,6 +22,7 @@ bool Texture2D::initWithImage(const Image& image, bool keepImage) {
     if (image.empty()) return false;
     width_ = image.width;
     height_ = image.height;
+    opaque_ = everyPixelOpaque(image);
     handle_ = Director::instance().renderer().createTexture(width_, height_, image.rgba.data());
     generation_ = Director::instance().renderer().contextGeneration();
     if (keepImage) kept_ = std::make_unique<Image>(image);
@@ -22,6 +32,7 @@ bool Texture2D::initWithImage(const Image& image, bool keepImage) {
 bool Texture2D::initEmpty(int width, int height) {
     width_ = width;
     height_ = height;
+    opaque_ = false;
     handle_ = Director::instance().renderer().createTexture(width, height, nullptr);
     generation_ = Director::instance().renderer().contextGeneration();
     return handle_ != 0;
@@ -29,6 +40,7 @@ bool Texture2D::initEmpty(int width, int height) {
 
 void Texture2D::replacePixels(const Image& image) {
     if (image.width != width_ || image.height != height_) return;
+    opaque_ = everyPixelOpaque(image);
     Director::instance().renderer().updateTexture(handle_, width_, height_, image.rgba.data());
     if (kept_) *kept_ = image;
 }

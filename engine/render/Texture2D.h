@@ -33,6 +33,9 @@ public:
     void setAliasTexParameters();
     void setAntiAliasTexParameters();
     bool isLinear() const { return linear_; }
+    // Every pixel fully opaque (alpha 255): drawn at full opacity over
+    // anything it hides what is under it, so blending can be skipped.
+    bool isOpaque() const { return opaque_; }
 
     const std::string& source() const { return source_; }
     void setSource(std::string s) { source_ = std::move(s); }
@@ -42,6 +45,7 @@ private:
     int width_ = 0, height_ = 0;
     uint32_t handle_ = 0;
     bool linear_ = true;
+    bool opaque_ = false;
     uint32_t generation_ = 0;  // the renderer's context generation at upload
     std::string source_;
     std::unique_ptr<Image> kept_;

@@ -73,13 +73,15 @@ def alpha_near(picture, at, reach):
 # phase, tool, picture, picture offset, turn (degrees clockwise), probe
 # offset, what lies there. The probe offset is the probe's centre, or where
 # the spray's particles (which the scene tests instead of a probe) come out.
+# Phase 5 holds the laser as phase 4 does. The shock, the bandage, the
+# thermometer and phase 6's bottles touch with their own box.
 TOOLS = [
     (2, "ice", "ice.png", units(0, 0), 0, units(0, 50), "the cube"),
     (2, "injury spray", "injury_spray.png", units(0, 0), 0, units(140, 80), "the nozzle"),
     (2, "water", "water.png", units(300, -150), 0, units(-190, 10), "the shower head"),
     (2, "water", "water.png", units(300, -150), 0, units(-150, 0), "the shower head"),
     (2, "water dryer", "waterdryer.png", units(50, -300), 0, units(-100, 0), "the nozzle"),
-    (3, "tongue cleaner", "Move_ToungeClener.png", units(0, 0), 0, points(-100, 50), "the scraper's loop"),
+    (3, "tongue cleaner", "Move_ToungeClener.png", units(0, 0), 0, points(-100, 50), "the scraper's pad"),
     (3, "bug killer", "bugkiller.png", units(0, 0), 0, units(2, 112), "the nozzle"),
     (4, "laser", "laserlight1.png", units(-150, 35), 0, units(-180, 40), "the beam's hit"),
     (4, "laser", "laserlight2.png", units(-150, 35), 0, units(-180, 40), "the beam's hit"),

@@ -2,7 +2,7 @@
 
 One style for the bag's buttons in all six phases: a rounded tile in the
 tool's own bright colour, lit from the top, with a darker rim and a drop
-below it, a soft inner glow, and the tool drawn on it. The empty slot is the
+below it, a soft inner glow, a white edge round it, and the tool drawn on it. The empty slot is the
 same tile in a pale sky blue with a dashed inner rim, so it reads as
 "a button is missing here". The flying icons are white discs with a rim in
 the tool's colour. Every size is a share of the picture's side, so the
@@ -26,6 +26,12 @@ def glossy_button(s, x, y, w, h, colour, r=None):
     ])
 
 
+def _sticker_edge(u):
+    """A white edge round the tile, so a button stands out on any picture
+    behind it, a green one on the frog too."""
+    return rect(1 * u, 1 * u, 102 * u, 102.5 * u, 29 * u, fill="#ffffff", stroke=None)
+
+
 def tool_button(size, colour, art=""):
     """A tool button `size` pixels square; art is drawn in those pixels and
     clipped to the tile's face."""
@@ -34,7 +40,8 @@ def tool_button(size, colour, art=""):
     rim = darken(colour, 0.3)
     face = s.linear([(0, lighten(colour, 0.35)), (1, colour)])
     clip = s.clip(rect(8 * u, 8 * u, 88 * u, 88 * u, 22 * u, stroke=None))
-    s.add(rect(4 * u, 6 * u, 96 * u, 96 * u, 26 * u, fill=rim, stroke=None),
+    s.add(_sticker_edge(u),
+          rect(4 * u, 6 * u, 96 * u, 96 * u, 26 * u, fill=rim, stroke=None),
           rect(4 * u, 3 * u, 96 * u, 94 * u, 26 * u, fill=face, stroke=rim, sw=3 * u),
           rect(12 * u, 10 * u, 80 * u, 80 * u, 20 * u, fill="#ffffff", stroke=None, fill_opacity=0.35))
     if art:
@@ -47,7 +54,8 @@ def empty_tool_button(size):
     s = Svg(size, size)
     u = size / 104.0
     rim = "#9fd3ea"
-    s.add(rect(4 * u, 6 * u, 96 * u, 96 * u, 26 * u, fill=rim, stroke=None),
+    s.add(_sticker_edge(u),
+          rect(4 * u, 6 * u, 96 * u, 96 * u, 26 * u, fill=rim, stroke=None),
           rect(4 * u, 3 * u, 96 * u, 94 * u, 26 * u, fill="#eef8fd", stroke=rim, sw=3 * u),
           rect(16 * u, 14 * u, 72 * u, 70 * u, 18 * u, fill="none", stroke="#ffffff", sw=5 * u,
                stroke_dasharray="%.1f %.1f" % (10 * u, 8 * u), stroke_opacity=0.95))

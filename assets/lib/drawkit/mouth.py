@@ -3,9 +3,11 @@
 The mouth sits at the place of the lips pictures of patients 1, 2 and 4
 (reference (502, 284)). The teeth of the tooth table stand inside it: the
 upper row hangs from the upper gum, the lower row stands on the lower gum.
-Patient 3's lips are the same pictures placed at (502, 374) and turned 5
-degrees, which is how its tooth table was laid out.
+Patient 3's lips are placed at (502, 374) and turned 5 degrees; its opening
+is bent a little to fit its own tooth table (edges()).
 """
+
+import math
 
 from .screen import n, rotate_about, smooth_closed
 from .units import ref
@@ -14,20 +16,55 @@ LIPS_CENTER = ref(502, 284)
 FROG_LIPS_CENTER = ref(502, 374)
 FROG_LIPS_ROT = 5.0
 
-MOUTH_LEFT = (230, 368)     # corners of the opening
-MOUTH_RIGHT = (524, 434)
+# The opening is wide enough at its corners for the corner teeth: every tooth
+# of the table stands inside the lips with its root on the gum.
+MOUTH_LEFT = (222, 366)     # corners of the opening
+MOUTH_RIGHT = (540, 446)
 
 # Top edge, left corner to right corner; bottom edge, right corner to left.
-MOUTH_TOP = [MOUTH_LEFT, (244, 420), (272, 444), (320, 418), (380, 406),
-             (432, 410), (466, 434), (496, 462), MOUTH_RIGHT]
-MOUTH_BOTTOM = [MOUTH_RIGHT, (514, 368), (476, 298), (424, 266), (370, 254),
-                (320, 260), (280, 282), (250, 314), MOUTH_LEFT]
+MOUTH_TOP = [MOUTH_LEFT, (236, 428), (266, 460), (320, 426), (380, 412),
+             (432, 421), (466, 462), (502, 494), MOUTH_RIGHT]
+MOUTH_BOTTOM = [MOUTH_RIGHT, (526, 370), (480, 294), (424, 262), (370, 250),
+                (318, 256), (276, 274), (234, 292), MOUTH_LEFT]
 
 
-def mouth_outline():
+def edges(patient):
+    """The top and bottom edges of the opening in the lips pictures' own
+    drawing. Patient 3's teeth do not follow its shifted and turned lips
+    exactly (the upper row stands up to 8 points higher): its opening is
+    bent by the same amounts, tooth by tooth, so they stay inside."""
+    if patient != 3:
+        return MOUTH_TOP, MOUTH_BOTTOM
+    top = _follow_teeth(MOUTH_TOP, [UPPER_TEETH])
+    bottom = _follow_teeth(MOUTH_BOTTOM, [LOWER_TEETH])
+    left, right = _follow_teeth([MOUTH_LEFT, MOUTH_RIGHT], [UPPER_TEETH, LOWER_TEETH])
+    return [left] + top[1:-1] + [right], [right] + bottom[1:-1] + [left]
+
+
+def _follow_teeth(pts, tables, reach=40.0):
+    """Each point moved by the nearby teeth's offsets from where patient 3's
+    lips would put them, weighted by distance along the mouth."""
+    offsets = []
+    for table in tables:
+        for std, frog in table:
+            s = ref(*std)
+            expected, actual = mouth_point(s, 3), ref(*frog)
+            d = rotate_about((actual[0] - expected[0], actual[1] - expected[1]), (0, 0), -FROG_LIPS_ROT)
+            offsets.append((s[0], d))
+    out = []
+    for x, y in pts:
+        weights = [math.exp(-((x - tx) / reach) ** 2) for tx, _ in offsets]
+        total = sum(weights)
+        dx = sum(w * d[0] for w, (_, d) in zip(weights, offsets)) / total
+        dy = sum(w * d[1] for w, (_, d) in zip(weights, offsets)) / total
+        out.append((x + dx, y + dy))
+    return out
+
+
+def mouth_outline(patient=1):
     """The opening as one closed path."""
-    pts = MOUTH_TOP[:-1] + MOUTH_BOTTOM[:-1]
-    return smooth_closed(pts)
+    top, bottom = edges(patient)
+    return smooth_closed(top[:-1] + bottom[:-1])
 
 
 def mouth_point(pt, patient):

@@ -81,20 +81,12 @@ def blob(cx, cy, r, seed, bumps=7, wobble=0.22):
         a = 2 * math.pi * i / bumps
         k = 1 + wobble * math.sin(seed * 12.9898 + i * 78.233)
         pts.append((cx + r * k * math.cos(a), cy + r * k * math.sin(a)))
-    # Closed Catmull-Rom through the points, as cubic Beziers.
-    d = ["M", pts[0]]
-    m = len(pts)
-    for i in range(m):
-        p0, p1, p2, p3 = pts[i - 1], pts[i], pts[(i + 1) % m], pts[(i + 2) % m]
-        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
-        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
-        d += ["C", c1, c2, p2]
-    d.append("Z")
-    return path(*d)
+    return smooth_closed(pts)
 
 
 def smooth_closed(pts):
-    """Closed smooth path through points (y up)."""
+    """Closed smooth path through points (y up): a closed Catmull-Rom curve
+    as cubic Beziers."""
     d = ["M", pts[0]]
     m = len(pts)
     for i in range(m):

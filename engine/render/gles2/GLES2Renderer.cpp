@@ -1,6 +1,7 @@
 #include "engine/render/gles2/GLES2Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -85,6 +86,7 @@ void GLES2Renderer::createObjects() {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
+    blending_ = true;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     currentProgram_ = -1;
@@ -97,6 +99,7 @@ void GLES2Renderer::contextLost() {
     // Every name belongs to the old context; forget them without deleting.
     generation_ = newGeneration();
     batchCount_ = 0;
+    sampling_.clear();
     for (RenderTarget* t : targets_) t->framebuffer = 0;
     targets_.clear();
     target_ = nullptr;
@@ -125,6 +128,8 @@ void GLES2Renderer::setViewport(Size px, Size design) {
 void GLES2Renderer::applyTarget() {
     Size px = targetPixels(), pts = targetPoints();
     glViewport(0, 0, static_cast<GLsizei>(px.width), static_cast<GLsizei>(px.height));
+    pixelsPerPointX_ = px.width / pts.width;
+    pixelsPerPointY_ = px.height / pts.height;
     ortho_ = Mat4::ortho(pts.width, pts.height);
     perspective_ = Mat4::perspective(pts.width, pts.height);
     ++matrixSerial_;
@@ -172,6 +177,15 @@ void GLES2Renderer::setBlend(BlendFunc b) {
     currentBlend_ = b;
 }
 
+void GLES2Renderer::enableBlending(bool on) {
+    if (on == blending_) return;
+    if (on)
+        glEnable(GL_BLEND);
+    else
+        glDisable(GL_BLEND);
+    blending_ = on;
+}
+
 void GLES2Renderer::bindTexture(GLuint tex) {
     if (tex == currentTexture_) return;
     glBindTexture(GL_TEXTURE_2D, tex);
@@ -182,10 +196,30 @@ void GLES2Renderer::drawQuads(Texture2D* texture, BlendFunc blend, std::span<con
     if (quads.empty() || !ok_) return;
     GLuint name = texture ? texture->handle() : 0;
     if (batchCount_ > 0 && (name != batchTexName_ || !(blend == batchBlend_))) flush();
+    if (batchCount_ == 0) {
+        const bool over =
+            (blend.src == blend::kSrcAlpha || blend.src == blend::kOne) && blend.dst == blend::kOneMinusSrcAlpha;
+        batchOpaque_ = unblendedWhenOpaque_ && over && (!texture || texture->isOpaque());
+        batchExact_ = nearestWhenExact_ && name != 0;
+        texelsX_ = texture ? static_cast<float>(texture->pixelWidth()) : 0;
+        texelsY_ = texture ? static_cast<float>(texture->pixelHeight()) : 0;
+    }
     batchTexture_ = texture;
     batchTexName_ = name;
     batchBlend_ = blend;
     stats_.quads += static_cast<int>(quads.size());
+    if (batchExact_)
+        for (const Quad& q : quads)
+            if (!pixelExact(q)) {
+                batchExact_ = false;
+                break;
+            }
+    if (batchOpaque_)
+        for (const Quad& q : quads)
+            if ((q.bl.color.a & q.br.color.a & q.tl.color.a & q.tr.color.a) != 255) {
+                batchOpaque_ = false;
+                break;
+            }
     if (tracker_)
         for (const Quad& q : quads)
             for (const Vertex* v : {&q.bl, &q.br, &q.tl, &q.tr}) tracker_->add(v->x, v->y);
@@ -199,10 +233,51 @@ void GLES2Renderer::drawQuads(Texture2D* texture, BlendFunc blend, std::span<con
     }
 }
 
+namespace {
+
+bool whole(float v) {
+    return v == std::floor(v);
+}
+
+}  // namespace
+
+// Axis-aligned (mirroring allowed), corners on whole pixels and whole
+// texels, and as many pixels as texels along each side.
+bool GLES2Renderer::pixelExact(const Quad& q) const {
+    if (q.bl.y != q.br.y || q.tl.y != q.tr.y || q.bl.x != q.tl.x || q.br.x != q.tr.x) return false;
+    if (q.bl.v != q.br.v || q.tl.v != q.tr.v || q.bl.u != q.tl.u || q.br.u != q.tr.u) return false;
+    float x0 = q.bl.x * pixelsPerPointX_, x1 = q.br.x * pixelsPerPointX_;
+    float y0 = q.bl.y * pixelsPerPointY_, y1 = q.tl.y * pixelsPerPointY_;
+    float u0 = q.bl.u * texelsX_, u1 = q.br.u * texelsX_;
+    float v0 = q.bl.v * texelsY_, v1 = q.tl.v * texelsY_;
+    if (!whole(x0) || !whole(x1) || !whole(y0) || !whole(y1)) return false;
+    if (!whole(u0) || !whole(u1) || !whole(v0) || !whole(v1)) return false;
+    return std::fabs(x1 - x0) == std::fabs(u1 - u0) && std::fabs(y1 - y0) == std::fabs(v1 - v0);
+}
+
+void GLES2Renderer::applySampling(GLuint tex, bool nearest) {
+    if (tex >= sampling_.size()) return;
+    uint8_t& s = sampling_[tex];
+    bool now = (s & kSampledNearest) != 0;
+    if (now == nearest) return;
+    bindTexture(tex);
+    GLint f = nearest ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
+    s = static_cast<uint8_t>(nearest ? (s | kSampledNearest) : (s & ~kSampledNearest));
+}
+
 void GLES2Renderer::flush() {
     if (batchCount_ == 0) return;
     useProgram(batchTexName_ ? ProgramKind::Textured : ProgramKind::Colour, false);
-    if (batchTexName_) bindTexture(batchTexName_);
+    if (batchTexName_) {
+        bool wants = batchTexName_ < sampling_.size() && (sampling_[batchTexName_] & kWantsNearest);
+        applySampling(batchTexName_, wants || batchExact_);
+        bindTexture(batchTexName_);
+        if (batchExact_) ++stats_.exactDraws;
+    }
+    enableBlending(!batchOpaque_);
+    if (batchOpaque_) ++stats_.opaqueDraws;
     setBlend(batchBlend_);
     glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
     // A fresh store for every batch (orphaning): the driver need not wait
@@ -228,7 +303,10 @@ void GLES2Renderer::drawMesh(Texture2D* texture, BlendFunc blend, std::span<cons
         }
     }
     useProgram(ProgramKind::Mesh, perspective);
-    bindTexture(texture && texture->handle() ? texture->handle() : white_);
+    GLuint tex = texture && texture->handle() ? texture->handle() : white_;
+    applySampling(tex, tex < sampling_.size() && (sampling_[tex] & kWantsNearest));
+    bindTexture(tex);
+    enableBlending(true);
     setBlend(blend);
     glBindBuffer(GL_ARRAY_BUFFER, meshVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);

@@ -60,6 +60,17 @@ public:
     // Headless runs draw only when asked (screenshots, render textures);
     // benchmarks and the desktop window draw every frame.
     void setRenderEveryFrame(bool on) { everyFrame_ = on; }
+    // A batch whose quads are all axis-aligned and map texels 1:1 onto whole
+    // pixels samples every pixel at a texel's centre: linear filtering then
+    // gives exactly the texel, so it is sampled nearest, which costs a
+    // software rasteriser less. On by default; off draws such batches linear.
+    void setNearestWhenExact(bool on) { nearestWhenExact_ = on; }
+    // A batch of an opaque texture (or plain colour) with every vertex at
+    // full alpha, blended "over" (source alpha or one, one minus source
+    // alpha), gives each pixel exactly the source: it is drawn without
+    // blending, which spares the read of the target and lets the software
+    // rasteriser drop what the batch covers. On by default.
+    void setUnblendedWhenOpaque(bool on) { unblendedWhenOpaque_ = on; }
     bool wantsFrames() const override { return everyFrame_; }
 
     void contextLost() override;
@@ -71,12 +82,17 @@ private:
     void applyScissor();
     void useProgram(gles2::ProgramKind kind, bool perspective);
     void setBlend(BlendFunc blend);
+    void enableBlending(bool on);
     void bindTexture(GLuint tex);
+    void applySampling(GLuint tex, bool nearest);
+    bool pixelExact(const Quad& q) const;
     Size targetPixels() const;
     Size targetPoints() const;
 
     bool ok_ = false;
     bool everyFrame_ = false;
+    bool nearestWhenExact_ = true;
+    bool unblendedWhenOpaque_ = true;
     gles2::Program programs_[static_cast<int>(gles2::ProgramKind::Count)];
     GLuint quadVbo_ = 0, quadIbo_ = 0, meshVbo_ = 0, meshIbo_ = 0, white_ = 0;
 
@@ -85,11 +101,22 @@ private:
     Texture2D* batchTexture_ = nullptr;
     GLuint batchTexName_ = 0;
     BlendFunc batchBlend_{};
+    bool batchExact_ = true;                           // every quad of the batch is pixel-exact
+    bool batchOpaque_ = false;                         // opaque texture, full alpha, blended "over"
+    float texelsX_ = 0, texelsY_ = 0;                  // the batch texture's size in texels
+    float pixelsPerPointX_ = 1, pixelsPerPointY_ = 1;  // of the bound target
+
+    // Per GL texture name: kWantsNearest (asked for aliased sampling) and
+    // kSampledNearest (what GL is set to now). Indexed by name, grown when
+    // a texture is made, never per frame.
+    static constexpr uint8_t kWantsNearest = 1, kSampledNearest = 2;
+    std::vector<uint8_t> sampling_;
 
     // Cached GL state, to skip redundant calls.
     int currentProgram_ = -1;
     GLuint currentTexture_ = 0;
     BlendFunc currentBlend_{0xffffffff, 0xffffffff};
+    bool blending_ = true;
     int matrixSerial_ = 1;
     int uploadedSerial_[static_cast<int>(gles2::ProgramKind::Count)] = {};
     bool uploadedPerspective_ = false;

@@ -18,6 +18,10 @@ uint32_t GLES2Renderer::createTexture(int w, int h, const uint8_t* rgba) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     currentTexture_ = tex;
+    if (tex < (1u << 20)) {
+        if (tex >= sampling_.size()) sampling_.resize(tex + 1, 0);
+        sampling_[tex] = 0;
+    }
     return tex;
 }
 
@@ -43,6 +47,7 @@ void GLES2Renderer::setTextureFilter(uint32_t handle, bool linear) {
     GLint f = linear ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
+    if (handle < sampling_.size()) sampling_[handle] = linear ? 0 : kWantsNearest | kSampledNearest;
 }
 
 void GLES2Renderer::bindRenderTarget(RenderTarget* t) {
