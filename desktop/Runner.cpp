@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -21,8 +22,10 @@
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/MessageBox.h"
+#include "engine/platform/ResidentMemory.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/platform/desktop/SdlWindow.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/gles2/GLES2Renderer.h"
 
 namespace desktop {
@@ -80,6 +83,36 @@ private:
     int id_ = 0;
     bool failed_ = false;
 };
+
+// What a finished script leaves resident, for the memory checks.
+void logMemoryAtEnd() {
+    const auto& cache = engine::TextureCache::instance();
+    engine::logDebug("memory: resident %.1f MB, textures %.1f MB in %zu", engine::residentMegabytes(),
+                     static_cast<double>(cache.totalBytes()) / (1024.0 * 1024.0), cache.count());
+}
+
+// For the start-up measure (scripts/measure-startup): with
+// AD_FIRST_FRAME_EXIT set, the run ends as soon as its first frame is shown,
+// and prints when that was ("first-frame-ns N", CLOCK_MONOTONIC_RAW).
+bool firstFrameExitWanted() {
+    const char* v = std::getenv("AD_FIRST_FRAME_EXIT");
+    return v && *v && std::strcmp(v, "0") != 0;
+}
+
+int showFirstFrameAndExit(engine::SdlWindow& window) {
+    auto& director = engine::Director::instance();
+    director.mainLoop(1.0 / 60.0);
+    director.drawScene();
+    if (window.isOpen()) window.swap();
+    uint8_t pixel[4];
+    director.renderer().readPixels(0, 0, 1, 1, pixel);  // waits until the frame is drawn
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC_RAW, &now);
+    std::printf("first-frame-ns %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+    std::fflush(stdout);
+    director.reset();
+    return 0;
+}
 
 // A strict run's end: the first error line, exit 4.
 int strictExit(const ErrorWatch& watch) {
@@ -167,6 +200,7 @@ int run(const Options& o) {
         return 1;
     }
     if (strict && strict->tripped()) return strictExit(*strict);
+    if (firstFrameExitWanted()) return showFirstFrameAndExit(window);
 
     if (!o.script.empty()) {
         if (!o.shots.empty()) {
@@ -187,6 +221,7 @@ int run(const Options& o) {
         director.mainLoop(1.0 / 60.0);  // the first scene enters
         int rc = player.run(script);
         if (rc == 4) return strictExit(*strict);
+        logMemoryAtEnd();
         if (rc != 0) std::fprintf(stderr, "animal-dentist: %s: %s\n", o.script.c_str(), player.failure().c_str());
         director.reset();
         return rc;

@@ -4,6 +4,7 @@
 #include "engine/director/Director.h"
 #include "engine/platform/UserDefault.h"
 #include "shell/GameState.h"
+#include "shell/SceneMemory.h"
 #include "shell/SplashActivity.h"
 #include "toolkit/QorSound.h"
 
@@ -24,6 +25,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     defaults.flush();
     defaults.setBoolForKey("Ad_Gravity_Bottom", false);
     defaults.flush();
+
+    SceneMemory::releaseAfterEachSceneChange();
 
     engine::Scene* first = SplashActivity::scene();
     if (!first) return false;

@@ -5,6 +5,8 @@
 
 class AppDelegate : public engine::Application {
 public:
+    // Also: whenever a new scene has taken over, what it does not use is
+    // let go (shell/SceneMemory).
     bool applicationDidFinishLaunching() override;
     // Stops drawing and silences music and effects (the music keeps
     // playing, silently).

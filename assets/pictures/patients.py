@@ -347,9 +347,9 @@ class Patient:
 
 class Hippo(Patient):
     number = 1
-    skin, outline, belly = "#a493cf", "#5f4f8f", "#cdc2ea"
+    skin, outline, belly = (PALETTE["hippo"][k] for k in ("skin", "outline", "belly"))
     muzzle = "#b9aadf"
-    lid, lip, cheek = "#a493cf", "#d98cb0", "#f4a6c6"
+    lid, lip, cheek = skin, "#d98cb0", "#f4a6c6"
     pupil_r = 16.0
     eyes = ((348, 726, 42, 52), (471, 732, 42, 52))
     lashes = 2
@@ -458,9 +458,9 @@ class Elephant(Patient):
 
 class Frog(Patient):
     number = 3
-    skin, outline, belly = "#7cc954", "#3f8a2c", "#ecf6b4"
+    skin, outline, belly = (PALETTE["frog"][k] for k in ("skin", "outline", "belly"))
     # Rose lips: a green mouth on a green face hid the green coats.
-    lid, lip, cheek = "#7cc954", "#e8738c", "#ff9db0"
+    lid, lip, cheek = skin, "#e8738c", "#ff9db0"
     pupil_r = 17.0
     eyes = ((332, 703, 46, 50), (471, 706, 46, 50))
     lashes = 0
@@ -500,8 +500,8 @@ class Frog(Patient):
 
 class Giraffe(Patient):
     number = 4
-    skin, outline, belly = "#f8c94a", "#b07a25", "#fde6a8"
-    lid, lip, cheek = "#f8c94a", "#d88d62", "#ffab9a"
+    skin, outline, belly = (PALETTE["giraffe"][k] for k in ("skin", "outline", "belly"))
+    lid, lip, cheek = skin, "#d88d62", "#ffab9a"
     spot = "#c97a33"
     muzzle = "#fbe3a6"
     pupil_r = 15.0

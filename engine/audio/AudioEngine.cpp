@@ -288,6 +288,14 @@ void AudioEngine::unloadEffect(std::string_view fileView) {
     reported_.erase(file);
 }
 
+void AudioEngine::unloadUnusedEffects() {
+    std::lock_guard lock(mutex_);
+    pollEvents();
+    // A playing (or paused) effect holds its own reference until the mixer
+    // lets go of it.
+    std::erase_if(cache_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 float AudioEngine::getEffectsVolume() {
     std::lock_guard lock(mutex_);
     return effectsVolume_;

@@ -88,6 +88,9 @@ public:
     void stopAllEffects();
     void preloadEffect(std::string_view file);
     void unloadEffect(std::string_view file);
+    // Drops every decoded effect that no voice is playing now; the next
+    // play decodes it again. Not recorded: it changes memory, not sound.
+    void unloadUnusedEffects();
     float getEffectsVolume();
     void setEffectsVolume(float volume);
 

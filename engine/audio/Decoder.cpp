@@ -6,13 +6,8 @@
 
 #include "engine/audio/CutCheck.h"
 #include "engine/audio/FfmpegInput.h"
+#include "engine/audio/FfmpegLibrary.h"
 #include "engine/base/Format.h"
-
-extern "C" {
-#include <libavutil/channel_layout.h>
-#include <libavutil/opt.h>
-#include <libswresample/swresample.h>
-}
 
 namespace engine {
 
@@ -52,34 +47,35 @@ struct Decoder::Resampler {
     int inFormat = -1;
 
     ~Resampler() {
-        swr_free(&swr);
-        av_channel_layout_uninit(&inLayout);
+        ffmpeg().swr_free(&swr);
+        ffmpeg().av_channel_layout_uninit(&inLayout);
     }
     bool matches(const AVChannelLayout& layout, int rate, int format) const {
-        return swr && rate == inRate && format == inFormat && av_channel_layout_compare(&layout, &inLayout) == 0;
+        return swr && rate == inRate && format == inFormat &&
+               ffmpeg().av_channel_layout_compare(&layout, &inLayout) == 0;
     }
     bool setup(const AVChannelLayout& layoutIn, int rate, int format, int outRate, std::string* error) {
-        swr_free(&swr);
-        av_channel_layout_uninit(&inLayout);
+        ffmpeg().swr_free(&swr);
+        ffmpeg().av_channel_layout_uninit(&inLayout);
         AVChannelLayout layout{};
         if (layoutIn.order == AV_CHANNEL_ORDER_UNSPEC || layoutIn.nb_channels <= 0)
-            av_channel_layout_default(&layout, std::max(1, layoutIn.nb_channels));
+            ffmpeg().av_channel_layout_default(&layout, std::max(1, layoutIn.nb_channels));
         else
-            av_channel_layout_copy(&layout, &layoutIn);
+            ffmpeg().av_channel_layout_copy(&layout, &layoutIn);
         AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
-        int rc = swr_alloc_set_opts2(&swr, &stereo, AV_SAMPLE_FMT_FLT, outRate, &layout,
-                                     static_cast<AVSampleFormat>(format), rate, 0, nullptr);
+        int rc = ffmpeg().swr_alloc_set_opts2(&swr, &stereo, AV_SAMPLE_FMT_FLT, outRate, &layout,
+                                              static_cast<AVSampleFormat>(format), rate, 0, nullptr);
         if (rc >= 0 && layout.nb_channels == 1) {
             // A mono effect plays at full level on both sides rather than
             // the -3 dB of a centre channel.
             const double matrix[2] = {1.0, 1.0};
-            rc = swr_set_matrix(swr, matrix, 1);
+            rc = ffmpeg().swr_set_matrix(swr, matrix, 1);
         }
-        if (rc >= 0) rc = swr_init(swr);
+        if (rc >= 0) rc = ffmpeg().swr_init(swr);
         if (rc < 0) {
             if (error) *error = "cannot convert the sound (" + ffmpegError(rc) + ")";
-            av_channel_layout_uninit(&layout);
-            swr_free(&swr);
+            ffmpeg().av_channel_layout_uninit(&layout);
+            ffmpeg().swr_free(&swr);
             return false;
         }
         inLayout = layout;
@@ -94,13 +90,13 @@ Decoder::Decoder(EncodedBytes bytes, int outRate)
       outRate_(outRate),
       resampler_(std::make_unique<Resampler>()),
       leadBudget_(static_cast<size_t>(kMaxTrimSeconds * outRate)) {
-    frame_ = av_frame_alloc();
-    packet_ = av_packet_alloc();
+    frame_ = ffmpeg().av_frame_alloc();
+    packet_ = ffmpeg().av_packet_alloc();
 }
 
 Decoder::~Decoder() {
-    av_frame_free(&frame_);
-    av_packet_free(&packet_);
+    ffmpeg().av_frame_free(&frame_);
+    ffmpeg().av_packet_free(&packet_);
 }
 
 std::unique_ptr<Decoder> Decoder::open(EncodedBytes bytes, int outRate, std::string* error) {
@@ -148,12 +144,12 @@ bool Decoder::convert(const AVFrame* frame) {
     if (!resampler_->matches(frame->ch_layout, frame->sample_rate, frame->format) &&
         !resampler_->setup(frame->ch_layout, frame->sample_rate, frame->format, outRate_, &error_))
         return false;
-    int cap = swr_get_out_samples(resampler_->swr, frame->nb_samples);
+    int cap = ffmpeg().swr_get_out_samples(resampler_->swr, frame->nb_samples);
     if (cap <= 0) return true;
     pending_.resize(static_cast<size_t>(cap) * 2);
     auto* dst = reinterpret_cast<uint8_t*>(pending_.data());
-    int got =
-        swr_convert(resampler_->swr, &dst, cap, const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
+    int got = ffmpeg().swr_convert(resampler_->swr, &dst, cap, const_cast<const uint8_t**>(frame->extended_data),
+                                   frame->nb_samples);
     if (got < 0) {
         error_ = "cannot convert the sound (" + ffmpegError(got) + ")";
         return false;
@@ -166,10 +162,10 @@ void Decoder::flushResampler() {
     pending_.clear();
     pendingPos_ = 0;
     if (!resampler_->swr) return;
-    int cap = static_cast<int>(swr_get_delay(resampler_->swr, outRate_)) + 64;
+    int cap = static_cast<int>(ffmpeg().swr_get_delay(resampler_->swr, outRate_)) + 64;
     pending_.resize(static_cast<size_t>(cap) * 2);
     auto* dst = reinterpret_cast<uint8_t*>(pending_.data());
-    int got = swr_convert(resampler_->swr, &dst, cap, nullptr, 0);
+    int got = ffmpeg().swr_convert(resampler_->swr, &dst, cap, nullptr, 0);
     pending_.resize(static_cast<size_t>(std::max(got, 0)) * 2);
 }
 
@@ -216,10 +212,10 @@ bool Decoder::produce() {
     pending_.clear();
     pendingPos_ = 0;
     while (!finished_ && input_) {
-        int rc = avcodec_receive_frame(input_->codec, frame_);
+        int rc = ffmpeg().avcodec_receive_frame(input_->codec, frame_);
         if (rc == 0) {
             bool ok = convert(frame_);
-            av_frame_unref(frame_);
+            ffmpeg().av_frame_unref(frame_);
             if (!ok) break;
             errorsInRow_ = 0;
             framesThisPass_ += pending_.size() / 2;
@@ -229,21 +225,21 @@ bool Decoder::produce() {
             continue;
         }
         if (rc == AVERROR(EAGAIN)) {
-            rc = av_read_frame(input_->format, packet_);
+            rc = ffmpeg().av_read_frame(input_->format, packet_);
             if (rc < 0) {
                 // End of the data (or unreadable rest): drain the decoder.
-                avcodec_send_packet(input_->codec, nullptr);
+                ffmpeg().avcodec_send_packet(input_->codec, nullptr);
                 input_->draining = true;
                 continue;
             }
             if (packet_->stream_index == input_->stream) {
-                rc = avcodec_send_packet(input_->codec, packet_);
+                rc = ffmpeg().avcodec_send_packet(input_->codec, packet_);
                 if (rc < 0 && rc != AVERROR(EAGAIN)) {
                     ++brokenPackets_;
                     if (++errorsInRow_ > kMaxErrorsInRow) error_ = "too many broken packets (" + ffmpegError(rc) + ")";
                 }
             }
-            av_packet_unref(packet_);
+            ffmpeg().av_packet_unref(packet_);
             if (!error_.empty()) break;
             continue;
         }

@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <mutex>
 
-extern "C" {
-#include <libavutil/log.h>
-}
+#include "engine/audio/FfmpegLibrary.h"
 
 namespace engine {
 
@@ -14,18 +11,11 @@ namespace {
 // Audio containers only: no playlists, no concatenation, no images.
 constexpr const char* kAllowedFormats = "ogg,mp3,mov,aac,wav,flac";
 constexpr int kIoBufferSize = 16 * 1024;
-
-void quietFfmpeg() {
-    // Broken assets get one line in our own log; FFmpeg's chatter about
-    // each bad packet would only bury it.
-    static std::once_flag once;
-    std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
-}
 }  // namespace
 
 std::string ffmpegError(int code) {
     char buf[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, buf, sizeof buf);
+    ffmpeg().av_strerror(code, buf, sizeof buf);
     return buf;
 }
 
@@ -64,57 +54,58 @@ int64_t FfmpegInput::seek(void* opaque, int64_t offset, int whence) {
 }
 
 std::unique_ptr<FfmpegInput> FfmpegInput::open(std::shared_ptr<const std::vector<uint8_t>> bytes, std::string* error) {
-    quietFfmpeg();
     auto fail = [&](std::string why) {
         if (error) *error = std::move(why);
         return nullptr;
     };
+    std::string why;
+    if (!FfmpegLibrary::load(&why)) return fail("no decoder (" + why + ")");
     if (!bytes || bytes->empty()) return fail("empty file");
 
     std::unique_ptr<FfmpegInput> in(new FfmpegInput);
     in->bytes_ = std::move(bytes);
-    auto* ioBuf = static_cast<unsigned char*>(av_malloc(kIoBufferSize));
+    auto* ioBuf = static_cast<unsigned char*>(ffmpeg().av_malloc(kIoBufferSize));
     if (!ioBuf) return fail("out of memory");
-    in->io_ =
-        avio_alloc_context(ioBuf, kIoBufferSize, 0, in.get(), &FfmpegInput::readPacket, nullptr, &FfmpegInput::seek);
+    in->io_ = ffmpeg().avio_alloc_context(ioBuf, kIoBufferSize, 0, in.get(), &FfmpegInput::readPacket, nullptr,
+                                          &FfmpegInput::seek);
     if (!in->io_) {
-        av_free(ioBuf);
+        ffmpeg().av_free(ioBuf);
         return fail("out of memory");
     }
-    in->format = avformat_alloc_context();
+    in->format = ffmpeg().avformat_alloc_context();
     if (!in->format) return fail("out of memory");
     in->format->pb = in->io_;
     in->format->flags |= AVFMT_FLAG_CUSTOM_IO;
 
     AVDictionary* opts = nullptr;
-    av_dict_set(&opts, "format_whitelist", kAllowedFormats, 0);
+    ffmpeg().av_dict_set(&opts, "format_whitelist", kAllowedFormats, 0);
     // No file name: the content alone decides the format.
-    int rc = avformat_open_input(&in->format, "", nullptr, &opts);
-    av_dict_free(&opts);
+    int rc = ffmpeg().avformat_open_input(&in->format, "", nullptr, &opts);
+    ffmpeg().av_dict_free(&opts);
     if (rc < 0) return fail("not a sound file (" + ffmpegError(rc) + ")");
-    rc = avformat_find_stream_info(in->format, nullptr);
+    rc = ffmpeg().avformat_find_stream_info(in->format, nullptr);
     if (rc < 0) return fail("unreadable stream (" + ffmpegError(rc) + ")");
 
     const AVCodec* codec = nullptr;
-    in->stream = av_find_best_stream(in->format, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
+    in->stream = ffmpeg().av_find_best_stream(in->format, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
     if (in->stream < 0 || !codec) return fail("no audio stream");
-    in->codec = avcodec_alloc_context3(codec);
+    in->codec = ffmpeg().avcodec_alloc_context3(codec);
     if (!in->codec) return fail("out of memory");
-    rc = avcodec_parameters_to_context(in->codec, in->format->streams[in->stream]->codecpar);
+    rc = ffmpeg().avcodec_parameters_to_context(in->codec, in->format->streams[in->stream]->codecpar);
     if (rc < 0) return fail("bad codec parameters (" + ffmpegError(rc) + ")");
     in->codec->thread_count = 1;  // effects are short; no thread per sound
-    rc = avcodec_open2(in->codec, codec, nullptr);
+    rc = ffmpeg().avcodec_open2(in->codec, codec, nullptr);
     if (rc < 0) return fail(std::string("cannot open the ") + codec->name + " decoder (" + ffmpegError(rc) + ")");
     return in;
 }
 
 FfmpegInput::~FfmpegInput() {
-    avcodec_free_context(&codec);
+    ffmpeg().avcodec_free_context(&codec);
     // With custom I/O the context does not own the I/O object.
-    avformat_close_input(&format);
+    ffmpeg().avformat_close_input(&format);
     if (io_) {
-        av_freep(&io_->buffer);
-        avio_context_free(&io_);
+        ffmpeg().av_freep(&io_->buffer);
+        ffmpeg().avio_context_free(&io_);
     }
 }
 

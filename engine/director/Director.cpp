@@ -1,6 +1,7 @@
 #include "engine/director/Director.h"
 
 #include "engine/base/Ref.h"
+#include "engine/director/NotificationCenter.h"
 #include "engine/director/TransitionScene.h"
 #include "engine/platform/MemoryPolicy.h"
 #include "engine/render/NullRenderer.h"
@@ -151,6 +152,7 @@ void Director::setNextScene() {
         running_->release();
     }
     running_ = next;  // takes over next_'s reference
+    settled_ = nextTransition == nullptr;
     if (!afterTransition) {
         running_->onEnter();
         if (!nextTransition) running_->onEnterTransitionDidFinish();
@@ -170,6 +172,10 @@ void Director::mainLoop(double dt) {
     if (next_) setNextScene();
     if (renderer_->wantsFrames()) drawScene();
     AutoreleasePool::instance().drain();
+    if (settled_) {
+        settled_ = false;
+        NotificationCenter::instance().post(kEventSceneSettled);
+    }
     ++frames_;
 }
 
@@ -201,6 +207,7 @@ void Director::reset() {
     paused_ = false;
     animating_ = true;
     ended_ = false;
+    settled_ = false;
     AutoreleasePool::instance().drain();
 }
 

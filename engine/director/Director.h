@@ -5,7 +5,8 @@
 // (unless paused), a scene change requested during the frame takes effect,
 // the running scene is drawn when the renderer wants frames, and the
 // autorelease pool is drained. A scene change requested twice in one frame
-// keeps only the second.
+// keeps only the second. When a scene (not a transition) took over during
+// the frame, kEventSceneSettled is posted after the drain.
 //
 // The design area is 768 x 1024 points stretched over the whole frame
 // (exact fit): every scene sees a window of the design size.
@@ -118,6 +119,7 @@ private:
     bool nextIsPush_ = false;
     bool nextAfterTransition_ = false;
     bool cleanupRunning_ = true;
+    bool settled_ = false;  // a scene took over this frame
     Size frameSize_{768, 1024};
     Size designSize_{768, 1024};
     int projection_ = 0;

@@ -8,6 +8,9 @@ namespace engine {
 
 inline constexpr const char* kEventComeToForeground = "event_come_to_foreground";
 inline constexpr const char* kEventComeToBackground = "event_come_to_background";
+// Posted by the director at the end of a frame in which a scene (not a
+// transition) took over the stage; the scene it replaced is gone by then.
+inline constexpr const char* kEventSceneSettled = "event_scene_settled";
 
 class NotificationCenter {
 public:

@@ -15,4 +15,10 @@ void applyMemoryPolicy() {
 #endif
 }
 
+void returnFreeMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace engine

@@ -12,4 +12,10 @@ namespace engine {
 // again.
 void applyMemoryPolicy();
 
+// Hands the free pages inside the C library's heap back to the system (a
+// scene's worth of freed nodes, actions and decoder state leaves holes that
+// stay resident otherwise). Takes about a millisecond; for scene changes,
+// not for every frame.
+void returnFreeMemory();
+
 }  // namespace engine

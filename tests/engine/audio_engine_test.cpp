@@ -311,6 +311,21 @@ TEST_F(AudioEngineTest, MusicStartedWhileTheMixerStandsStillIsNotKept) {
     EXPECT_EQ(audio->musicStreamsHeld(), 0u);
 }
 
+// Unloading what is unused keeps an effect that is playing and drops the
+// ones that ended; a dropped one plays again from a fresh decode.
+TEST_F(AudioEngineTest, UnusedEffectsAreUnloadedPlayingOnesKept) {
+    audio->playEffect("short.wav");
+    const unsigned playing = audio->playEffect("long.wav", true);
+    pump(0.5);  // "short.wav" (0.25 s) has ended
+    audio->unloadUnusedEffects();
+    EXPECT_FALSE(audio->isEffectLoaded("short.wav"));
+    EXPECT_TRUE(audio->isEffectLoaded("long.wav"));
+    EXPECT_EQ(audio->effectState(playing), SoundState::Playing);
+    const unsigned again = audio->playEffect("short.wav");
+    EXPECT_EQ(audio->effectState(again), SoundState::Playing);
+    EXPECT_TRUE(audio->isEffectLoaded("short.wav"));
+}
+
 // Going to the background silences both volumes while the music goes on;
 // coming back with sound on restores music 0.5 and effects 1.0.
 TEST_F(AudioEngineTest, BackgroundAndForegroundVolumes) {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "engine/director/NotificationCenter.h"
 #include "engine/director/Transitions.h"
 #include "engine/scene/Layer.h"
 
@@ -65,6 +66,27 @@ TEST_F(DirectorTest, TransitionEntersTheNewSceneAtOnceAndReleasesTheOldAtTheEnd)
     EXPECT_EQ(g_events, (std::vector<std::string>{"a:enter", "b:enter", "a:exit", "a:dead"}));
     EXPECT_TRUE(director().touchDispatcher().isDispatchEvents());
     EXPECT_EQ(b->getPosition(), (Vec2{0, 0}));
+}
+
+// The settle notice comes once a scene has the stage to itself, after the
+// scene it replaced is gone: not when a transition starts, but at its end.
+TEST_F(DirectorTest, SceneSettledIsPostedWhenTheOldSceneIsGone) {
+    const char owner = 0;
+    NotificationCenter::instance().addObserver(kEventSceneSettled, &owner, [] { g_events.push_back("settled"); });
+    runScene(TracingScene::create("a"));
+    director().replaceScene(TracingScene::create("b"));
+    step();
+    auto* c = TracingScene::create("c");
+    director().replaceScene(makeTransition(TransitionKind::Fade, 0.5f, c));
+    step();
+    const std::vector<std::string> beforeEnd = g_events;
+    while (director().getRunningScene() != c && g_events.size() < 20) step();
+    step();
+    NotificationCenter::instance().removeObserver(&owner);
+    EXPECT_EQ(beforeEnd,
+              (std::vector<std::string>{"a:enter", "settled", "a:exit", "a:dead", "b:enter", "settled", "c:enter"}));
+    EXPECT_EQ(g_events, (std::vector<std::string>{"a:enter", "settled", "a:exit", "a:dead", "b:enter", "settled",
+                                                  "c:enter", "b:exit", "b:dead", "settled"}));
 }
 
 // Both scenes' layers are registered for the back key during a transition;

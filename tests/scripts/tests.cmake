@@ -3,11 +3,13 @@ set(AD_SCRIPT_DIR ${CMAKE_SOURCE_DIR}/tests/scripts)
 set(AD_BIN $<TARGET_FILE:animal-dentist>)
 set(AD_RES ${CMAKE_BINARY_DIR}/Resources)
 
+# WRAP: an optional command put in front of the binary's.
 function(ad_script_test name script)
+  cmake_parse_arguments(T "" "" "WRAP" ${ARGN})
   add_test(NAME script_${name}
-    COMMAND ${AD_BIN} --headless --strict --seed 1 --resources ${AD_RES}
+    COMMAND ${T_WRAP} ${AD_BIN} --headless --strict --seed 1 --resources ${AD_RES}
             --data ${CMAKE_BINARY_DIR}/script-data/${name} --shots ${CMAKE_BINARY_DIR}/shots/${name}
-            --script ${AD_SCRIPT_DIR}/${script} ${ARGN})
+            --script ${AD_SCRIPT_DIR}/${script} ${T_UNPARSED_ARGUMENTS})
   set_tests_properties(script_${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
                        TIMEOUT 600)
 endfunction()
@@ -25,7 +27,14 @@ file(GLOB AD_GAME_SCRIPTS CONFIGURE_DEPENDS ${AD_SCRIPT_DIR}/game-*.script)
 foreach(s ${AD_GAME_SCRIPTS})
   get_filename_component(n ${s} NAME_WE)
   get_filename_component(f ${s} NAME)
-  ad_script_test(${n} ${f})
+  if(n MATCHES "^game-whole-" AND NOT AD_SANITIZE)
+    # After the whole game only the last scene's pictures and sounds stay;
+    # measured with llvmpipe on four threads, whatever the machine's cores.
+    ad_script_test(${n} ${f} WRAP ${AD_SCRIPT_DIR}/resident-under.sh 150)
+    set_property(TEST script_${n} APPEND PROPERTY ENVIRONMENT "LP_NUM_THREADS=4")
+  else()
+    ad_script_test(${n} ${f})
+  endif()
 endforeach()
 
 add_test(NAME binary_check_assets_reports_broken COMMAND ${AD_SCRIPT_DIR}/check-assets-broken.sh ${AD_BIN})

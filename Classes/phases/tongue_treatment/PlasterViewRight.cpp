@@ -15,6 +15,7 @@
 #include "toolkit/QorButton.h"
 #include "toolkit/QorButtonImage.h"
 #include "toolkit/QorImage.h"
+#include "toolkit/QorMemoryManagement.h"
 #include "toolkit/QorSound.h"
 
 using namespace ScreenFitting;
@@ -92,7 +93,7 @@ void Toungue_Treatment::giveDesignToPlaster() {
     shape->removeFromParent();
     design->removeFromParent();
     // The tongue plaster holds its own copy now: the big picture can go.
-    engine::TextureCache::instance().removeTextureForKey(kImageKey);
+    QorMemoryManagement::releaseImageCatchForName(kImageKey);
 }
 
 void Toungue_Treatment::maskedSpriteWithSprite(QorImage* image, QorImage* shape, float dx, float dy) {

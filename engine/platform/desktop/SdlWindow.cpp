@@ -75,6 +75,9 @@ bool SdlWindow::open(int width, int height, bool headless, std::string* error) {
     // No alpha in the window itself: erasing blends (the mask brush) must not
     // make a composited window see-through. Render textures keep alpha.
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
+    // Nothing is depth tested or stencilled: no such buffers behind the window.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (headless) flags |= SDL_WINDOW_HIDDEN;
     window_ = SDL_CreateWindow("Animal Dentist", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
