@@ -1,18 +1,42 @@
 #include "engine/render/Texture2D.h"
 
+#include <algorithm>
+
 #include "engine/director/Director.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
-namespace {
 
-bool everyPixelOpaque(const Image& image) {
-    for (size_t i = 3; i < image.rgba.size(); i += 4)
-        if (image.rgba[i] != 255) return false;
-    return !image.rgba.empty();
+// One pass over the alpha: whether every pixel is opaque, and the box of
+// the pixels that show.
+void Texture2D::scanAlpha(const Image& image) {
+    const int w = image.width, h = image.height;
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    bool opaque = !image.rgba.empty();
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* row = &image.rgba[static_cast<size_t>(y) * static_cast<size_t>(w) * 4];
+        int first = -1, last = -1;
+        for (int x = 0; x < w; ++x) {
+            const uint8_t a = row[static_cast<size_t>(x) * 4 + 3];
+            opaque = opaque && a == 255;
+            if (a) {
+                if (first < 0) first = x;
+                last = x;
+            }
+        }
+        if (first < 0) continue;
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last);
+        y0 = std::min(y0, y);
+        y1 = y;
+    }
+    opaque_ = opaque;
+    if (x1 < 0) {
+        visible_ = {};
+        return;
+    }
+    visible_ = {std::max(0, x0 - 1), std::max(0, y0 - 1), std::min(w, x1 + 2), std::min(h, y1 + 2)};
 }
-
-}  // namespace
 
 Texture2D::~Texture2D() {
     if (handle_ && Director::exists()) Director::instance().renderer().deleteTexture(handle_);
@@ -22,7 +46,7 @@ bool Texture2D::initWithImage(const Image& image, bool keepImage) {
     if (image.empty()) return false;
     width_ = image.width;
     height_ = image.height;
-    opaque_ = everyPixelOpaque(image);
+    scanAlpha(image);
     handle_ = Director::instance().renderer().createTexture(width_, height_, image.rgba.data());
     generation_ = Director::instance().renderer().contextGeneration();
     if (keepImage) kept_ = std::make_unique<Image>(image);
@@ -33,6 +57,7 @@ bool Texture2D::initEmpty(int width, int height) {
     width_ = width;
     height_ = height;
     opaque_ = false;
+    visible_ = {0, 0, width, height};
     handle_ = Director::instance().renderer().createTexture(width, height, nullptr);
     generation_ = Director::instance().renderer().contextGeneration();
     return handle_ != 0;
@@ -40,7 +65,7 @@ bool Texture2D::initEmpty(int width, int height) {
 
 void Texture2D::replacePixels(const Image& image) {
     if (image.width != width_ || image.height != height_) return;
-    opaque_ = everyPixelOpaque(image);
+    scanAlpha(image);
     Director::instance().renderer().updateTexture(handle_, width_, height_, image.rgba.data());
     if (kept_) *kept_ = image;
 }

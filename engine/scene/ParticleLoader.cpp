@@ -1,5 +1,6 @@
 // Reading Particle Designer property lists into a particle configuration.
 #include <cmath>
+#include <unordered_set>
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -144,10 +145,19 @@ Texture2D* ParticleSystem::textureFromDictionary(const PlistDict& d, const std::
     return t;
 }
 
+namespace {
+// One line per broken file (and reason) in a run: a burst made at every tap
+// would otherwise repeat it dozens of times.
+bool firstReport(const std::string& file, const std::string& why) {
+    static std::unordered_set<std::string> reported;
+    return reported.insert(file + '\n' + why).second;
+}
+}  // namespace
+
 bool ParticleSystem::initWithFile(const std::string& file) {
     file_ = file;
     auto fail = [&](const std::string& why) {
-        logError("ParticleSystem: cannot use \"%s\": %s", file, why);
+        if (firstReport(file, why)) logError("ParticleSystem: cannot use \"%s\": %s", file, why);
         initWithConfig(ParticleConfig{}, nullptr);
         return false;
     };

@@ -176,6 +176,20 @@ TEST_F(ParticleNullTest, ABadFileGivesAnEmptySystemAndOneLogLine) {
     }
 }
 
+TEST_F(ParticleNullTest, ABrokenFileIsReportedOnceHoweverOftenItIsUsed) {
+    std::string bad = files.write("thrice.plist", "this is not xml <<<");
+    LogCapture logs;
+    for (const std::string& path : {bad, bad, bad, std::string("/nonexistent/dir/thrice-missing.plist"),
+                                    std::string("/nonexistent/dir/thrice-missing.plist")}) {
+        ParticleSystem* ps = ParticleSystem::create(path);
+        ASSERT_NE(ps, nullptr);
+        EXPECT_FALSE(ps->isLoaded());
+    }
+    EXPECT_EQ(logs.count("ParticleSystem: cannot use"), 2);
+    EXPECT_EQ(logs.count("thrice.plist\": not a property list"), 1);
+    EXPECT_EQ(logs.count("thrice-missing.plist\": file not found"), 1);
+}
+
 TEST_F(ParticleNullTest, AFinishedSystemRemovesItselfWhenTheFileSaysSo) {
     std::string body = burst("<key>textureImageData</key><string>" + embeddedWhite() + "</string>");
     auto replace = [](std::string s, const std::string& from, const std::string& to) {

@@ -190,6 +190,16 @@ def resident_kb(pid):
     return None
 
 
+def cpu_seconds(pid):
+    """User and system time of the process and all its threads."""
+    try:
+        with open("/proc/%d/stat" % pid) as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+    except (OSError, IndexError, ValueError):
+        return None
+
+
 def play(args, seed, places_of):
     render = args.render_every > 0 and seed % args.render_every == 0
     scene, text, frames, events = make_script(seed, args.events, places_of, render)
@@ -200,8 +210,14 @@ def play(args, seed, places_of):
     cmd = [args.bin, "--headless", "--strict", "--seed", str(seed), "--resources", args.res,
            "--data", os.path.join(work, "data"), "--shots", work, "--log", os.path.join(work, "log"),
            "--script", script] + (["--render-every-frame"] if render else [])
+    # A hang is judged by the time the game itself ran, not by the clock: on
+    # a loaded machine a run waits for a core far longer than it runs
+    # (seed 1825, drawn, took 34 s alone on one core and 207 s sharing it
+    # with five others). A run that gets no time at all for a minute while
+    # not finished is stuck.
     timeout = (60 + frames * (0.2 if render else 0.02)) * args.slow
     started = time.monotonic()
+    cpu_seen, cpu_moved_at = 0.0, 0.0
     proc = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     err_chunks = []
     reader = threading.Thread(target=lambda: err_chunks.append(proc.stderr.read()))
@@ -213,7 +229,10 @@ def play(args, seed, places_of):
         kb = resident_kb(proc.pid)
         if kb is not None:
             samples.append((now, kb))
-        if now > timeout:
+        cpu = cpu_seconds(proc.pid)
+        if cpu is not None and cpu > cpu_seen + 0.05:
+            cpu_seen, cpu_moved_at = cpu, now
+        if cpu_seen > timeout or now - cpu_moved_at > 60 or now > timeout * 20:
             hung = True
             proc.kill()
             break
@@ -235,7 +254,8 @@ def play(args, seed, places_of):
               "rss_end_kb": rss_end, "render": render}
     problem = None
     if hung:
-        problem = "hang (over %d s)" % timeout
+        problem = "hang (%.0f s of its own time, %.0f s in all; over %d s)" % (cpu_seen, time.monotonic() - started,
+                                                                           timeout)
     elif any(m in stderr for m in SANITIZER_MARKS):
         problem = "sanitizer report"
     elif LSAN_TRACER_CRASH in stderr:
@@ -272,7 +292,7 @@ def main(argv):
     p.add_argument("--events", type=int, default=600, help="random events per run")
     p.add_argument("--jobs", type=int, default=2)
     p.add_argument("--render-every", type=int, default=6, help="every Nth seed draws each frame (0: none)")
-    p.add_argument("--slow", type=float, default=1.0, help="factor on the hang timeout")
+    p.add_argument("--slow", type=float, default=1.0, help="factor on the hang timeout (seconds the game runs)")
     p.add_argument("--replay", type=int, help="play this one seed and keep its script")
     args = p.parse_args(argv)
     os.makedirs(args.out, exist_ok=True)

@@ -14,11 +14,13 @@ four patients, instead of the per-phase scripts, with one screenshot in
 sixteen: the full sweep of every asset in a time one can wait for.
 """
 import argparse
+import collections
 import concurrent.futures
 import glob
 import json
 import os
 import random
+import re
 import shutil
 import subprocess
 import sys
@@ -129,6 +131,26 @@ def sweep_one(args, name, mode, patient):
         shutil.rmtree(work, ignore_errors=True)
 
 
+def print_reasons(results):
+    """Per kind of asset and fault: the log lines that named it, in general
+    form, and the assets no line named (not used by the scripts played)."""
+    groups = {}
+    for r in results:
+        groups.setdefault("%s %s" % (r["kind"], r["mode"]), []).append(r)
+    for key in sorted(groups):
+        reasons = collections.Counter()
+        for r in groups[key]:
+            for line in r["lines"]:
+                line = re.sub(r"\(/[^)]*\)", "(path)", line.replace(r["asset"], "NAME"))
+                reasons[re.sub(r"[0-9]+(\.[0-9]+)?", "N", line)] += 1
+        unnamed = [r["asset"] for r in groups[key] if not r["named"]]
+        print("  %s: %d cases" % (key, len(groups[key])))
+        for line, n in reasons.most_common(6):
+            print("    %4d  %s" % (n, line))
+        if unnamed:
+            print("    not named (%d): %s" % (len(unnamed), ", ".join(unnamed)))
+
+
 def main(argv):
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("--bin", required=True)
@@ -169,6 +191,7 @@ def main(argv):
         k["ok"] += r["ok"]
         k["named"] += r["named"]
     print("asset sweep: seed %d: %d cases, %d failed; %s" % (seed, len(results), len(failed), json.dumps(by_kind)))
+    print_reasons(results)
     if args.report:
         with open(args.report, "w") as f:
             json.dump({"seed": seed, "by_kind": by_kind, "results": results}, f, indent=1)
