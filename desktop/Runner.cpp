@@ -102,7 +102,8 @@ bool firstFrameExitWanted() {
 int showFirstFrameAndExit(engine::SdlWindow& window) {
     auto& director = engine::Director::instance();
     director.mainLoop(1.0 / 60.0);
-    director.drawScene();
+    // A window's renderer wants every frame: the loop has drawn it already.
+    if (!director.renderer().wantsFrames()) director.drawScene();
     if (window.isOpen()) window.swap();
     uint8_t pixel[4];
     director.renderer().readPixels(0, 0, 1, 1, pixel);  // waits until the frame is drawn
