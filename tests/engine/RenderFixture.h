@@ -7,12 +7,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/director/Director.h"
 #include "engine/platform/Image.h"
 #include "engine/platform/desktop/SdlWindow.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/gles2/GLES2Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
@@ -66,6 +68,18 @@ protected:
         uint8_t p[4] = {};
         renderer().readPixels(gx, gy, 1, 1, p);
         return {p[0], p[1], p[2], p[3]};
+    }
+
+    GLES2Renderer& gles2() { return dynamic_cast<GLES2Renderer&>(renderer()); }
+
+    // The whole window after drawing one frame (stats counted afresh).
+    std::vector<uint8_t> drawnWindow() {
+        renderer().resetStats();
+        Director::instance().drawScene();
+        Size px = Director::instance().getFrameSize();
+        std::vector<uint8_t> out(static_cast<size_t>(px.width * px.height * 4));
+        renderer().readPixels(0, 0, static_cast<int>(px.width), static_cast<int>(px.height), out.data());
+        return out;
     }
 
     // A texture of one colour, w x h pixels, kept in the cache under `key`.

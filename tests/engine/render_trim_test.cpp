@@ -3,7 +3,6 @@
 // nothing at all.
 #include <vector>
 
-#include "engine/render/gles2/GLES2Renderer.h"
 #include "engine/scene/Layer.h"
 #include "tests/engine/RenderFixture.h"
 
@@ -34,18 +33,7 @@ Texture2D* clearTexture() {
     return TextureCache::instance().addImage(img, "clear");
 }
 
-class TrimTest : public RenderTest {
-protected:
-    GLES2Renderer& gl() { return dynamic_cast<GLES2Renderer&>(renderer()); }
-    std::vector<uint8_t> frame() {
-        renderer().resetStats();
-        Director::instance().drawScene();
-        Size px = Director::instance().getFrameSize();
-        std::vector<uint8_t> out(static_cast<size_t>(px.width * px.height * 4));
-        renderer().readPixels(0, 0, static_cast<int>(px.width), static_cast<int>(px.height), out.data());
-        return out;
-    }
-};
+using TrimTest = RenderTest;
 
 TEST_F(TrimTest, CutQuadsDrawTheSamePixels) {
     Texture2D* tex = borderedTexture();
@@ -76,13 +64,13 @@ TEST_F(TrimTest, CutQuadsDrawTheSamePixels) {
     }
     show(scene);
 
-    gl().setTrimTransparent(true);
-    std::vector<uint8_t> trimmed = frame();
+    gles2().setTrimTransparent(true);
+    std::vector<uint8_t> trimmed = drawnWindow();
     EXPECT_EQ(renderer().stats().trimmedQuads, 6);
-    gl().setTrimTransparent(false);
-    std::vector<uint8_t> whole = frame();
+    gles2().setTrimTransparent(false);
+    std::vector<uint8_t> whole = drawnWindow();
     EXPECT_EQ(renderer().stats().trimmedQuads, 0);
-    gl().setTrimTransparent(true);
+    gles2().setTrimTransparent(true);
     ASSERT_EQ(trimmed.size(), whole.size());
     size_t differing = 0;
     int largest = 0;
