@@ -100,6 +100,20 @@ protected:
     std::unique_ptr<SdlWindow> window_;
 };
 
+// w x h pixels of pseudo-random colours and alphas from `seed`: neighbours
+// differ, so any mixing of two of them shows.
+inline Image noiseImage(int w, int h, uint32_t seed) {
+    Image img;
+    img.width = w;
+    img.height = h;
+    img.rgba.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    for (auto& b : img.rgba) {
+        seed = seed * 1664525u + 1013904223u;
+        b = static_cast<uint8_t>(seed >> 24);
+    }
+    return img;
+}
+
 inline ::testing::AssertionResult near(Color4B got, Color4B want, int tolerance) {
     auto d = [](uint8_t a, uint8_t b) { return std::abs(int(a) - int(b)); };
     if (d(got.r, want.r) <= tolerance && d(got.g, want.g) <= tolerance && d(got.b, want.b) <= tolerance &&

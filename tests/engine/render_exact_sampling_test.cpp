@@ -13,16 +13,7 @@ namespace {
 // A 37 x 23 texture of pseudo-random colours and alphas: neighbouring
 // texels differ, so any blend of two of them shows.
 Texture2D* noiseTexture() {
-    Image img;
-    img.width = 37;
-    img.height = 23;
-    img.rgba.resize(37 * 23 * 4);
-    uint32_t s = 2024;
-    for (auto& b : img.rgba) {
-        s = s * 1664525u + 1013904223u;
-        b = static_cast<uint8_t>(s >> 24);
-    }
-    return TextureCache::instance().addImage(img, "noise");
+    return TextureCache::instance().addImage(noiseImage(37, 23, 2024), "noise");
 }
 
 struct Placement {

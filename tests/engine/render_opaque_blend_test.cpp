@@ -14,15 +14,8 @@ namespace {
 // 29 x 31 pseudo-random colours; alpha 255 everywhere unless `holeAlpha`
 // is below it, which one texel in the middle then gets.
 Texture2D* noiseTexture(const std::string& key, int holeAlpha = 255) {
-    Image img;
-    img.width = 29;
-    img.height = 31;
-    img.rgba.resize(29 * 31 * 4);
-    uint32_t s = 77;
-    for (size_t i = 0; i < img.rgba.size(); ++i) {
-        s = s * 1664525u + 1013904223u;
-        img.rgba[i] = i % 4 == 3 ? 255 : static_cast<uint8_t>(s >> 24);
-    }
+    Image img = noiseImage(29, 31, 77);
+    for (size_t i = 3; i < img.rgba.size(); i += 4) img.rgba[i] = 255;
     img.rgba[(15 * 29 + 14) * 4 + 3] = static_cast<uint8_t>(holeAlpha);
     return TextureCache::instance().addImage(img, key);
 }
