@@ -7,30 +7,32 @@
 
 namespace engine {
 
-// One pass over the alpha: whether every pixel is opaque, and the box of
-// the pixels that show.
+// Whether every pixel is opaque (stops at the first that is not), and the
+// box of the pixels that show, found from the ends of each row inwards: a
+// picture costs what its transparent part costs, not a pass over it all.
 void Texture2D::scanAlpha(const Image& image) {
     const int w = image.width, h = image.height;
+    const uint8_t* alpha = image.rgba.data() + 3;
+    const size_t pixels = static_cast<size_t>(w) * static_cast<size_t>(h);
+    opaque_ = pixels > 0;
+    for (size_t i = 0; i < pixels && opaque_; ++i) opaque_ = alpha[i * 4] == 255;
+    if (opaque_) {
+        visible_ = {0, 0, w, h};
+        return;
+    }
     int x0 = w, y0 = h, x1 = -1, y1 = -1;
-    bool opaque = !image.rgba.empty();
     for (int y = 0; y < h; ++y) {
-        const uint8_t* row = &image.rgba[static_cast<size_t>(y) * static_cast<size_t>(w) * 4];
-        int first = -1, last = -1;
-        for (int x = 0; x < w; ++x) {
-            const uint8_t a = row[static_cast<size_t>(x) * 4 + 3];
-            opaque = opaque && a == 255;
-            if (a) {
-                if (first < 0) first = x;
-                last = x;
-            }
-        }
-        if (first < 0) continue;
+        const uint8_t* row = alpha + static_cast<size_t>(y) * static_cast<size_t>(w) * 4;
+        int first = 0;
+        while (first < w && row[static_cast<size_t>(first) * 4] == 0) ++first;
+        if (first == w) continue;
+        int last = w - 1;
+        while (row[static_cast<size_t>(last) * 4] == 0) --last;
         x0 = std::min(x0, first);
         x1 = std::max(x1, last);
         y0 = std::min(y0, y);
         y1 = y;
     }
-    opaque_ = opaque;
     if (x1 < 0) {
         visible_ = {};
         return;

@@ -1,9 +1,9 @@
 // Quads cut to the visible part of their texture draw the window as the
 // whole quads do (up to rounding); a picture with nothing visible draws
 // nothing at all.
+#include <algorithm>
 #include <vector>
 
-#include "engine/render/gles2/GLES2Renderer.h"
 #include "engine/scene/Layer.h"
 #include "tests/engine/RenderFixture.h"
 
@@ -13,17 +13,13 @@ namespace {
 // 48 x 40 texels, transparent but for pseudo-random colours and alphas in
 // columns 12..30 and rows 8..25 (a few of them transparent too).
 Texture2D* borderedTexture() {
-    Image img;
-    img.width = 48;
-    img.height = 40;
-    img.rgba.assign(48 * 40 * 4, 0);
-    uint32_t s = 99;
-    for (int y = 8; y <= 25; ++y)
-        for (int x = 12; x <= 30; ++x)
-            for (int c = 0; c < 4; ++c) {
-                s = s * 1664525u + 1013904223u;
-                img.rgba[static_cast<size_t>((y * 48 + x) * 4 + c)] = static_cast<uint8_t>(s >> 24);
-            }
+    Image noise = noiseImage(48, 40, 99);
+    Image img = noise;
+    std::fill(img.rgba.begin(), img.rgba.end(), 0);
+    for (int y = 8; y <= 25; ++y) {
+        const size_t from = static_cast<size_t>(y * 48 + 12) * 4, to = static_cast<size_t>(y * 48 + 31) * 4;
+        std::copy(noise.rgba.begin() + from, noise.rgba.begin() + to, img.rgba.begin() + from);
+    }
     return TextureCache::instance().addImage(img, "bordered");
 }
 
@@ -34,18 +30,7 @@ Texture2D* clearTexture() {
     return TextureCache::instance().addImage(img, "clear");
 }
 
-class TrimTest : public RenderTest {
-protected:
-    GLES2Renderer& gl() { return dynamic_cast<GLES2Renderer&>(renderer()); }
-    std::vector<uint8_t> frame() {
-        renderer().resetStats();
-        Director::instance().drawScene();
-        Size px = Director::instance().getFrameSize();
-        std::vector<uint8_t> out(static_cast<size_t>(px.width * px.height * 4));
-        renderer().readPixels(0, 0, static_cast<int>(px.width), static_cast<int>(px.height), out.data());
-        return out;
-    }
-};
+using TrimTest = RenderTest;
 
 TEST_F(TrimTest, CutQuadsDrawTheSamePixels) {
     Texture2D* tex = borderedTexture();
@@ -76,13 +61,13 @@ TEST_F(TrimTest, CutQuadsDrawTheSamePixels) {
     }
     show(scene);
 
-    gl().setTrimTransparent(true);
-    std::vector<uint8_t> trimmed = frame();
+    gles2().setTrimTransparent(true);
+    std::vector<uint8_t> trimmed = drawnWindow();
     EXPECT_EQ(renderer().stats().trimmedQuads, 6);
-    gl().setTrimTransparent(false);
-    std::vector<uint8_t> whole = frame();
+    gles2().setTrimTransparent(false);
+    std::vector<uint8_t> whole = drawnWindow();
     EXPECT_EQ(renderer().stats().trimmedQuads, 0);
-    gl().setTrimTransparent(true);
+    gles2().setTrimTransparent(true);
     ASSERT_EQ(trimmed.size(), whole.size());
     size_t differing = 0;
     int largest = 0;
