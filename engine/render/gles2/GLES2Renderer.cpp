@@ -53,12 +53,18 @@ GLES2Renderer::~GLES2Renderer() {
 }
 
 void GLES2Renderer::createObjects() {
-    ok_ = true;
     for (int i = 0; i < static_cast<int>(ProgramKind::Count); ++i) {
-        programs_[i] = gles2::buildProgram(static_cast<ProgramKind>(i));
-        ok_ = ok_ && programs_[i].id != 0;
+        programs_[i] = {};
+        programTried_[i] = false;
         uploadedSerial_[i] = 0;
     }
+    // Every first frame draws textured quads: that program is built now, and
+    // tells whether the context can draw at all. The others wait for their
+    // first draw.
+    const int textured = static_cast<int>(ProgramKind::Textured);
+    programs_[textured] = gles2::buildProgram(ProgramKind::Textured);
+    programTried_[textured] = true;
+    ok_ = programs_[textured].id != 0;
     glGenBuffers(1, &quadVbo_);
     glGenBuffers(1, &quadIbo_);
     glGenBuffers(1, &meshVbo_);
@@ -158,9 +164,14 @@ void GLES2Renderer::clear(Color4F c) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void GLES2Renderer::useProgram(ProgramKind kind, bool perspective) {
+bool GLES2Renderer::useProgram(ProgramKind kind, bool perspective) {
     int k = static_cast<int>(kind);
+    if (!programTried_[k]) {
+        programs_[k] = gles2::buildProgram(kind);  // logs why when it fails
+        programTried_[k] = true;
+    }
     const gles2::Program& p = programs_[k];
+    if (!p.id) return false;
     if (currentProgram_ != k) {
         glUseProgram(p.id);
         currentProgram_ = k;
@@ -170,6 +181,7 @@ void GLES2Renderer::useProgram(ProgramKind kind, bool perspective) {
         uploadedSerial_[k] = matrixSerial_;
         if (kind == ProgramKind::Mesh) uploadedPerspective_ = perspective;
     }
+    return true;
 }
 
 void GLES2Renderer::setBlend(BlendFunc b) {
@@ -301,7 +313,10 @@ void GLES2Renderer::addTrimmed(const Texture2D& texture, std::span<const Quad> q
 
 void GLES2Renderer::flush() {
     if (batchCount_ == 0) return;
-    useProgram(batchTexName_ ? ProgramKind::Textured : ProgramKind::Colour, false);
+    if (!useProgram(batchTexName_ ? ProgramKind::Textured : ProgramKind::Colour, false)) {
+        batchCount_ = 0;
+        return;
+    }
     if (batchTexName_) {
         bool wants = batchTexName_ < sampling_.size() && (sampling_[batchTexName_] & kWantsNearest);
         applySampling(batchTexName_, wants || batchExact_);
@@ -334,7 +349,7 @@ void GLES2Renderer::drawMesh(Texture2D* texture, BlendFunc blend, std::span<cons
             tracker_->add(v.x, v.y);
         }
     }
-    useProgram(ProgramKind::Mesh, perspective);
+    if (!useProgram(ProgramKind::Mesh, perspective)) return;
     GLuint tex = texture && texture->handle() ? texture->handle() : white_;
     applySampling(tex, tex < sampling_.size() && (sampling_[tex] & kWantsNearest));
     bindTexture(tex);

@@ -29,7 +29,8 @@ public:
 
     GLES2Renderer();
     ~GLES2Renderer() override;
-    // False (with a log line) when the shaders cannot be built.
+    // False (with a log line) when the textured-quad program cannot be
+    // built: without it nothing the game shows can be drawn.
     bool ok() const { return ok_; }
 
     void setViewport(Size framebufferPixels, Size designPoints) override;
@@ -85,7 +86,10 @@ private:
     void createObjects();
     void applyTarget();
     void applyScissor();
-    void useProgram(gles2::ProgramKind kind, bool perspective);
+    // Binds the program, built on its first use (a start-up need not wait
+    // for programs its first frames never draw with); false when it does
+    // not build, and the draw is skipped.
+    bool useProgram(gles2::ProgramKind kind, bool perspective);
     void setBlend(BlendFunc blend);
     void enableBlending(bool on);
     void bindTexture(GLuint tex);
@@ -102,6 +106,7 @@ private:
     bool unblendedWhenOpaque_ = true;
     bool trimTransparent_ = true;
     gles2::Program programs_[static_cast<int>(gles2::ProgramKind::Count)];
+    bool programTried_[static_cast<int>(gles2::ProgramKind::Count)] = {};  // built, or failed once
     GLuint quadVbo_ = 0, quadIbo_ = 0, meshVbo_ = 0, meshIbo_ = 0, white_ = 0;
 
     std::vector<Quad> batch_;  // reserved once, never grows
