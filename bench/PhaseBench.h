@@ -141,6 +141,7 @@ void measureBusiestFrameGl(benchmark::State& state, const char* writableName, do
     state.counters["draw_calls"] = static_cast<double>(s.drawCalls) / std::max(1, s.frames);
     state.counters["exact_draws"] = static_cast<double>(s.exactDraws) / std::max(1, s.frames);
     state.counters["opaque_draws"] = static_cast<double>(s.opaqueDraws) / std::max(1, s.frames);
+    state.counters["trimmed_quads"] = static_cast<double>(s.trimmedQuads) / std::max(1, s.frames);
     d.reset();
     engine::TextureCache::instance().removeAllTextures();
     window->close();

@@ -121,6 +121,7 @@ void BM_Phase1BusiestFrameLlvmpipe(benchmark::State& state) {
     state.counters["draw_calls"] = static_cast<double>(s.drawCalls) / std::max(1, s.frames);
     state.counters["exact_draws"] = static_cast<double>(s.exactDraws) / std::max(1, s.frames);
     state.counters["opaque_draws"] = static_cast<double>(s.opaqueDraws) / std::max(1, s.frames);
+    state.counters["trimmed_quads"] = static_cast<double>(s.trimmedQuads) / std::max(1, s.frames);
     d.reset();
     TextureCache::instance().removeAllTextures();
     window->close();

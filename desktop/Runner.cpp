@@ -102,7 +102,8 @@ bool firstFrameExitWanted() {
 int showFirstFrameAndExit(engine::SdlWindow& window) {
     auto& director = engine::Director::instance();
     director.mainLoop(1.0 / 60.0);
-    director.drawScene();
+    // A window's renderer wants every frame: the loop has drawn it already.
+    if (!director.renderer().wantsFrames()) director.drawScene();
     if (window.isOpen()) window.swap();
     uint8_t pixel[4];
     director.renderer().readPixels(0, 0, 1, 1, pixel);  // waits until the frame is drawn
@@ -167,6 +168,14 @@ int run(const Options& o) {
         script = std::move(*parsed);
     }
 
+    auto app = o.demo.empty() ? makeGameApplication() : makeDemoApplication(o.demo);
+    if (!app) {
+        std::fprintf(stderr, "animal-dentist: unknown demo %s (known: %s)\n", o.demo.c_str(), demoNames().c_str());
+        return 2;
+    }
+    // The first scene's pictures are decoded while the window opens.
+    engine::TextureCache::instance().prefetch(app->firstScenePictures());
+
     auto& director = engine::Director::instance();
     director.setFrameSize({static_cast<float>(o.width), static_cast<float>(o.height)});
     engine::SdlWindow window;
@@ -190,11 +199,6 @@ int run(const Options& o) {
     std::unique_ptr<engine::ManualClock> clock;
     if (o.headless || !o.script.empty()) clock = std::make_unique<engine::ManualClock>();
 
-    auto app = o.demo.empty() ? makeGameApplication() : makeDemoApplication(o.demo);
-    if (!app) {
-        std::fprintf(stderr, "animal-dentist: unknown demo %s (known: %s)\n", o.demo.c_str(), demoNames().c_str());
-        return 2;
-    }
     if (!app->applicationDidFinishLaunching()) {
         engine::log("The game could not start");
         return 1;

@@ -34,6 +34,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     return true;
 }
 
+std::vector<std::string> AppDelegate::firstScenePictures() const {
+    return {SplashActivity::kPictures.begin(), SplashActivity::kPictures.end()};
+}
+
 void AppDelegate::applicationDidEnterBackground() {
     engine::Director::instance().stopAnimation();
     QorSound::applyMusicVolume(0.0f);

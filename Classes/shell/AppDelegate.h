@@ -13,4 +13,6 @@ public:
     void applicationDidEnterBackground() override;
     // Restarts drawing; the volumes come back only when sound is on.
     void applicationWillEnterForeground() override;
+    // The splash's pictures.
+    std::vector<std::string> firstScenePictures() const override;
 };

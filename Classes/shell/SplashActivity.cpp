@@ -15,11 +15,11 @@ bool SplashActivity::init() {
     const float W = winSize_.width, H = winSize_.height;
     sx_ = W / 768.0f;
     sy_ = H / 1024.0f;
-    splash_ = QorImage::imageAdd(this, "splash_velmora_portarit.png", W / 2, H / 2);
+    splash_ = QorImage::imageAdd(this, kPictures[0], W / 2, H / 2);
     splash_->applyScaleX(sx_);
     splash_->applyScaleY(sy_);
     // Both coordinates of the play picture follow the width.
-    play_ = QorImage::imageAdd(this, "play_portrait.png", 398.0f * W / 768.0f, 236.0f * W / 1024.0f);
+    play_ = QorImage::imageAdd(this, kPictures[1], 398.0f * W / 768.0f, 236.0f * W / 1024.0f);
     play_->applyScaleX(sx_);
     play_->applyScaleY(sy_);
     return true;

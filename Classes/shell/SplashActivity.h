@@ -1,6 +1,8 @@
 #pragma once
 // The splash: the maker's picture and a play picture; a touch that ends on
 // play opens the main menu.
+#include <array>
+
 #include "engine/scene/Layer.h"
 #include "shell/SceneConstruction.h"
 
@@ -9,6 +11,8 @@ class QorImage;
 class SplashActivity : public engine::Layer {
 public:
     QOR_SCENE_CREATORS(SplashActivity)
+    // The splash picture and the play picture, in that order.
+    static constexpr std::array<const char*, 2> kPictures = {"splash_velmora_portarit.png", "play_portrait.png"};
     bool init() override;
 
     void touchesBegan(const engine::TouchSet& touches, engine::Event* event) override;

@@ -71,6 +71,10 @@ std::optional<Image> Image::decode(std::span<const uint8_t> bytes, std::string* 
     return img;
 }
 
+void Image::prepareDecoder() {
+    IMG_Init(IMG_INIT_PNG);
+}
+
 std::optional<Image> Image::load(const std::string& nameOrPath, std::string* error) {
     auto bytes = FileUtils::instance().readFile(nameOrPath);
     if (!bytes) {

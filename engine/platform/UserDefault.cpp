@@ -55,6 +55,8 @@ void UserDefault::load(const std::string& path) {
     written_.clear();
     leaveFileAlone_ = false;
     overBound_ = false;
+    onDisk_.clear();
+    onDiskKnown_ = false;
     std::string text, why;
     switch (FileUtils::readRegularFile(path, kLargestFile, text, why)) {
         case FileUtils::ReadStatus::Absent:
@@ -71,6 +73,10 @@ void UserDefault::load(const std::string& path) {
             break;
     }
     if (!readValues(text)) return;
+    if (!overBound_) {
+        onDisk_ = values_;
+        onDiskKnown_ = true;
+    }
     if (overBound_)
         log("UserDefault: \"%s\" holds more than %zu keys or over-long entries; keeping %zu", path, kMostKeys,
             values_.size());
@@ -167,6 +173,10 @@ bool UserDefault::flush() {
     ensureLoaded();
     if (leaveFileAlone_) return false;
     trimToBound();
+    if (onDiskKnown_ && values_ == onDisk_) {
+        ++flushes_;
+        return true;
+    }
     pugi::xml_document doc;
     auto decl = doc.append_child(pugi::node_declaration);
     decl.append_attribute("version") = "1.0";
@@ -186,6 +196,8 @@ bool UserDefault::flush() {
         log("UserDefault: cannot write \"%s\": %s", path_, error);
         return false;
     }
+    onDisk_ = values_;
+    onDiskKnown_ = true;
     return true;
 }
 

@@ -43,6 +43,8 @@ public:
 
     // Writes the file; false (and a log line) when it cannot be written;
     // false without a line when the file was found unreadable at the load.
+    // When the file already holds exactly these values nothing is written
+    // (the start-up flushes the same two keys on every launch).
     bool flush();
     int flushCount() const { return flushes_; }
     bool hasKey(const std::string& key) const { return values_.count(key) > 0; }
@@ -62,7 +64,9 @@ private:
     void setAside(const std::string& why);
     void trimToBound();
     std::map<std::string, std::string> values_;
-    std::set<std::string> written_;  // keys set since the load
+    std::set<std::string> written_;              // keys set since the load
+    std::map<std::string, std::string> onDisk_;  // what the file holds
+    bool onDiskKnown_ = false;
     bool leaveFileAlone_ = false;
     bool overBound_ = false;
     std::string path_;

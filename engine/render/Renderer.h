@@ -33,6 +33,10 @@ struct RendererStats {
     // Draw calls of opaque pictures at full opacity drawn without blending
     // (the same pixels as blending "over", without reading the target).
     int opaqueDraws = 0;
+    // Quads cut to the visible part of their texture, and quads left out
+    // because none of their texture shows.
+    int trimmedQuads = 0;
+    int hiddenQuads = 0;
 };
 
 class Renderer {

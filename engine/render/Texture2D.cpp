@@ -1,18 +1,44 @@
 #include "engine/render/Texture2D.h"
 
+#include <algorithm>
+
 #include "engine/director/Director.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
-namespace {
 
-bool everyPixelOpaque(const Image& image) {
-    for (size_t i = 3; i < image.rgba.size(); i += 4)
-        if (image.rgba[i] != 255) return false;
-    return !image.rgba.empty();
+// Whether every pixel is opaque (stops at the first that is not), and the
+// box of the pixels that show, found from the ends of each row inwards: a
+// picture costs what its transparent part costs, not a pass over it all.
+void Texture2D::scanAlpha(const Image& image) {
+    const int w = image.width, h = image.height;
+    const uint8_t* alpha = image.rgba.data() + 3;
+    const size_t pixels = static_cast<size_t>(w) * static_cast<size_t>(h);
+    opaque_ = pixels > 0;
+    for (size_t i = 0; i < pixels && opaque_; ++i) opaque_ = alpha[i * 4] == 255;
+    if (opaque_) {
+        visible_ = {0, 0, w, h};
+        return;
+    }
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* row = alpha + static_cast<size_t>(y) * static_cast<size_t>(w) * 4;
+        int first = 0;
+        while (first < w && row[static_cast<size_t>(first) * 4] == 0) ++first;
+        if (first == w) continue;
+        int last = w - 1;
+        while (row[static_cast<size_t>(last) * 4] == 0) --last;
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last);
+        y0 = std::min(y0, y);
+        y1 = y;
+    }
+    if (x1 < 0) {
+        visible_ = {};
+        return;
+    }
+    visible_ = {std::max(0, x0 - 1), std::max(0, y0 - 1), std::min(w, x1 + 2), std::min(h, y1 + 2)};
 }
-
-}  // namespace
 
 Texture2D::~Texture2D() {
     if (handle_ && Director::exists()) Director::instance().renderer().deleteTexture(handle_);
@@ -22,7 +48,7 @@ bool Texture2D::initWithImage(const Image& image, bool keepImage) {
     if (image.empty()) return false;
     width_ = image.width;
     height_ = image.height;
-    opaque_ = everyPixelOpaque(image);
+    scanAlpha(image);
     handle_ = Director::instance().renderer().createTexture(width_, height_, image.rgba.data());
     generation_ = Director::instance().renderer().contextGeneration();
     if (keepImage) kept_ = std::make_unique<Image>(image);
@@ -33,6 +59,7 @@ bool Texture2D::initEmpty(int width, int height) {
     width_ = width;
     height_ = height;
     opaque_ = false;
+    visible_ = {0, 0, width, height};
     handle_ = Director::instance().renderer().createTexture(width, height, nullptr);
     generation_ = Director::instance().renderer().contextGeneration();
     return handle_ != 0;
@@ -40,7 +67,7 @@ bool Texture2D::initEmpty(int width, int height) {
 
 void Texture2D::replacePixels(const Image& image) {
     if (image.width != width_ || image.height != height_) return;
-    opaque_ = everyPixelOpaque(image);
+    scanAlpha(image);
     Director::instance().renderer().updateTexture(handle_, width_, height_, image.rgba.data());
     if (kept_) *kept_ = image;
 }

@@ -11,6 +11,11 @@
 
 namespace engine {
 
+struct TexelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // x1, y1 exclusive
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
 class Texture2D : public Ref {
 public:
     ~Texture2D() override;
@@ -36,6 +41,10 @@ public:
     // Every pixel fully opaque (alpha 255): drawn at full opacity over
     // anything it hides what is under it, so blending can be skipped.
     bool isOpaque() const { return opaque_; }
+    // The texels that can show (alpha above 0) with one more on every side,
+    // in texels from the top-left corner; the whole picture when its
+    // content is not known (render targets). Empty when nothing shows.
+    const TexelBox& visibleTexels() const { return visible_; }
 
     const std::string& source() const { return source_; }
     void setSource(std::string s) { source_ = std::move(s); }
@@ -46,6 +55,8 @@ private:
     uint32_t handle_ = 0;
     bool linear_ = true;
     bool opaque_ = false;
+    TexelBox visible_;
+    void scanAlpha(const Image& image);
     uint32_t generation_ = 0;  // the renderer's context generation at upload
     std::string source_;
     std::unique_ptr<Image> kept_;

@@ -14,11 +14,35 @@ TextureCache::TextureCache() {
     NotificationCenter::instance().addObserver(kEventComeToForeground, this, [this] { reloadAllTextures(); });
 }
 
+void TextureCache::prefetch(const std::vector<std::string>& names) {
+    Image::prepareDecoder();
+    for (const std::string& name : names) {
+        if (textures_.count(name) || prefetched_.count(name)) continue;
+        prefetched_.emplace(name, std::async(std::launch::async, [name] {
+                                Decoded d;
+                                d.image = Image::load(name, &d.error);
+                                return d;
+                            }));
+    }
+}
+
+TextureCache::Decoded TextureCache::decodeFor(const std::string& name) {
+    if (auto it = prefetched_.find(name); it != prefetched_.end()) {
+        Decoded d = it->second.get();
+        prefetched_.erase(it);
+        return d;
+    }
+    Decoded d;
+    d.image = Image::load(name, &d.error);
+    return d;
+}
+
 Texture2D* TextureCache::addImage(const std::string& name) {
     if (auto it = textures_.find(name); it != textures_.end()) return it->second.get();
     if (failed_.count(name)) return nullptr;
-    std::string error;
-    auto img = Image::load(name, &error);
+    Decoded decoded = decodeFor(name);
+    const std::string& error = decoded.error;
+    std::optional<Image>& img = decoded.image;
     if (!img) {
         failed_[name] = true;
         logError("Cannot load picture \"%s\": %s", name, error);
@@ -51,6 +75,7 @@ Texture2D* TextureCache::textureForKey(const std::string& key) const {
 }
 
 void TextureCache::removeAllTextures() {
+    prefetched_.clear();  // waits for decodes still running
     textures_.clear();
     failed_.clear();
 }

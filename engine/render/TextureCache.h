@@ -1,7 +1,10 @@
 #pragma once
 // Every picture is decoded and uploaded once and shared by name.
+#include <future>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/render/Texture2D.h"
@@ -18,6 +21,10 @@ public:
     // Adds a decoded image under a key; replaces an older one of that key.
     Texture2D* addImage(const Image& image, const std::string& key);
     Texture2D* textureForKey(const std::string& key) const;
+    // Starts decoding these pictures on another thread (the first scene's,
+    // while the window and its GL context are being made); addImage of
+    // such a name takes the decoded picture, waiting for it if need be.
+    void prefetch(const std::vector<std::string>& names);
 
     void removeAllTextures();
     void removeUnusedTextures();  // those that only the cache holds
@@ -31,7 +38,13 @@ public:
     void reloadAllTextures();
 
 private:
+    struct Decoded {
+        std::optional<Image> image;
+        std::string error;
+    };
     TextureCache();
+    Decoded decodeFor(const std::string& name);
+    std::unordered_map<std::string, std::future<Decoded>> prefetched_;
     std::unordered_map<std::string, RefPtr<Texture2D>> textures_;
     std::unordered_map<std::string, bool> failed_;
 };

@@ -7,12 +7,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/director/Director.h"
 #include "engine/platform/Image.h"
 #include "engine/platform/desktop/SdlWindow.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/gles2/GLES2Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
@@ -68,6 +70,18 @@ protected:
         return {p[0], p[1], p[2], p[3]};
     }
 
+    GLES2Renderer& gles2() { return dynamic_cast<GLES2Renderer&>(renderer()); }
+
+    // The whole window after drawing one frame (stats counted afresh).
+    std::vector<uint8_t> drawnWindow() {
+        renderer().resetStats();
+        Director::instance().drawScene();
+        Size px = Director::instance().getFrameSize();
+        std::vector<uint8_t> out(static_cast<size_t>(px.width * px.height * 4));
+        renderer().readPixels(0, 0, static_cast<int>(px.width), static_cast<int>(px.height), out.data());
+        return out;
+    }
+
     // A texture of one colour, w x h pixels, kept in the cache under `key`.
     static Texture2D* solidTexture(const std::string& key, Color4B c, int w = 8, int h = 8) {
         Image img;
@@ -85,6 +99,20 @@ protected:
 
     std::unique_ptr<SdlWindow> window_;
 };
+
+// w x h pixels of pseudo-random colours and alphas from `seed`: neighbours
+// differ, so any mixing of two of them shows.
+inline Image noiseImage(int w, int h, uint32_t seed) {
+    Image img;
+    img.width = w;
+    img.height = h;
+    img.rgba.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    for (auto& b : img.rgba) {
+        seed = seed * 1664525u + 1013904223u;
+        b = static_cast<uint8_t>(seed >> 24);
+    }
+    return img;
+}
 
 inline ::testing::AssertionResult near(Color4B got, Color4B want, int tolerance) {
     auto d = [](uint8_t a, uint8_t b) { return std::abs(int(a) - int(b)); };

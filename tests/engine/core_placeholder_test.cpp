@@ -17,29 +17,17 @@ using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
-class PlaceholderTest : public enginetest::EngineTest {
+class PlaceholderTest : public enginetest::ResourceFolderTest {
 protected:
+    PlaceholderTest() : ResourceFolderTest("ad-placeholder-") {}
     void SetUp() override {
-        EngineTest::SetUp();
-        oldRoot_ = FileUtils::instance().resourceRoot();
-        dir_ = fs::temp_directory_path() / ("ad-placeholder-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
+        ResourceFolderTest::SetUp();
         std::ofstream(dir_ / PicturePlaceholder::kSizesFile) << "play.png\t180 90\n"
                                                              << "frog.png\t200 240\n"
                                                              << "broken line without a tab\n"
                                                              << "huge.png\t99999 5\n";
         std::ofstream(dir_ / "frog.png") << "half a PNG";  // a broken picture
-        FileUtils::instance().setResourceRoot(dir_.string());
-        TextureCache::instance().removeAllTextures();
     }
-    void TearDown() override {
-        TextureCache::instance().removeAllTextures();
-        FileUtils::instance().setResourceRoot(oldRoot_);
-        fs::remove_all(dir_);
-        EngineTest::TearDown();
-    }
-    fs::path dir_;
-    std::string oldRoot_;
 };
 }  // namespace
 

@@ -51,6 +51,30 @@ TEST_F(UserDefaultTest, TypedValuesSurviveAReload) {
     EXPECT_FALSE(fs::exists(path_ + ".tmp"));
 }
 
+// The start-up sets and flushes the same keys on every launch: when the
+// file already holds those values it is not written again (same inode),
+// and a changed value is.
+TEST_F(UserDefaultTest, FlushingTheValuesTheFileHoldsWritesNothing) {
+    auto& u = UserDefault::instance();
+    u.load(path_);
+    u.setFloatForKey("Scale_Ratio", 1.0f);
+    ASSERT_TRUE(u.flush());
+    const auto inodeOf = [this] {
+        struct stat st {};
+        return ::stat(path_.c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    const ino_t first = inodeOf();
+    u.load(path_);
+    u.setFloatForKey("Scale_Ratio", 1.0f);
+    EXPECT_TRUE(u.flush());
+    EXPECT_EQ(inodeOf(), first);
+    u.setBoolForKey("Ad_Gravity_Bottom", false);
+    EXPECT_TRUE(u.flush());
+    EXPECT_NE(inodeOf(), first);
+    u.load(path_);
+    EXPECT_FALSE(u.getBoolForKey("Ad_Gravity_Bottom", true));
+}
+
 TEST_F(UserDefaultTest, CorruptFileIsSetAsideAndDefaultsApply) {
     { std::ofstream(path_) << "<userDefaultRoot><value key=\"x\">1</val"; }
     LogCapture logs;

@@ -3,8 +3,8 @@
 // are not pixel-exact stay linear, where nearest would change the pixels.
 #include <vector>
 
-#include "engine/render/gles2/GLES2Renderer.h"
 #include "engine/scene/Layer.h"
+#include "tests/CaseNames.h"
 #include "tests/engine/RenderFixture.h"
 
 namespace engine::test {
@@ -13,16 +13,7 @@ namespace {
 // A 37 x 23 texture of pseudo-random colours and alphas: neighbouring
 // texels differ, so any blend of two of them shows.
 Texture2D* noiseTexture() {
-    Image img;
-    img.width = 37;
-    img.height = 23;
-    img.rgba.resize(37 * 23 * 4);
-    uint32_t s = 2024;
-    for (auto& b : img.rgba) {
-        s = s * 1664525u + 1013904223u;
-        b = static_cast<uint8_t>(s >> 24);
-    }
-    return TextureCache::instance().addImage(img, "noise");
+    return TextureCache::instance().addImage(noiseImage(37, 23, 2024), "noise");
 }
 
 struct Placement {
@@ -42,20 +33,7 @@ const Placement kPlacements[] = {
     {"turned 30 degrees", 300, 400, 1, 1, 30, false},
 };
 
-class ExactSamplingTest : public RenderTest, public ::testing::WithParamInterface<Placement> {
-protected:
-    GLES2Renderer& gl() { return dynamic_cast<GLES2Renderer&>(renderer()); }
-
-    // The whole window after one frame of `scene`.
-    std::vector<uint8_t> frame() {
-        renderer().resetStats();
-        Director::instance().drawScene();
-        Size px = Director::instance().getFrameSize();
-        std::vector<uint8_t> out(static_cast<size_t>(px.width * px.height * 4));
-        renderer().readPixels(0, 0, static_cast<int>(px.width), static_cast<int>(px.height), out.data());
-        return out;
-    }
-};
+class ExactSamplingTest : public RenderTest, public ::testing::WithParamInterface<Placement> {};
 
 TEST_P(ExactSamplingTest, NearestOnlyWhereItGivesTheLinearPixels) {
     const Placement& p = GetParam();
@@ -74,11 +52,11 @@ TEST_P(ExactSamplingTest, NearestOnlyWhereItGivesTheLinearPixels) {
     }
     show(scene);
 
-    gl().setNearestWhenExact(true);
-    std::vector<uint8_t> chosen = frame();
+    gles2().setNearestWhenExact(true);
+    std::vector<uint8_t> chosen = drawnWindow();
     const int exactDraws = renderer().stats().exactDraws;
-    gl().setNearestWhenExact(false);
-    std::vector<uint8_t> linear = frame();
+    gles2().setNearestWhenExact(false);
+    std::vector<uint8_t> linear = drawnWindow();
     EXPECT_EQ(renderer().stats().exactDraws, 0);
 
     if (p.exact) {
@@ -89,17 +67,14 @@ TEST_P(ExactSamplingTest, NearestOnlyWhereItGivesTheLinearPixels) {
         EXPECT_TRUE(chosen == linear);
         // Nearest really differs here, which is why these stay linear.
         tex->setAliasTexParameters();
-        std::vector<uint8_t> nearest = frame();
+        std::vector<uint8_t> nearest = drawnWindow();
         tex->setAntiAliasTexParameters();
         EXPECT_FALSE(nearest == linear);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Placements, ExactSamplingTest, ::testing::ValuesIn(kPlacements), [](const auto& info) {
-    std::string n;
-    for (const char* c = info.param.name; *c; ++c) n += std::isalnum(*c) ? *c : '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Placements, ExactSamplingTest, ::testing::ValuesIn(kPlacements),
+                         [](const auto& info) { return casenames::sanitize(info.param.name); });
 
 // A texture set to aliased sampling stays nearest; after being switched
 // back it is linear again, also when a pixel-exact batch used it between.

@@ -3,9 +3,9 @@
 // is not fully opaque, or not blended "over", keeps blending.
 #include <vector>
 
-#include "engine/render/gles2/GLES2Renderer.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/RenderTexture.h"
+#include "tests/CaseNames.h"
 #include "tests/engine/RenderFixture.h"
 
 namespace engine::test {
@@ -14,15 +14,8 @@ namespace {
 // 29 x 31 pseudo-random colours; alpha 255 everywhere unless `holeAlpha`
 // is below it, which one texel in the middle then gets.
 Texture2D* noiseTexture(const std::string& key, int holeAlpha = 255) {
-    Image img;
-    img.width = 29;
-    img.height = 31;
-    img.rgba.resize(29 * 31 * 4);
-    uint32_t s = 77;
-    for (size_t i = 0; i < img.rgba.size(); ++i) {
-        s = s * 1664525u + 1013904223u;
-        img.rgba[i] = i % 4 == 3 ? 255 : static_cast<uint8_t>(s >> 24);
-    }
+    Image img = noiseImage(29, 31, 77);
+    for (size_t i = 3; i < img.rgba.size(); i += 4) img.rgba[i] = 255;
     img.rgba[(15 * 29 + 14) * 4 + 3] = static_cast<uint8_t>(holeAlpha);
     return TextureCache::instance().addImage(img, key);
 }
@@ -45,19 +38,7 @@ const Case kCases[] = {
     {"opaque additive", 255, 255, kBlendAdditive, 1},
 };
 
-class OpaqueBlendTest : public RenderTest, public ::testing::WithParamInterface<Case> {
-protected:
-    GLES2Renderer& gl() { return dynamic_cast<GLES2Renderer&>(renderer()); }
-
-    std::vector<uint8_t> frame() {
-        renderer().resetStats();
-        Director::instance().drawScene();
-        Size px = Director::instance().getFrameSize();
-        std::vector<uint8_t> out(static_cast<size_t>(px.width * px.height * 4));
-        renderer().readPixels(0, 0, static_cast<int>(px.width), static_cast<int>(px.height), out.data());
-        return out;
-    }
-};
+class OpaqueBlendTest : public RenderTest, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(OpaqueBlendTest, UnblendedOnlyWhereBlendingChangesNothing) {
     const Case& c = GetParam();
@@ -79,28 +60,25 @@ TEST_P(OpaqueBlendTest, UnblendedOnlyWhereBlendingChangesNothing) {
     scene->addChild(ColorLayer::create({0, 40, 90, 100}));
     show(scene);
 
-    gl().setUnblendedWhenOpaque(true);
-    std::vector<uint8_t> chosen = frame();
+    gles2().setUnblendedWhenOpaque(true);
+    std::vector<uint8_t> chosen = drawnWindow();
     EXPECT_EQ(renderer().stats().opaqueDraws, c.opaqueDraws);
-    gl().setUnblendedWhenOpaque(false);
-    std::vector<uint8_t> blended = frame();
+    gles2().setUnblendedWhenOpaque(false);
+    std::vector<uint8_t> blended = drawnWindow();
     EXPECT_EQ(renderer().stats().opaqueDraws, 0);
-    gl().setUnblendedWhenOpaque(true);
+    gles2().setUnblendedWhenOpaque(true);
     EXPECT_TRUE(chosen == blended) << "drawing without blending changed pixels";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OpaqueBlendTest, ::testing::ValuesIn(kCases), [](const auto& info) {
-    std::string n;
-    for (const char* c = info.param.name; *c; ++c) n += std::isalnum(*c) ? *c : '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, OpaqueBlendTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return casenames::sanitize(info.param.name); });
 
 // Into a transparent render texture an opaque picture leaves alpha 255
 // where it is drawn and 0 elsewhere, with or without blending.
 TEST_F(RenderTest, OpaquePictureIntoATransparentRenderTextureKeepsItsAlpha) {
     Texture2D* tex = noiseTexture("noise");
     auto draw = [&](bool unblended) {
-        dynamic_cast<GLES2Renderer&>(renderer()).setUnblendedWhenOpaque(unblended);
+        gles2().setUnblendedWhenOpaque(unblended);
         RenderTexture* rt = RenderTexture::create(64, 64);
         Sprite* s = Sprite::createWithTexture(tex);
         s->setPosition(30.5f, 33.25f);
@@ -113,7 +91,7 @@ TEST_F(RenderTest, OpaquePictureIntoATransparentRenderTextureKeepsItsAlpha) {
     };
     std::vector<uint8_t> blended = draw(false);
     std::vector<uint8_t> unblended = draw(true);
-    dynamic_cast<GLES2Renderer&>(renderer()).setUnblendedWhenOpaque(true);
+    gles2().setUnblendedWhenOpaque(true);
     ASSERT_EQ(blended.size(), 64u * 64u * 4u);
     EXPECT_TRUE(unblended == blended);
     EXPECT_EQ(blended[(32 * 64 + 30) * 4 + 3], 255);  // inside the picture

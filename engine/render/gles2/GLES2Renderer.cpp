@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/render/QuadTrim.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Texture2D.h"
 
@@ -208,7 +209,7 @@ void GLES2Renderer::drawQuads(Texture2D* texture, BlendFunc blend, std::span<con
     batchTexName_ = name;
     batchBlend_ = blend;
     stats_.quads += static_cast<int>(quads.size());
-    if (batchExact_)
+    if (batchExact_ && !trimsTransparent(texture, blend))
         for (const Quad& q : quads)
             if (!pixelExact(q)) {
                 batchExact_ = false;
@@ -223,6 +224,10 @@ void GLES2Renderer::drawQuads(Texture2D* texture, BlendFunc blend, std::span<con
     if (tracker_)
         for (const Quad& q : quads)
             for (const Vertex* v : {&q.bl, &q.br, &q.tl, &q.tr}) tracker_->add(v->x, v->y);
+    if (trimsTransparent(texture, blend)) {
+        addTrimmed(*texture, quads);
+        return;
+    }
     while (!quads.empty()) {
         size_t room = batch_.size() - batchCount_;
         size_t n = std::min(room, quads.size());
@@ -265,6 +270,33 @@ void GLES2Renderer::applySampling(GLuint tex, bool nearest) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
     s = static_cast<uint8_t>(nearest ? (s | kSampledNearest) : (s & ~kSampledNearest));
+}
+
+// Transparent texels add nothing when the source factor is the source
+// alpha and the target's own factor is one at zero alpha.
+bool GLES2Renderer::trimsTransparent(const Texture2D* texture, BlendFunc blend) const {
+    if (!trimTransparent_ || !texture || blend.src != blend::kSrcAlpha) return false;
+    if (blend.dst != blend::kOneMinusSrcAlpha && blend.dst != blend::kOne) return false;
+    const TexelBox& b = texture->visibleTexels();
+    return b.x0 > 0 || b.y0 > 0 || b.x1 < texture->pixelWidth() || b.y1 < texture->pixelHeight();
+}
+
+void GLES2Renderer::addTrimmed(const Texture2D& texture, std::span<const Quad> quads) {
+    const TexelBox& b = texture.visibleTexels();
+    const float w = static_cast<float>(texture.pixelWidth()), h = static_cast<float>(texture.pixelHeight());
+    const UvBox box{static_cast<float>(b.x0) / w, static_cast<float>(b.y0) / h, static_cast<float>(b.x1) / w,
+                    static_cast<float>(b.y1) / h};
+    for (const Quad& q : quads) {
+        Quad& out = batch_[batchCount_];
+        const Trim trim = trimToVisible(q, box, out);
+        if (trim == Trim::Nothing) {
+            ++stats_.hiddenQuads;
+            continue;
+        }
+        if (trim == Trim::Part) ++stats_.trimmedQuads;
+        if (batchExact_ && !pixelExact(out)) batchExact_ = false;
+        if (++batchCount_ == batch_.size()) flush();
+    }
 }
 
 void GLES2Renderer::flush() {

@@ -71,6 +71,11 @@ public:
     // blending, which spares the read of the target and lets the software
     // rasteriser drop what the batch covers. On by default.
     void setUnblendedWhenOpaque(bool on) { unblendedWhenOpaque_ = on; }
+    // Quads of a texture with transparent borders, blended with the source
+    // alpha as source factor (over or additive), are cut to the part of the
+    // texture that can show: the transparent rest would leave every pixel
+    // as it was. On by default.
+    void setTrimTransparent(bool on) { trimTransparent_ = on; }
     bool wantsFrames() const override { return everyFrame_; }
 
     void contextLost() override;
@@ -86,6 +91,8 @@ private:
     void bindTexture(GLuint tex);
     void applySampling(GLuint tex, bool nearest);
     bool pixelExact(const Quad& q) const;
+    bool trimsTransparent(const Texture2D* texture, BlendFunc blend) const;
+    void addTrimmed(const Texture2D& texture, std::span<const Quad> quads);
     Size targetPixels() const;
     Size targetPoints() const;
 
@@ -93,6 +100,7 @@ private:
     bool everyFrame_ = false;
     bool nearestWhenExact_ = true;
     bool unblendedWhenOpaque_ = true;
+    bool trimTransparent_ = true;
     gles2::Program programs_[static_cast<int>(gles2::ProgramKind::Count)];
     GLuint quadVbo_ = 0, quadIbo_ = 0, meshVbo_ = 0, meshIbo_ = 0, white_ = 0;
 
