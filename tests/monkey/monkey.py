@@ -8,8 +8,10 @@ background and foreground, host callbacks and waits. Two thirds of the
 points fall near the scene's active places (the visible pictures of a node
 dump taken once per scene), the rest anywhere, a few off the screen.
 
-A run fails on a crash, a sanitizer report, a hang, an error line (runs are
-strict) or resident memory that grows; the seed replays it exactly:
+A run fails on a crash, a sanitizer report, a hang (judged by the time the
+game ran), an error line (runs are strict) or resident memory that grows in
+the run and again when the seed is played a second time; the seed replays
+it exactly:
     scripts/monkey --replay SEED
 """
 import argparse
@@ -328,6 +330,16 @@ def main(argv):
             if r["problem"] == "lsan-tracer":
                 r = play(args, seed, places_of)
                 r["retried"] = True
+            elif r["problem"] and r["problem"].startswith("resident"):
+                # The start of the growth is sampled at half of the run: in
+                # a run of a second on a loaded machine that moment may fall
+                # in the loading of the scene (seed 153 was flagged once in
+                # six runs sharing a core, and ended at 150-165 MB each
+                # time). A leak grows again when the seed is played again.
+                first = r["problem"]
+                r = play(args, seed, places_of)
+                if not r["problem"]:
+                    r["growth_not_repeated"] = first
             with lock:
                 results.append(r)
                 if r["problem"]:
@@ -361,6 +373,7 @@ def main(argv):
         "memory_growth": sum(1 for r in failed if r["problem"].startswith("resident")),
         "other_failures": sum(1 for r in failed if r["problem"].startswith("exit")),
         "lsan_tracer_retries": sum(1 for r in results if r.get("retried")),
+        "growth_not_repeated": sum(1 for r in results if r.get("growth_not_repeated")),
         "rss_start_kb": [min(starts), max(starts)] if starts else None,
         "rss_end_kb": [min(ends), max(ends)] if ends else None,
         "failed_seeds": [r["seed"] for r in failed],
