@@ -37,10 +37,8 @@ TEST_F(RenderTest, ColourAndMeshProgramsDrawOnTheirFirstUseFramesLater) {
     const Quad red = square(300, 100, 40, {255, 0, 0, 255});
     // A mesh of one square without a texture: the white texel tinted blue.
     const Color4B blue{0, 0, 255, 255};
-    const std::array<Vertex3, 4> mesh{{{500, 100, 0, 0, 0, blue},
-                                       {540, 100, 0, 1, 0, blue},
-                                       {500, 140, 0, 0, 1, blue},
-                                       {540, 140, 0, 1, 1, blue}}};
+    const std::array<Vertex3, 4> mesh{
+        {{500, 100, 0, 0, 0, blue}, {540, 100, 0, 1, 0, blue}, {500, 140, 0, 0, 1, blue}, {540, 140, 0, 1, 1, blue}}};
     const std::array<uint16_t, 6> indices{0, 1, 2, 1, 3, 2};
     auto both = [&] {
         r.drawQuads(nullptr, kBlendAlpha, {&red, 1});
