@@ -24,6 +24,7 @@
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/ResidentMemory.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/platform/desktop/GlDriverWarmup.h"
 #include "engine/platform/desktop/SdlWindow.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/gles2/GLES2Renderer.h"
@@ -125,6 +126,9 @@ int strictExit(const ErrorWatch& watch) {
 }  // namespace
 
 int run(const Options& o) {
+    // The GL driver loads while the options, the saved settings and the
+    // first scene's pictures are read; the window then finds it loaded.
+    engine::GlDriverWarmup glDriver;
     blockStopSignals();
     std::unique_ptr<LogFile> logFile;
     if (!o.logFile.empty()) logFile = std::make_unique<LogFile>(o.logFile);
