@@ -36,12 +36,12 @@ const ToolRow& tool(int t) {
     // Raw points below the button, where the long tools start.
     constexpr Offset kDrillStart{0, -200, Offset::Units::Points};
     constexpr Offset kLaserStart{0, -250, Offset::Units::Points};
-    // How wide each marker touches, in points. The cotton bud's head is
-    // about 50 points and the laser's glowing hit 70: markers of 28 lie well
-    // inside them. The tube's nozzle and the drill's burr are narrow; their
-    // markers (24 and 20) are a little wider, so the ointment and the burr
-    // work where they visibly touch. The targets are 58 to 94 points, and
-    // none fades while the working end is beside it.
+    // The last number of each row is the width, in points, over which the
+    // tool's working end touches. A cotton head of about 50 points and a
+    // laser glow of 70 get 28; the narrow tube nozzle and drill burr get 24
+    // and 20, a little wider than they look, so they work where they visibly
+    // touch. Every dust piece, injury, pimple and bug is wider than these,
+    // so a tool held just beside one leaves it alone.
     static const std::array<ToolRow, kTools> tools = {{
         {"COTTONSTICK.png", "cottonstick_icon.png", "scrab.ogg", Dust,
          places({300, 60}, kAtFinger, kAtFinger, {0, 80}, 28)},
