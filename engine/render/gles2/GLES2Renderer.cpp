@@ -221,7 +221,9 @@ void GLES2Renderer::drawQuads(Texture2D* texture, BlendFunc blend, std::span<con
     batchTexName_ = name;
     batchBlend_ = blend;
     stats_.quads += static_cast<int>(quads.size());
-    if (batchExact_ && !trimsTransparent(texture, blend))
+    // Trimmed quads are checked for exactness once cut (addTrimmed).
+    const bool trims = trimsTransparent(texture, blend);
+    if (batchExact_ && !trims)
         for (const Quad& q : quads)
             if (!pixelExact(q)) {
                 batchExact_ = false;
@@ -236,7 +238,7 @@ void GLES2Renderer::drawQuads(Texture2D* texture, BlendFunc blend, std::span<con
     if (tracker_)
         for (const Quad& q : quads)
             for (const Vertex* v : {&q.bl, &q.br, &q.tl, &q.tr}) tracker_->add(v->x, v->y);
-    if (trimsTransparent(texture, blend)) {
+    if (trims) {
         addTrimmed(*texture, quads);
         return;
     }
