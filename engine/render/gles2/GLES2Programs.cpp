@@ -20,6 +20,17 @@ void main() {
     v_color = a_color;
 })";
 
+// For the programs that take the batch's colour as a uniform.
+const char* kQuadVertexUncoloured = R"(
+attribute vec2 a_position;
+attribute vec2 a_texCoord;
+uniform mat4 u_matrix;
+varying vec2 v_texCoord;
+void main() {
+    gl_Position = u_matrix * vec4(a_position, 0.0, 1.0);
+    v_texCoord = a_texCoord;
+})";
+
 const char* kMeshVertex = R"(
 attribute vec3 a_position;
 attribute vec2 a_texCoord;
@@ -40,6 +51,23 @@ varying lowp vec4 v_color;
 uniform sampler2D u_texture;
 void main() {
     gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
+})";
+
+const char* kTintFragment = R"(
+precision mediump float;
+varying vec2 v_texCoord;
+uniform sampler2D u_texture;
+uniform lowp vec4 u_color;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord) * u_color;
+})";
+
+const char* kPlainFragment = R"(
+precision mediump float;
+varying vec2 v_texCoord;
+uniform sampler2D u_texture;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord);
 })";
 
 const char* kColourFragment = R"(
@@ -69,8 +97,12 @@ GLuint compile(GLenum type, const char* src) {
 }  // namespace
 
 Program buildProgram(ProgramKind kind) {
-    const char* vs = kind == ProgramKind::Mesh ? kMeshVertex : kQuadVertex;
-    const char* fs = kind == ProgramKind::Colour ? kColourFragment : kTexturedFragment;
+    const bool uncoloured = kind == ProgramKind::TexturedTint || kind == ProgramKind::TexturedPlain;
+    const char* vs = kind == ProgramKind::Mesh ? kMeshVertex : uncoloured ? kQuadVertexUncoloured : kQuadVertex;
+    const char* fs = kind == ProgramKind::Colour          ? kColourFragment
+                     : kind == ProgramKind::TexturedTint  ? kTintFragment
+                     : kind == ProgramKind::TexturedPlain ? kPlainFragment
+                                                          : kTexturedFragment;
     Program p;
     GLuint v = compile(GL_VERTEX_SHADER, vs);
     GLuint f = compile(GL_FRAGMENT_SHADER, fs);
@@ -96,6 +128,7 @@ Program buildProgram(ProgramKind kind) {
     p.id = id;
     p.uMatrix = glGetUniformLocation(id, "u_matrix");
     p.uTexture = glGetUniformLocation(id, "u_texture");
+    p.uColor = glGetUniformLocation(id, "u_color");
     return p;
 }
 
