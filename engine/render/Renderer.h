@@ -37,9 +37,9 @@ struct RendererStats {
     // because none of their texture shows.
     int trimmedQuads = 0;
     int hiddenQuads = 0;
-    // Textured draw calls whose vertices share one colour, which is then
-    // given once for the draw (the same pixels as per vertex).
-    int oneColourDraws = 0;
+    // Textured draw calls whose vertices are all white, drawn without the
+    // colour (the same pixels as multiplying by white).
+    int whiteDraws = 0;
 };
 
 class Renderer {

@@ -20,7 +20,7 @@ void main() {
     v_color = a_color;
 })";
 
-// For the programs that take the batch's colour as a uniform.
+// For quads drawn without their colour.
 const char* kQuadVertexUncoloured = R"(
 attribute vec2 a_position;
 attribute vec2 a_texCoord;
@@ -51,15 +51,6 @@ varying lowp vec4 v_color;
 uniform sampler2D u_texture;
 void main() {
     gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
-})";
-
-const char* kTintFragment = R"(
-precision mediump float;
-varying vec2 v_texCoord;
-uniform sampler2D u_texture;
-uniform lowp vec4 u_color;
-void main() {
-    gl_FragColor = texture2D(u_texture, v_texCoord) * u_color;
 })";
 
 const char* kPlainFragment = R"(
@@ -97,10 +88,10 @@ GLuint compile(GLenum type, const char* src) {
 }  // namespace
 
 Program buildProgram(ProgramKind kind) {
-    const bool uncoloured = kind == ProgramKind::TexturedTint || kind == ProgramKind::TexturedPlain;
-    const char* vs = kind == ProgramKind::Mesh ? kMeshVertex : uncoloured ? kQuadVertexUncoloured : kQuadVertex;
+    const char* vs = kind == ProgramKind::Mesh            ? kMeshVertex
+                     : kind == ProgramKind::TexturedPlain ? kQuadVertexUncoloured
+                                                          : kQuadVertex;
     const char* fs = kind == ProgramKind::Colour          ? kColourFragment
-                     : kind == ProgramKind::TexturedTint  ? kTintFragment
                      : kind == ProgramKind::TexturedPlain ? kPlainFragment
                                                           : kTexturedFragment;
     Program p;
@@ -128,7 +119,6 @@ Program buildProgram(ProgramKind kind) {
     p.id = id;
     p.uMatrix = glGetUniformLocation(id, "u_matrix");
     p.uTexture = glGetUniformLocation(id, "u_texture");
-    p.uColor = glGetUniformLocation(id, "u_color");
     return p;
 }
 

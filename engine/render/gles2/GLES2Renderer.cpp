@@ -58,7 +58,6 @@ void GLES2Renderer::createObjects() {
         programTried_[i] = false;
         uploadedSerial_[i] = 0;
     }
-    colourUploaded_ = false;
     // Every first frame draws textured quads: that program is built now, and
     // tells whether the context can draw at all. The others wait for their
     // first draw.
@@ -227,8 +226,7 @@ void GLES2Renderer::drawQuads(Texture2D* texture, BlendFunc blend, std::span<con
         batchExact_ = nearestWhenExact_ && name != 0;
         texelsX_ = texture ? static_cast<float>(texture->pixelWidth()) : 0;
         texelsY_ = texture ? static_cast<float>(texture->pixelHeight()) : 0;
-        batchColour_ = quads.front().bl.color;
-        batchOneColour_ = oneColourPrograms_ && name != 0;
+        batchWhite_ = skipWhiteColour_ && name != 0;
     }
     batchTexture_ = texture;
     batchTexName_ = name;
@@ -248,11 +246,11 @@ void GLES2Renderer::drawQuads(Texture2D* texture, BlendFunc blend, std::span<con
                 batchOpaque_ = false;
                 break;
             }
-    if (batchOneColour_) {
-        const Color4B c = batchColour_;
+    if (batchWhite_) {
+        const Color4B white{255, 255, 255, 255};
         for (const Quad& q : quads)
-            if (!(q.bl.color == c && q.br.color == c && q.tl.color == c && q.tr.color == c)) {
-                batchOneColour_ = false;
+            if (!(q.bl.color == white && q.br.color == white && q.tl.color == white && q.tr.color == white)) {
+                batchWhite_ = false;
                 break;
             }
     }
@@ -336,17 +334,7 @@ void GLES2Renderer::addTrimmed(const Texture2D& texture, std::span<const Quad> q
 
 ProgramKind GLES2Renderer::batchProgram() const {
     if (!batchTexName_) return ProgramKind::Colour;
-    if (!batchOneColour_) return ProgramKind::Textured;
-    const Color4B white{255, 255, 255, 255};
-    return batchColour_ == white ? ProgramKind::TexturedPlain : ProgramKind::TexturedTint;
-}
-
-void GLES2Renderer::uploadColour(ProgramKind kind) {
-    if (kind != ProgramKind::TexturedTint || (colourUploaded_ && uploadedColour_ == batchColour_)) return;
-    const Color4B c = batchColour_;
-    glUniform4f(programs_[static_cast<int>(kind)].uColor, c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f);
-    uploadedColour_ = c;
-    colourUploaded_ = true;
+    return batchWhite_ ? ProgramKind::TexturedPlain : ProgramKind::Textured;
 }
 
 void GLES2Renderer::flush() {
@@ -356,8 +344,7 @@ void GLES2Renderer::flush() {
         batchCount_ = 0;
         return;
     }
-    uploadColour(kind);
-    if (kind != ProgramKind::Textured && kind != ProgramKind::Colour) ++stats_.oneColourDraws;
+    if (kind == ProgramKind::TexturedPlain) ++stats_.whiteDraws;
     if (batchTexName_) {
         bool wants = batchTexName_ < sampling_.size() && (sampling_[batchTexName_] & kWantsNearest);
         applySampling(batchTexName_, wants || batchExact_);

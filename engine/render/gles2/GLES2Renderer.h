@@ -77,11 +77,11 @@ public:
     // texture that can show: the transparent rest would leave every pixel
     // as it was. On by default.
     void setTrimTransparent(bool on) { trimTransparent_ = on; }
-    // A batch whose vertices all have one colour takes it as a uniform (or,
-    // white, is drawn without the multiply) instead of per vertex: the same
-    // pixels, and a software rasteriser draws such batches on its fast
-    // path. On by default.
-    void setOneColourPrograms(bool on) { oneColourPrograms_ = on; }
+    // A textured batch whose vertices are all white is drawn without the
+    // colour: the same pixels, without a colour interpolated and multiplied
+    // in for every pixel (work a software rasteriser does on the CPU). On
+    // by default.
+    void setSkipWhiteColour(bool on) { skipWhiteColour_ = on; }
     // Hands the queued draw calls to the driver (glFlush) each time this many
     // quads have been drawn since the last time, and splits larger batches
     // into draw calls of this many. A software rasteriser starts drawing only
@@ -109,7 +109,6 @@ private:
     void bindTexture(GLuint tex);
     void applySampling(GLuint tex, bool nearest);
     gles2::ProgramKind batchProgram() const;
-    void uploadColour(gles2::ProgramKind kind);
     bool pixelExact(const Quad& q) const;
     bool trimsTransparent(const Texture2D* texture, BlendFunc blend) const;
     void addTrimmed(const Texture2D& texture, std::span<const Quad> quads);
@@ -121,8 +120,8 @@ private:
     bool nearestWhenExact_ = true;
     bool unblendedWhenOpaque_ = true;
     bool trimTransparent_ = true;
-    bool oneColourPrograms_ = true;
-    int submitEvery_ = 0;      // quads; 0: submitted only when the frame ends
+    bool skipWhiteColour_ = true;
+    int submitEvery_ = 0;                // quads; 0: submitted only when the frame ends
     size_t drawLimit_ = kMaxBatchQuads;  // quads in one draw call
     int quadsSinceSubmit_ = 0;
     gles2::Program programs_[static_cast<int>(gles2::ProgramKind::Count)];
@@ -136,8 +135,7 @@ private:
     BlendFunc batchBlend_{};
     bool batchExact_ = true;                           // every quad of the batch is pixel-exact
     bool batchOpaque_ = false;                         // opaque texture, full alpha, blended "over"
-    bool batchOneColour_ = false;                      // every vertex has batchColour_
-    Color4B batchColour_{};
+    bool batchWhite_ = false;                          // textured, every vertex white
     float texelsX_ = 0, texelsY_ = 0;                  // the batch texture's size in texels
     float pixelsPerPointX_ = 1, pixelsPerPointY_ = 1;  // of the bound target
 
@@ -154,8 +152,6 @@ private:
     bool blending_ = true;
     int matrixSerial_ = 1;
     int uploadedSerial_[static_cast<int>(gles2::ProgramKind::Count)] = {};
-    Color4B uploadedColour_{0, 0, 0, 0};  // TexturedTint's u_color
-    bool colourUploaded_ = false;
     bool uploadedPerspective_ = false;
 
     Size framebuffer_{768, 1024};

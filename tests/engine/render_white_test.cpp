@@ -1,7 +1,6 @@
-// A batch whose vertices all share one colour is drawn with that colour as
-// a uniform (or, white, without the multiply); the window must come out
-// byte for byte as with the colour per vertex. Batches of mixed colours
-// keep the per-vertex program.
+// A textured batch whose vertices are all white is drawn without the
+// colour; the window must come out byte for byte as with the colour
+// multiplied in. Tinted, faded or mixed batches keep the colour.
 #include <vector>
 
 #include "engine/scene/Layer.h"
@@ -15,24 +14,26 @@ struct Case {
     const char* name;
     Color3B colour;
     uint8_t opacity;
-    bool mixed;  // the last sprite of the batch has another opacity
+    bool mixed;  // the last sprite of the batch has opacity 90
     BlendFunc blend;
     float scale, rotation;
-    int oneColourDraws;  // of the frame's two textured batches
+    int whiteDraws;  // of the frame's two textured batches (the second is white)
 };
 
 const Case kCases[] = {
     {"white", {255, 255, 255}, 255, false, kBlendAlpha, 1.0f, 0.0f, 2},
     {"white, scaled and turned", {255, 255, 255}, 255, false, kBlendAlpha, 2.6f, 17.0f, 2},
-    {"tinted and half transparent", {250, 120, 30}, 131, false, kBlendAlpha, 1.7f, 33.0f, 2},
-    {"faded additive", {255, 255, 255}, 77, false, kBlendAdditive, 1.3f, 0.0f, 2},
-    {"premultiplied over", {90, 200, 255}, 200, false, {blend::kOne, blend::kOneMinusSrcAlpha}, 0.6f, 5.0f, 2},
-    {"mixed opacities in one batch", {255, 255, 255}, 200, true, kBlendAlpha, 1.0f, 0.0f, 1},
+    {"white additive", {255, 255, 255}, 255, false, kBlendAdditive, 1.3f, 0.0f, 2},
+    {"white premultiplied over", {255, 255, 255}, 255, false, {blend::kOne, blend::kOneMinusSrcAlpha}, 0.6f, 5.0f, 2},
+    {"tinted and half transparent", {250, 120, 30}, 131, false, kBlendAlpha, 1.7f, 33.0f, 1},
+    {"faded additive", {255, 255, 255}, 77, false, kBlendAdditive, 1.3f, 0.0f, 1},
+    {"almost white", {255, 255, 254}, 255, false, kBlendAlpha, 1.0f, 0.0f, 1},
+    {"white, one sprite faded", {255, 255, 255}, 255, true, kBlendAlpha, 1.0f, 0.0f, 1},
 };
 
-class OneColourTest : public RenderTest, public ::testing::WithParamInterface<Case> {};
+class WhiteTest : public RenderTest, public ::testing::WithParamInterface<Case> {};
 
-TEST_P(OneColourTest, SamePixelsAsTheColourPerVertex) {
+TEST_P(WhiteTest, SamePixelsAsMultiplyingByWhite) {
     const Case& c = GetParam();
     Image noise = noiseImage(29, 31, 91);
     Texture2D* tex = TextureCache::instance().addImage(noise, "noise");
@@ -58,17 +59,17 @@ TEST_P(OneColourTest, SamePixelsAsTheColourPerVertex) {
     scene->addChild(last);
     show(scene);
 
-    gles2().setOneColourPrograms(true);
-    std::vector<uint8_t> chosen = drawnWindow();
-    EXPECT_EQ(renderer().stats().oneColourDraws, c.oneColourDraws);
-    gles2().setOneColourPrograms(false);
-    std::vector<uint8_t> perVertex = drawnWindow();
-    EXPECT_EQ(renderer().stats().oneColourDraws, 0);
-    gles2().setOneColourPrograms(true);
-    EXPECT_TRUE(chosen == perVertex) << "the batch's colour as a uniform changed pixels";
+    gles2().setSkipWhiteColour(true);
+    std::vector<uint8_t> skipped = drawnWindow();
+    EXPECT_EQ(renderer().stats().whiteDraws, c.whiteDraws);
+    gles2().setSkipWhiteColour(false);
+    std::vector<uint8_t> multiplied = drawnWindow();
+    EXPECT_EQ(renderer().stats().whiteDraws, 0);
+    gles2().setSkipWhiteColour(true);
+    EXPECT_TRUE(skipped == multiplied) << "drawing white batches without their colour changed pixels";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OneColourTest, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Cases, WhiteTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return casenames::sanitize(info.param.name); });
 
 }  // namespace
