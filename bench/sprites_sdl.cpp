@@ -29,7 +29,11 @@ struct SdlPeer {
         // No depth buffer, which SDL would ask for and its 2D renderer never
         // uses: the window is what the engine draws into.
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-        window = SDL_CreateWindow("bench", 0, 0, 768, 1024, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+        // Shown on a display, as the engine's and the other peers' windows
+        // are: the X server then takes each presented frame, as it does theirs.
+        const char* driver = std::getenv("SDL_VIDEODRIVER");
+        const bool onDisplay = driver && std::string_view(driver) == "x11";
+        window = SDL_CreateWindow("bench", 0, 0, 768, 1024, (onDisplay ? 0 : SDL_WINDOW_HIDDEN) | SDL_WINDOW_OPENGL);
         if (!window) return;
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
         if (!renderer) return;
