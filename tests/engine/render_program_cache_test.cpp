@@ -10,7 +10,6 @@
 #include <iterator>
 
 #include "engine/render/gles2/ProgramBinaryCache.h"
-#include "engine/scene/Layer.h"
 #include "tests/engine/RenderFixture.h"
 
 namespace engine::test {
@@ -71,15 +70,7 @@ TEST_F(ProgramCacheTest, AKeptProgramIsLoadedAndDrawsLikeACompiledOne) {
     // A renderer whose quad program comes from the file draws a tinted,
     // half-transparent sprite as the compiled program does.
     Director::instance().setRenderer(std::make_unique<GLES2Renderer>(makeCache(folder_)));
-    Scene* scene = Scene::create();
-    scene->addChild(ColorLayer::create({0, 0, 255, 255}));
-    Sprite* sprite = Sprite::createWithTexture(solidTexture("white", {255, 255, 255, 255}, 16, 16));
-    sprite->setPosition(384, 512);
-    sprite->setScale(10);
-    sprite->setColor({255, 0, 0});
-    sprite->setOpacity(128);
-    scene->addChild(sprite);
-    show(scene);
+    show(tintedSpriteOverBlue());
     Director::instance().drawScene();
     // red * 128/255 + blue * 127/255, within a step of rounding
     EXPECT_TRUE(near(windowPixel(384, 512), {128, 0, 127, 255}, 2));
