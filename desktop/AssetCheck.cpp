@@ -1,7 +1,5 @@
 #include "AssetCheck.h"
 
-#include <SDL_ttf.h>
-
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -14,6 +12,7 @@
 #include "engine/platform/Image.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/scene/TrueTypeLibrary.h"
 
 namespace desktop {
 
@@ -78,11 +77,13 @@ std::string problemWith(const std::string& name, Kind kind) {
             return {};
         }
         case Kind::Font: {
-            if (TTF_Init() != 0) return TTF_GetError();
-            TTF_Font* f = TTF_OpenFont(files.fullPathForFilename(name).c_str(), 20);
+            const engine::TrueTypeLibrary* ttf = engine::TrueTypeLibrary::load(&error);
+            if (!ttf) return error;
+            if (ttf->TTF_Init() != 0) return TTF_GetError();
+            TTF_Font* f = ttf->TTF_OpenFont(files.fullPathForFilename(name).c_str(), 20);
             std::string problem = f ? "" : TTF_GetError();
-            if (f) TTF_CloseFont(f);
-            TTF_Quit();
+            if (f) ttf->TTF_CloseFont(f);
+            ttf->TTF_Quit();
             return problem;
         }
         case Kind::Other:

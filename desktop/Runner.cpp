@@ -40,6 +40,22 @@ std::string defaultDataDir() {
     return "./animal-dentist-data";
 }
 
+// Where the renderer keeps its linked shader programs between runs: the
+// user's cache folder. Empty (no cache) when there is none to be made.
+std::string programCacheFolder() {
+    std::string base;
+    if (const char* x = std::getenv("XDG_CACHE_HOME"); x && *x)
+        base = x;
+    else if (const char* h = std::getenv("HOME"); h && *h)
+        base = std::string(h) + "/.cache";
+    else
+        return {};
+    const std::string folder = base + "/animal-dentist";
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    return ec ? std::string() : folder;
+}
+
 std::string defaultResources(const char* argv0) {
     // Beside the binary (the build tree), else the working directory.
     // Every check takes an error code: a folder that cannot be read (no
@@ -183,6 +199,7 @@ int run(const Options& o) {
     auto& director = engine::Director::instance();
     director.setFrameSize({static_cast<float>(o.width), static_cast<float>(o.height)});
     engine::SdlWindow window;
+    window.setProgramCacheFolder(programCacheFolder());
     std::string windowError;
     if (!window.open(o.width, o.height, o.headless, &windowError)) {
         if (!o.headless) {

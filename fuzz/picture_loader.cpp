@@ -1,5 +1,5 @@
-// libFuzzer target: picture decoding (the PNG checks, then SDL_image and
-// libpng). A decoded picture is exactly width x height RGBA pixels.
+// libFuzzer target: picture decoding (the PNG checks, then libpng). A
+// decoded picture is exactly width x height RGBA pixels.
 #include <cstdint>
 
 #include "engine/platform/Image.h"

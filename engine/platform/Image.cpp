@@ -1,7 +1,6 @@
 #include "engine/platform/Image.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 #include <cstring>
 
@@ -25,9 +24,8 @@ const char* refusePicture(std::span<const uint8_t> bytes) {
     if (std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return "not a PNG picture (no header chunk)";
     uint32_t w = be32(16), h = be32(20);
     if (w == 0 || h == 0 || w > Image::kLargestSide || h > Image::kLargestSide) return "picture too large";
-    // Every chunk lies within the bytes, up to the end chunk. SDL_image's
-    // reader does not see the end of the data: libpng then reads stale
-    // bytes, and on some cut files loops on the same chunk for ever.
+    // Every chunk lies within the bytes, up to the end chunk: a cut file is
+    // refused with its reason before the decoder sees it.
     size_t at = 8;
     for (;;) {
         if (bytes.size() - at < 12) return "picture cut short (no end chunk)";
@@ -45,34 +43,29 @@ std::optional<Image> Image::decode(std::span<const uint8_t> bytes, std::string* 
         if (error) *error = why;
         return std::nullopt;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* s = rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr;
-    if (!s) {
-        if (error) *error = IMG_GetError();
+    // libpng's simplified reader converts every PNG kind (palette, grey,
+    // 16 bits, with or without alpha) to RGBA8 straight into our buffer.
+    // Both calls free libpng's state when they fail; finish_read also when
+    // it succeeds.
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
+        if (error) *error = png.message;
         return std::nullopt;
     }
-    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);  // bytes R,G,B,A
-    SDL_FreeSurface(s);
-    if (!c) {
-        if (error) *error = SDL_GetError();
-        return std::nullopt;
-    }
+    // A 16-bit picture without colour-space chunks is sRGB like the rest,
+    // not linear light.
+    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    png.format = PNG_FORMAT_RGBA;
     Image img;
-    img.width = c->w;
-    img.height = c->h;
-    img.rgba.resize(static_cast<size_t>(c->w) * static_cast<size_t>(c->h) * 4);
-    SDL_LockSurface(c);
-    for (int y = 0; y < c->h; ++y)
-        std::memcpy(img.rgba.data() + static_cast<size_t>(y) * c->w * 4,
-                    static_cast<const uint8_t*>(c->pixels) + static_cast<size_t>(y) * c->pitch,
-                    static_cast<size_t>(c->w) * 4);
-    SDL_UnlockSurface(c);
-    SDL_FreeSurface(c);
+    img.width = static_cast<int>(png.width);
+    img.height = static_cast<int>(png.height);
+    img.rgba.resize(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, img.rgba.data(), 0, nullptr)) {
+        if (error) *error = png.message;
+        return std::nullopt;
+    }
     return img;
-}
-
-void Image::prepareDecoder() {
-    IMG_Init(IMG_INIT_PNG);
 }
 
 std::optional<Image> Image::load(const std::string& nameOrPath, std::string* error) {
@@ -84,46 +77,29 @@ std::optional<Image> Image::load(const std::string& nameOrPath, std::string* err
     return decode(*bytes, error);
 }
 
-namespace {
-void appendBytes(void* ctx, void* data, int size) {
-    auto* out = static_cast<std::vector<uint8_t>*>(ctx);
-    auto* p = static_cast<uint8_t*>(data);
-    out->insert(out->end(), p, p + size);
-}
-}  // namespace
-
 std::vector<uint8_t> Image::encodePng(bool withAlpha) const {
     std::vector<uint8_t> out;
     if (empty()) return out;
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(width);
+    png.height = static_cast<png_uint_32>(height);
+    png.format = withAlpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
     std::vector<uint8_t> rgb;
-    SDL_Surface* s = nullptr;
-    if (withAlpha) {
-        s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32, width * 4,
-                                               SDL_PIXELFORMAT_ABGR8888);
-    } else {
+    const uint8_t* pixels = rgba.data();
+    if (!withAlpha) {
         rgb.resize(static_cast<size_t>(width) * height * 3);
         for (size_t i = 0, n = static_cast<size_t>(width) * height; i < n; ++i)
             std::memcpy(&rgb[i * 3], &rgba[i * 4], 3);
-        s = SDL_CreateRGBSurfaceWithFormatFrom(rgb.data(), width, height, 24, width * 3, SDL_PIXELFORMAT_RGB24);
+        pixels = rgb.data();
     }
-    if (!s) return out;
-    SDL_RWops* rw = SDL_AllocRW();
-    // Collect into memory through a custom RWops so that the file itself is
-    // written in one atomic step.
-    rw->hidden.unknown.data1 = &out;
-    rw->write = [](SDL_RWops* ctx, const void* ptr, size_t size, size_t num) -> size_t {
-        appendBytes(ctx->hidden.unknown.data1, const_cast<void*>(ptr), static_cast<int>(size * num));
-        return num;
-    };
-    rw->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
-    rw->size = [](SDL_RWops*) -> Sint64 { return -1; };
-    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    rw->close = [](SDL_RWops* ctx) -> int {
-        SDL_FreeRW(ctx);
-        return 0;
-    };
-    if (IMG_SavePNG_RW(s, rw, 1) != 0) out.clear();
-    SDL_FreeSurface(s);
+    // Asked once for the size, then written into memory, so that the file
+    // itself is written in one atomic step.
+    png_alloc_size_t size = 0;
+    if (!png_image_write_get_memory_size(png, size, 0, pixels, 0, nullptr)) return out;
+    out.resize(size);
+    if (!png_image_write_to_memory(&png, out.data(), &size, 0, pixels, 0, nullptr)) return {};
+    out.resize(size);
     return out;
 }
 

@@ -21,9 +21,6 @@ struct Image {
     // picture wider or taller than kLargestSide, is refused with `error`.
     static std::optional<Image> decode(std::span<const uint8_t> bytes, std::string* error = nullptr);
     static std::optional<Image> load(const std::string& nameOrPath, std::string* error = nullptr);
-    // Makes decode() safe to call from several threads (SDL_image sets
-    // itself up on first use); called before decoding on another thread.
-    static void prepareDecoder();
     // Encodes as PNG, RGBA or RGB (alpha dropped), and writes atomically.
     bool savePng(const std::string& path, bool withAlpha, std::string* error = nullptr) const;
     std::vector<uint8_t> encodePng(bool withAlpha) const;

@@ -15,7 +15,6 @@ TextureCache::TextureCache() {
 }
 
 void TextureCache::prefetch(const std::vector<std::string>& names) {
-    Image::prepareDecoder();
     for (const std::string& name : names) {
         if (textures_.count(name) || prefetched_.count(name)) continue;
         prefetched_.emplace(name, std::async(std::launch::async, [name] {

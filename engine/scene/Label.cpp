@@ -1,7 +1,6 @@
 #include "engine/scene/Label.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <map>
 #include <set>
@@ -9,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/NotificationCenter.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/scene/TrueTypeLibrary.h"
 
 namespace engine {
 namespace {
@@ -16,26 +16,48 @@ namespace {
 // Open fonts by path and pixel size, kept for the life of the process and
 // closed at its end.
 struct FontCache {
+    const TrueTypeLibrary* ttf = nullptr;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts;
     std::set<std::string> failed;
     ~FontCache() {
-        for (auto& [key, font] : fonts) TTF_CloseFont(font);
-        if (TTF_WasInit()) TTF_Quit();
+        if (!ttf) return;
+        for (auto& [key, font] : fonts) ttf->TTF_CloseFont(font);
+        if (ttf->TTF_WasInit()) ttf->TTF_Quit();
     }
 };
 
-TTF_Font* openFont(const std::string& font, int px) {
+FontCache& fontCache() {
     static FontCache cache;
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        if (cache.failed.insert("").second) log("Label: no TrueType support: %s", std::string(TTF_GetError()));
+    return cache;
+}
+
+// The TrueType library, ready for use; null (said once) when it is missing.
+const TrueTypeLibrary* trueType() {
+    FontCache& cache = fontCache();
+    if (cache.ttf) return cache.ttf;
+    if (cache.failed.count("")) return nullptr;
+    std::string error;
+    const TrueTypeLibrary* ttf = TrueTypeLibrary::load(&error);
+    if (ttf && !ttf->TTF_WasInit() && ttf->TTF_Init() != 0) error = TTF_GetError();
+    if (!error.empty()) {
+        cache.failed.insert("");
+        log("Label: no TrueType support: %s", error);
         return nullptr;
     }
+    cache.ttf = ttf;
+    return ttf;
+}
+
+TTF_Font* openFont(const std::string& font, int px) {
+    const TrueTypeLibrary* ttf = trueType();
+    if (!ttf) return nullptr;
+    FontCache& cache = fontCache();
     std::string path = FileUtils::instance().fullPathForFilename(font);
     if (!FileUtils::exists(path)) path = font;
     auto key = std::make_pair(path, px);
     if (auto it = cache.fonts.find(key); it != cache.fonts.end()) return it->second;
     if (cache.failed.count(path)) return nullptr;
-    TTF_Font* f = TTF_OpenFont(path.c_str(), px);
+    TTF_Font* f = ttf->TTF_OpenFont(path.c_str(), px);
     if (!f) {
         cache.failed.insert(path);
         log("Label: cannot open font \"%s\": %s", font, std::string(TTF_GetError()));
@@ -89,10 +111,11 @@ void Label::render() {
     }
     const SDL_Color white{255, 255, 255, 255};
     int wrap = boxWidth_ > 0 ? static_cast<int>(boxWidth_) : 0;
-    TTF_SetFontWrappedAlign(font, alignment_ == TextAlignment::Center  ? TTF_WRAPPED_ALIGN_CENTER
-                                  : alignment_ == TextAlignment::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                                       : TTF_WRAPPED_ALIGN_LEFT);
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text_.c_str(), white, static_cast<Uint32>(wrap));
+    const TrueTypeLibrary& ttf = *fontCache().ttf;  // opening the font loaded it
+    ttf.TTF_SetFontWrappedAlign(font, alignment_ == TextAlignment::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                                      : alignment_ == TextAlignment::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                           : TTF_WRAPPED_ALIGN_LEFT);
+    SDL_Surface* s = ttf.TTF_RenderUTF8_Blended_Wrapped(font, text_.c_str(), white, static_cast<Uint32>(wrap));
     if (!s) {
         log("Label: cannot render \"%s\": %s", text_, std::string(TTF_GetError()));
         return;

@@ -15,6 +15,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/gles2/GLES2Renderer.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
@@ -83,6 +84,21 @@ protected:
     }
 
     // A texture of one colour, w x h pixels, kept in the cache under `key`.
+    // A white 16 x 16 sprite scaled ten times at (384, 512), tinted red at
+    // half opacity, over a blue background: it draws with the quad program,
+    // vertex colour and blending together.
+    static Scene* tintedSpriteOverBlue() {
+        Scene* scene = Scene::create();
+        scene->addChild(ColorLayer::create({0, 0, 255, 255}));
+        Sprite* sprite = Sprite::createWithTexture(solidTexture("white", {255, 255, 255, 255}, 16, 16));
+        sprite->setPosition(384, 512);
+        sprite->setScale(10);
+        sprite->setColor({255, 0, 0});
+        sprite->setOpacity(128);
+        scene->addChild(sprite);
+        return scene;
+    }
+
     static Texture2D* solidTexture(const std::string& key, Color4B c, int w = 8, int h = 8) {
         Image img;
         img.width = w;

@@ -25,14 +25,7 @@ Scene* sceneOver(Color4B background) {
 }
 
 TEST_F(RenderTest, TintedHalfTransparentSpriteBlendsOverTheBackground) {
-    Scene* scene = sceneOver({0, 0, 255, 255});
-    Sprite* sprite = Sprite::createWithTexture(solidTexture("white", {255, 255, 255, 255}, 16, 16));
-    sprite->setPosition(384, 512);
-    sprite->setScale(10);
-    sprite->setColor({255, 0, 0});
-    sprite->setOpacity(128);
-    scene->addChild(sprite);
-    show(scene);
+    show(tintedSpriteOverBlue());
     Director::instance().drawScene();
     // red * 128/255 + blue * 127/255
     EXPECT_TRUE(near(windowPixel(384, 512), {128, 0, 127, 255}, kTolerance));

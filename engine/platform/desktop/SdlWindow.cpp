@@ -94,7 +94,14 @@ bool SdlWindow::open(int width, int height, bool headless, std::string* error) {
     }
     SDL_GL_MakeCurrent(window_, context_);
     if (!headless) SDL_GL_SetSwapInterval(1);
-    auto r = std::make_unique<GLES2Renderer>();
+    std::unique_ptr<gles2::ProgramBinaryCache> programs;
+    if (!programCacheFolder_.empty()) {
+        gles2::ProgramBinaryFunctions gl;
+        gl.get = reinterpret_cast<PFNGLGETPROGRAMBINARYOESPROC>(SDL_GL_GetProcAddress("glGetProgramBinaryOES"));
+        gl.load = reinterpret_cast<PFNGLPROGRAMBINARYOESPROC>(SDL_GL_GetProcAddress("glProgramBinaryOES"));
+        programs = std::make_unique<gles2::ProgramBinaryCache>(programCacheFolder_, gl);
+    }
+    auto r = std::make_unique<GLES2Renderer>(std::move(programs));
     if (!r->ok()) {
         if (error) *error = "the GL ES 2 shaders do not build";
         close();

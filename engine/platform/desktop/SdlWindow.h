@@ -47,6 +47,9 @@ public:
     // open fails and noDisplay() says so.
     bool open(int width, int height, bool headless, std::string* error = nullptr);
     bool noDisplay() const { return noDisplay_; }
+    // A folder where the renderer keeps its linked shader programs between
+    // runs (set before open; none by default).
+    void setProgramCacheFolder(std::string folder) { programCacheFolder_ = std::move(folder); }
     void pollEvents(const WindowCallbacks& callbacks);
     void swap();
     void close();
@@ -76,6 +79,7 @@ private:
     bool mouseDown_ = false;
     bool ownsVideo_ = false;
     bool noDisplay_ = false;
+    std::string programCacheFolder_;
 };
 
 // Draws the running scene now and writes the frame as a PNG (RGB).

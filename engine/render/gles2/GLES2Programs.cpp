@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/render/gles2/ProgramBinaryCache.h"
 
 namespace engine::gles2 {
 namespace {
@@ -85,19 +86,14 @@ GLuint compile(GLenum type, const char* src) {
     return s;
 }
 
-}  // namespace
-
-Program buildProgram(ProgramKind kind) {
-    const char* vs = kind == ProgramKind::Mesh            ? kMeshVertex
-                     : kind == ProgramKind::TexturedPlain ? kQuadVertexUncoloured
-                                                          : kQuadVertex;
-    const char* fs = kind == ProgramKind::Colour          ? kColourFragment
-                     : kind == ProgramKind::TexturedPlain ? kPlainFragment
-                                                          : kTexturedFragment;
-    Program p;
+GLuint compileAndLink(const char* vs, const char* fs) {
     GLuint v = compile(GL_VERTEX_SHADER, vs);
     GLuint f = compile(GL_FRAGMENT_SHADER, fs);
-    if (!v || !f) return p;
+    if (!v || !f) {
+        if (v) glDeleteShader(v);
+        if (f) glDeleteShader(f);
+        return 0;
+    }
     GLuint id = glCreateProgram();
     glAttachShader(id, v);
     glAttachShader(id, f);
@@ -114,7 +110,33 @@ Program buildProgram(ProgramKind kind) {
         glGetProgramInfoLog(id, sizeof buf, nullptr, buf);
         log("GLES2: program does not link: %s", std::string(buf));
         glDeleteProgram(id);
-        return p;
+        return 0;
+    }
+    return id;
+}
+
+}  // namespace
+
+Program buildProgram(ProgramKind kind, const ProgramBinaryCache* cache, bool* fromCache) {
+    const char* vs = kind == ProgramKind::Mesh            ? kMeshVertex
+                     : kind == ProgramKind::TexturedPlain ? kQuadVertexUncoloured
+                                                          : kQuadVertex;
+    const char* fs = kind == ProgramKind::Colour          ? kColourFragment
+                     : kind == ProgramKind::TexturedPlain ? kPlainFragment
+                                                          : kTexturedFragment;
+    // The attribute locations are part of the linked program: the cache's
+    // name changes with them.
+    const char* name = kind == ProgramKind::Textured        ? "textured-1"
+                       : kind == ProgramKind::TexturedPlain ? "textured-plain-1"
+                       : kind == ProgramKind::Colour        ? "colour-1"
+                                                            : "mesh-1";
+    Program p;
+    GLuint id = cache ? cache->load(name, vs, fs) : 0;
+    if (fromCache) *fromCache = id != 0;
+    if (!id) {
+        id = compileAndLink(vs, fs);
+        if (!id) return p;
+        if (cache) cache->store(name, vs, fs, id);
     }
     p.id = id;
     p.uMatrix = glGetUniformLocation(id, "u_matrix");

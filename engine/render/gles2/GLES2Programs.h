@@ -22,7 +22,11 @@ struct Program {
 // colour for every pixel.
 enum class ProgramKind { Textured, TexturedPlain, Colour, Mesh, Count };
 
-// Compiles and links one program; id 0 (and a log line) on failure.
-Program buildProgram(ProgramKind kind);
+class ProgramBinaryCache;
+
+// Loads one program from `cache` when it holds it, else compiles and links
+// it (and keeps it there); id 0 (and a log line) on failure. `fromCache`
+// tells which way it came.
+Program buildProgram(ProgramKind kind, const ProgramBinaryCache* cache = nullptr, bool* fromCache = nullptr);
 
 }  // namespace engine::gles2

@@ -37,7 +37,8 @@ void setAttribs(GLsizei stride, int positionSize, const void* base) {
 
 }  // namespace
 
-GLES2Renderer::GLES2Renderer() {
+GLES2Renderer::GLES2Renderer(std::unique_ptr<gles2::ProgramBinaryCache> programCache)
+    : programCache_(std::move(programCache)) {
     generation_ = newGeneration();
     batch_.resize(kMaxBatchQuads);
     createObjects();
@@ -62,7 +63,7 @@ void GLES2Renderer::createObjects() {
     // tells whether the context can draw at all. The others wait for their
     // first draw.
     const int textured = static_cast<int>(ProgramKind::Textured);
-    programs_[textured] = gles2::buildProgram(ProgramKind::Textured);
+    programs_[textured] = gles2::buildProgram(ProgramKind::Textured, programCache_.get());
     programTried_[textured] = true;
     ok_ = programs_[textured].id != 0;
     const auto* rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -177,7 +178,7 @@ void GLES2Renderer::clear(Color4F c) {
 bool GLES2Renderer::useProgram(ProgramKind kind, bool perspective) {
     int k = static_cast<int>(kind);
     if (!programTried_[k]) {
-        programs_[k] = gles2::buildProgram(kind);  // logs why when it fails
+        programs_[k] = gles2::buildProgram(kind, programCache_.get());  // logs why when it fails
         programTried_[k] = true;
     }
     const gles2::Program& p = programs_[k];

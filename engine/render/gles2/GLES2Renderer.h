@@ -13,6 +13,7 @@
 // Needs a current GL ES 2 context for its whole life.
 #include <GLES2/gl2.h>
 
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "engine/render/Mat4.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gles2/GLES2Programs.h"
+#include "engine/render/gles2/ProgramBinaryCache.h"
 
 namespace engine {
 
@@ -27,7 +29,8 @@ class GLES2Renderer : public Renderer {
 public:
     static constexpr int kMaxBatchQuads = 16384;  // 65536 vertices, 16-bit indices
 
-    GLES2Renderer();
+    // With a cache, the programs are loaded from it when it holds them.
+    explicit GLES2Renderer(std::unique_ptr<gles2::ProgramBinaryCache> programCache = nullptr);
     ~GLES2Renderer() override;
     // False (with a log line) when the textured-quad program cannot be
     // built: without it nothing the game shows can be drawn.
@@ -98,6 +101,8 @@ public:
 
 private:
     void createObjects();
+
+    std::unique_ptr<gles2::ProgramBinaryCache> programCache_;
     void applyTarget();
     void applyScissor();
     // Binds the program, built on its first use (a start-up need not wait
