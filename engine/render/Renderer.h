@@ -40,6 +40,9 @@ struct RendererStats {
     // Textured draw calls whose vertices are all white, drawn without the
     // colour (the same pixels as multiplying by white).
     int whiteDraws = 0;
+    // Textured draw calls of a large batch whose vertices share one other
+    // colour, given once for the draw (the same pixels as per vertex).
+    int tintedDraws = 0;
 };
 
 class Renderer {

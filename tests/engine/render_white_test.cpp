@@ -1,6 +1,7 @@
 // A textured batch whose vertices are all white is drawn without the
-// colour; the window must come out byte for byte as with the colour
-// multiplied in. Tinted, faded or mixed batches keep the colour.
+// colour, and a large one of another single colour takes it once for the
+// draw; the window must come out byte for byte as with the colour per
+// vertex. Small, mixed or turned-off batches keep the colour per vertex.
 #include <vector>
 
 #include "engine/scene/Layer.h"
@@ -70,6 +71,50 @@ TEST_P(WhiteTest, SamePixelsAsMultiplyingByWhite) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WhiteTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return casenames::sanitize(info.param.name); });
+
+struct TintCase {
+    const char* name;
+    int sprites;
+    bool mixed;       // the last sprite has another opacity
+    int tintedDraws;  // of the frame's one batch
+};
+
+const TintCase kTintCases[] = {
+    {"256 sprites of one colour", 256, false, 1},
+    {"255 sprites of one colour", 255, false, 0},
+    {"300 sprites, the last fainter", 300, true, 0},
+};
+
+class TintTest : public RenderTest, public ::testing::WithParamInterface<TintCase> {};
+
+TEST_P(TintTest, SamePixelsAsTheColourPerVertex) {
+    const TintCase& c = GetParam();
+    Texture2D* tex = TextureCache::instance().addImage(noiseImage(17, 19, 23), "noise");
+    Scene* scene = Scene::create();
+    scene->addChild(ColorLayer::create({30, 60, 90, 255}));
+    for (int i = 0; i < c.sprites; ++i) {
+        Sprite* s = Sprite::createWithTexture(tex);
+        s->setPosition(static_cast<float>(i % 23) * 31.7f + 20.3f, static_cast<float>(i / 23) * 37.1f + 40.6f);
+        s->setScale(1.9f);
+        s->setRotation(static_cast<float>(i % 7) * 11.0f);
+        s->setColor({240, 180, 60});
+        s->setOpacity(c.mixed && i == c.sprites - 1 ? 100 : 170);
+        scene->addChild(s);
+    }
+    show(scene);
+
+    gles2().setTintLargeBatches(true);
+    std::vector<uint8_t> tinted = drawnWindow();
+    EXPECT_EQ(renderer().stats().tintedDraws, c.tintedDraws);
+    gles2().setTintLargeBatches(false);
+    std::vector<uint8_t> perVertex = drawnWindow();
+    EXPECT_EQ(renderer().stats().tintedDraws, 0);
+    gles2().setTintLargeBatches(true);
+    EXPECT_TRUE(tinted == perVertex) << "one colour for the whole draw changed pixels";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TintTest, ::testing::ValuesIn(kTintCases),
                          [](const auto& info) { return casenames::sanitize(info.param.name); });
 
 }  // namespace

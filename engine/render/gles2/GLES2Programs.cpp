@@ -21,7 +21,7 @@ void main() {
     v_color = a_color;
 })";
 
-// For quads drawn without their colour.
+// For quads drawn without their colour, or with one for the whole draw.
 const char* kQuadVertexUncoloured = R"(
 attribute vec2 a_position;
 attribute vec2 a_texCoord;
@@ -60,6 +60,15 @@ varying vec2 v_texCoord;
 uniform sampler2D u_texture;
 void main() {
     gl_FragColor = texture2D(u_texture, v_texCoord);
+})";
+
+const char* kTintFragment = R"(
+precision mediump float;
+varying vec2 v_texCoord;
+uniform sampler2D u_texture;
+uniform lowp vec4 u_color;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord) * u_color;
 })";
 
 const char* kColourFragment = R"(
@@ -118,16 +127,17 @@ GLuint compileAndLink(const char* vs, const char* fs) {
 }  // namespace
 
 Program buildProgram(ProgramKind kind, const ProgramBinaryCache* cache, bool* fromCache) {
-    const char* vs = kind == ProgramKind::Mesh            ? kMeshVertex
-                     : kind == ProgramKind::TexturedPlain ? kQuadVertexUncoloured
-                                                          : kQuadVertex;
+    const bool uncoloured = kind == ProgramKind::TexturedPlain || kind == ProgramKind::TexturedTint;
+    const char* vs = kind == ProgramKind::Mesh ? kMeshVertex : uncoloured ? kQuadVertexUncoloured : kQuadVertex;
     const char* fs = kind == ProgramKind::Colour          ? kColourFragment
                      : kind == ProgramKind::TexturedPlain ? kPlainFragment
+                     : kind == ProgramKind::TexturedTint  ? kTintFragment
                                                           : kTexturedFragment;
     // The attribute locations are part of the linked program: the cache's
     // name changes with them.
     const char* name = kind == ProgramKind::Textured        ? "textured-1"
                        : kind == ProgramKind::TexturedPlain ? "textured-plain-1"
+                       : kind == ProgramKind::TexturedTint  ? "textured-tint-1"
                        : kind == ProgramKind::Colour        ? "colour-1"
                                                             : "mesh-1";
     Program p;
@@ -141,6 +151,7 @@ Program buildProgram(ProgramKind kind, const ProgramBinaryCache* cache, bool* fr
     p.id = id;
     p.uMatrix = glGetUniformLocation(id, "u_matrix");
     p.uTexture = glGetUniformLocation(id, "u_texture");
+    p.uColor = glGetUniformLocation(id, "u_color");
     return p;
 }
 

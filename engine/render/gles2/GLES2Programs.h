@@ -1,7 +1,7 @@
 #pragma once
 // The renderer's shader programs: textured quads with a colour per vertex,
-// textured quads without colour, plain colour quads, and textured meshes
-// with depth (grid effects, 3D-looking transitions).
+// textured quads without colour or with one colour, plain colour quads, and
+// textured meshes with depth (grid effects, 3D-looking transitions).
 #include <GLES2/gl2.h>
 
 namespace engine::gles2 {
@@ -15,12 +15,14 @@ struct Program {
     GLuint id = 0;
     GLint uMatrix = -1;
     GLint uTexture = -1;
+    GLint uColor = -1;  // TexturedTint's
 };
 
-// TexturedPlain is Textured without the colour: the same pixels when every
-// vertex of a batch is white, without interpolating and multiplying a
-// colour for every pixel.
-enum class ProgramKind { Textured, TexturedPlain, Colour, Mesh, Count };
+// TexturedPlain is Textured without the colour, TexturedTint with one colour
+// for the whole draw (u_color): the same pixels when every vertex of a batch
+// is white, or has that colour, without interpolating a colour for every
+// pixel.
+enum class ProgramKind { Textured, TexturedPlain, TexturedTint, Colour, Mesh, Count };
 
 class ProgramBinaryCache;
 

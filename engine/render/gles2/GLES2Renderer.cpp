@@ -59,6 +59,7 @@ void GLES2Renderer::createObjects() {
         programTried_[i] = false;
         uploadedSerial_[i] = 0;
     }
+    tintUploaded_ = false;
     // Every first frame draws textured quads: that program is built now, and
     // tells whether the context can draw at all. The others wait for their
     // first draw.
@@ -227,7 +228,8 @@ void GLES2Renderer::drawQuads(Texture2D* texture, BlendFunc blend, std::span<con
         batchExact_ = nearestWhenExact_ && name != 0;
         texelsX_ = texture ? static_cast<float>(texture->pixelWidth()) : 0;
         texelsY_ = texture ? static_cast<float>(texture->pixelHeight()) : 0;
-        batchWhite_ = skipWhiteColour_ && name != 0;
+        batchOneColour_ = (skipWhiteColour_ || tintLargeBatches_) && name != 0;
+        batchColour_ = quads.front().bl.color;
     }
     batchTexture_ = texture;
     batchTexName_ = name;
@@ -247,11 +249,11 @@ void GLES2Renderer::drawQuads(Texture2D* texture, BlendFunc blend, std::span<con
                 batchOpaque_ = false;
                 break;
             }
-    if (batchWhite_) {
-        const Color4B white{255, 255, 255, 255};
+    if (batchOneColour_) {
+        const Color4B c = batchColour_;
         for (const Quad& q : quads)
-            if (!(q.bl.color == white && q.br.color == white && q.tl.color == white && q.tr.color == white)) {
-                batchWhite_ = false;
+            if (!(q.bl.color == c && q.br.color == c && q.tl.color == c && q.tr.color == c)) {
+                batchOneColour_ = false;
                 break;
             }
     }
@@ -335,7 +337,23 @@ void GLES2Renderer::addTrimmed(const Texture2D& texture, std::span<const Quad> q
 
 ProgramKind GLES2Renderer::batchProgram() const {
     if (!batchTexName_) return ProgramKind::Colour;
-    return batchWhite_ ? ProgramKind::TexturedPlain : ProgramKind::Textured;
+    if (!batchOneColour_) return ProgramKind::Textured;
+    if (batchColour_ == Color4B{255, 255, 255, 255}) {
+        if (skipWhiteColour_) return ProgramKind::TexturedPlain;
+    } else if (tintLargeBatches_ && batchCount_ >= kTintMinQuads) {
+        return ProgramKind::TexturedTint;
+    }
+    return ProgramKind::Textured;
+}
+
+void GLES2Renderer::uploadTint() {
+    if (tintUploaded_ && uploadedTint_ == batchColour_) return;
+    const Color4B c = batchColour_;
+    auto unit = [](uint8_t v) { return static_cast<float>(v) / 255.0f; };
+    glUniform4f(programs_[static_cast<int>(ProgramKind::TexturedTint)].uColor, unit(c.r), unit(c.g), unit(c.b),
+                unit(c.a));
+    uploadedTint_ = c;
+    tintUploaded_ = true;
 }
 
 void GLES2Renderer::flush() {
@@ -346,6 +364,10 @@ void GLES2Renderer::flush() {
         return;
     }
     if (kind == ProgramKind::TexturedPlain) ++stats_.whiteDraws;
+    if (kind == ProgramKind::TexturedTint) {
+        uploadTint();
+        ++stats_.tintedDraws;
+    }
     if (batchTexName_) {
         bool wants = batchTexName_ < sampling_.size() && (sampling_[batchTexName_] & kWantsNearest);
         applySampling(batchTexName_, wants || batchExact_);

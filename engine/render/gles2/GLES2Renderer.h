@@ -85,6 +85,15 @@ public:
     // in for every pixel (work a software rasteriser does on the CPU). On
     // by default.
     void setSkipWhiteColour(bool on) { skipWhiteColour_ = on; }
+    // A batch of at least kTintMinQuads quads whose vertices share one
+    // colour other than white takes it once for the draw instead of per
+    // vertex: the same pixels, without a colour interpolated for every pixel.
+    // Smaller batches keep the colour per vertex: each program costs a
+    // software rasteriser a compile for every blending and sampling it is
+    // first drawn with, worth it only where a batch covers much of the
+    // screen. On by default.
+    static constexpr size_t kTintMinQuads = 256;
+    void setTintLargeBatches(bool on) { tintLargeBatches_ = on; }
     // Hands the queued draw calls to the driver (glFlush) each time this many
     // quads have been drawn since the last time, and splits larger batches
     // into draw calls of this many. A software rasteriser starts drawing only
@@ -114,6 +123,7 @@ private:
     void bindTexture(GLuint tex);
     void applySampling(GLuint tex, bool nearest);
     gles2::ProgramKind batchProgram() const;
+    void uploadTint();
     bool pixelExact(const Quad& q) const;
     bool trimsTransparent(const Texture2D* texture, BlendFunc blend) const;
     void addTrimmed(const Texture2D& texture, std::span<const Quad> quads);
@@ -126,6 +136,7 @@ private:
     bool unblendedWhenOpaque_ = true;
     bool trimTransparent_ = true;
     bool skipWhiteColour_ = true;
+    bool tintLargeBatches_ = true;
     int submitEvery_ = 0;                // quads; 0: submitted only when the frame ends
     size_t drawLimit_ = kMaxBatchQuads;  // quads in one draw call
     int quadsSinceSubmit_ = 0;
@@ -138,9 +149,10 @@ private:
     Texture2D* batchTexture_ = nullptr;
     GLuint batchTexName_ = 0;
     BlendFunc batchBlend_{};
-    bool batchExact_ = true;                           // every quad of the batch is pixel-exact
-    bool batchOpaque_ = false;                         // opaque texture, full alpha, blended "over"
-    bool batchWhite_ = false;                          // textured, every vertex white
+    bool batchExact_ = true;       // every quad of the batch is pixel-exact
+    bool batchOpaque_ = false;     // opaque texture, full alpha, blended "over"
+    bool batchOneColour_ = false;  // textured, every vertex batchColour_
+    Color4B batchColour_{};
     float texelsX_ = 0, texelsY_ = 0;                  // the batch texture's size in texels
     float pixelsPerPointX_ = 1, pixelsPerPointY_ = 1;  // of the bound target
 
@@ -157,6 +169,8 @@ private:
     bool blending_ = true;
     int matrixSerial_ = 1;
     int uploadedSerial_[static_cast<int>(gles2::ProgramKind::Count)] = {};
+    Color4B uploadedTint_{};  // TexturedTint's u_color, once tintUploaded_
+    bool tintUploaded_ = false;
     bool uploadedPerspective_ = false;
 
     Size framebuffer_{768, 1024};
