@@ -83,6 +83,26 @@ protected:
         return out;
     }
 
+    // The window drawn with a renderer option on, then off (it is left on),
+    // and what `counted` reads from the stats after each: for options that
+    // must not change a pixel.
+    struct OnAndOff {
+        std::vector<uint8_t> on, off;
+        int countedOn = 0, countedOff = 0;
+    };
+    template <class Set, class Counted>
+    OnAndOff drawnOnAndOff(Set set, Counted counted) {
+        OnAndOff r;
+        set(true);
+        r.on = drawnWindow();
+        r.countedOn = counted(renderer().stats());
+        set(false);
+        r.off = drawnWindow();
+        r.countedOff = counted(renderer().stats());
+        set(true);
+        return r;
+    }
+
     // A texture of one colour, w x h pixels, kept in the cache under `key`.
     // A white 16 x 16 sprite scaled ten times at (384, 512), tinted red at
     // half opacity, over a blue background: it draws with the quad program,

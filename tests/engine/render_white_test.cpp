@@ -60,14 +60,11 @@ TEST_P(WhiteTest, SamePixelsAsMultiplyingByWhite) {
     scene->addChild(last);
     show(scene);
 
-    gles2().setSkipWhiteColour(true);
-    std::vector<uint8_t> skipped = drawnWindow();
-    EXPECT_EQ(renderer().stats().whiteDraws, c.whiteDraws);
-    gles2().setSkipWhiteColour(false);
-    std::vector<uint8_t> multiplied = drawnWindow();
-    EXPECT_EQ(renderer().stats().whiteDraws, 0);
-    gles2().setSkipWhiteColour(true);
-    EXPECT_TRUE(skipped == multiplied) << "drawing white batches without their colour changed pixels";
+    auto drawn = drawnOnAndOff([&](bool on) { gles2().setSkipWhiteColour(on); },
+                               [](const RendererStats& s) { return s.whiteDraws; });
+    EXPECT_EQ(drawn.countedOn, c.whiteDraws);
+    EXPECT_EQ(drawn.countedOff, 0);
+    EXPECT_TRUE(drawn.on == drawn.off) << "drawing white batches without their colour changed pixels";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WhiteTest, ::testing::ValuesIn(kCases),
@@ -104,14 +101,11 @@ TEST_P(TintTest, SamePixelsAsTheColourPerVertex) {
     }
     show(scene);
 
-    gles2().setTintLargeBatches(true);
-    std::vector<uint8_t> tinted = drawnWindow();
-    EXPECT_EQ(renderer().stats().tintedDraws, c.tintedDraws);
-    gles2().setTintLargeBatches(false);
-    std::vector<uint8_t> perVertex = drawnWindow();
-    EXPECT_EQ(renderer().stats().tintedDraws, 0);
-    gles2().setTintLargeBatches(true);
-    EXPECT_TRUE(tinted == perVertex) << "one colour for the whole draw changed pixels";
+    auto drawn = drawnOnAndOff([&](bool on) { gles2().setTintLargeBatches(on); },
+                               [](const RendererStats& s) { return s.tintedDraws; });
+    EXPECT_EQ(drawn.countedOn, c.tintedDraws);
+    EXPECT_EQ(drawn.countedOff, 0);
+    EXPECT_TRUE(drawn.on == drawn.off) << "one colour for the whole draw changed pixels";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TintTest, ::testing::ValuesIn(kTintCases),
