@@ -1,7 +1,8 @@
 // Sprite throughput of the engine on Mesa llvmpipe: N alpha-blended
 // 32-pixel sprites of one texture, moving at fractional positions or put on
-// whole pixels (the second argument, 1 = aligned), one pixel read back at
-// the end of every frame (so the GPU work is inside the frame).
+// whole pixels (the second argument, 1 = aligned). Every frame ends so that
+// its drawing is done inside it: presented on a display, or, headless,
+// where presenting draws nothing, with one pixel read back.
 //
 //   BM_EnginePrepare   the engine's CPU cost to prepare a frame (move the
 //                      sprites, visit the scene, build and batch the quads)
@@ -11,12 +12,15 @@
 //                      the draw calls sampled nearest (pixel-exact).
 //   BM_EngineFrameAlwaysLinear   aligned sprites with nearest sampling of
 //                      pixel-exact batches turned off: what it saves.
+//   BM_EngineFrameSubmitAtEnd    moving sprites handed to the driver only
+//                      when the frame ends, not every few thousand quads:
+//                      what handing them over early saves.
 //   BM_FillRate        full-screen alpha-blended quads: the blending limit.
 //
 // The window is headless (SDL's offscreen driver) unless SDL_VIDEODRIVER
 // is x11, as bench/sprites_compare.py runs it next to its peers
 // (bench_sprites_sdl, bench_sprites_sfml, bench/love), which draw the
-// same workload; every frame is then presented.
+// same workload and end their frames the same way.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -83,14 +87,17 @@ private:
     BlendFunc blend_{};
 };
 
+bool headless() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return !driver || std::string_view(driver) != "x11";
+}
+
 SdlWindow* window() {
     static std::unique_ptr<SdlWindow> w;
     if (!w) {
         w = std::make_unique<SdlWindow>();
         std::string error;
-        const char* driver = std::getenv("SDL_VIDEODRIVER");
-        const bool headless = !driver || std::string_view(driver) != "x11";
-        if (!w->open(768, 1024, headless, &error)) {
+        if (!w->open(768, 1024, headless(), &error)) {
             fprintf(stderr, "no headless GL window: %s\n", error.c_str());
             w.reset();
             return nullptr;
@@ -151,24 +158,36 @@ void BM_EnginePrepare(benchmark::State& state) {
     Director::instance().setRenderer(nullptr);
 }
 
-void measureFrames(benchmark::State& state, bool nearestWhenExact) {
+struct FrameOptions {
+    bool nearestWhenExact = true;
+    bool submitAtEnd = false;
+};
+
+void measureFrames(benchmark::State& state, FrameOptions options) {
     SdlWindow* w = window();
     if (!w) return state.SkipWithError("no GL context");
     auto n = static_cast<int>(state.range(0));
     const bool aligned = state.range(1) != 0;
-    w->renderer()->setNearestWhenExact(nearestWhenExact);
+    GLES2Renderer* gl = w->renderer();
+    const int submitEvery = gl->submitEvery();
+    gl->setNearestWhenExact(options.nearestWhenExact);
+    if (options.submitAtEnd) gl->setSubmitEvery(0);
     Field field(n);
     Renderer& r = Director::instance().renderer();
     r.resetStats();
+    const bool readBack = headless();
     uint8_t px[4];
     for (auto _ : state) {
         field.move(aligned);
         Director::instance().drawScene();
-        r.readPixels(384, 512, 1, 1, px);
-        benchmark::DoNotOptimize(px);
+        if (readBack) {
+            r.readPixels(384, 512, 1, 1, px);
+            benchmark::DoNotOptimize(px);
+        }
         w->swap();
     }
-    w->renderer()->setNearestWhenExact(true);
+    gl->setNearestWhenExact(true);
+    gl->setSubmitEvery(submitEvery);
     const double frames = static_cast<double>(std::max(1, r.stats().frames));
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draw_calls"] = static_cast<double>(r.stats().drawCalls) / frames;
@@ -176,11 +195,15 @@ void measureFrames(benchmark::State& state, bool nearestWhenExact) {
 }
 
 void BM_EngineFrame(benchmark::State& state) {
-    measureFrames(state, true);
+    measureFrames(state, {});
 }
 
 void BM_EngineFrameAlwaysLinear(benchmark::State& state) {
-    measureFrames(state, false);
+    measureFrames(state, {.nearestWhenExact = false});
+}
+
+void BM_EngineFrameSubmitAtEnd(benchmark::State& state) {
+    measureFrames(state, {.submitAtEnd = true});
 }
 
 // K full-screen, half-transparent quads a frame.
@@ -216,6 +239,11 @@ BENCHMARK(BM_EngineFrame)
     ->UseRealTime();
 BENCHMARK(BM_EngineFrameAlwaysLinear)
     ->ArgsProduct({{1000, 10000, 50000}, {1}})
+    ->ArgNames({"sprites", "aligned"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_EngineFrameSubmitAtEnd)
+    ->ArgsProduct({{1000, 10000, 50000}, {0}})
     ->ArgNames({"sprites", "aligned"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -1,11 +1,13 @@
 // Peer of bench_sprites: the same sprites drawn with SDL2's own renderer,
 // SDL_RenderGeometry (one batched draw of all quads), with its GL ES 2
 // backend and linear filtering as the engine samples; on the offscreen
-// driver, or on X11 when SDL_VIDEODRIVER says so. One pixel is read back
-// and the frame presented.
+// driver, or on X11 when SDL_VIDEODRIVER says so. Each frame is presented;
+// headless, where presenting draws nothing, one pixel is read back first.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "bench/SpriteField.h"
@@ -24,7 +26,14 @@ struct SdlPeer {
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
-        window = SDL_CreateWindow("bench", 0, 0, 768, 1024, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+        // No depth buffer, which SDL would ask for and its 2D renderer never
+        // uses: the window is what the engine draws into.
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        // Shown on a display, as the engine's and the other peers' windows
+        // are: the X server then takes each presented frame, as it does theirs.
+        const char* driver = std::getenv("SDL_VIDEODRIVER");
+        const bool onDisplay = driver && std::string_view(driver) == "x11";
+        window = SDL_CreateWindow("bench", 0, 0, 768, 1024, (onDisplay ? 0 : SDL_WINDOW_HIDDEN) | SDL_WINDOW_OPENGL);
         if (!window) return;
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
         if (!renderer) return;
@@ -67,6 +76,8 @@ void BM_SdlRenderGeometry(benchmark::State& state) {
         o[5] = b + 2;
     }
     const SDL_Color c{255, 255, 255, 200};
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const bool readBack = !driver || std::string_view(driver) != "x11";
     uint8_t px[4];
     for (auto _ : state) {
         bench::step(movers, 1.0f / 60.0f);
@@ -82,9 +93,11 @@ void BM_SdlRenderGeometry(benchmark::State& state) {
         SDL_SetRenderDrawColor(p.renderer, 20, 30, 60, 255);
         SDL_RenderClear(p.renderer);
         SDL_RenderGeometry(p.renderer, p.texture, v.data(), n * 4, idx.data(), n * 6);
-        SDL_Rect one{384, 512, 1, 1};
-        SDL_RenderReadPixels(p.renderer, &one, SDL_PIXELFORMAT_ABGR8888, px, 4);
-        benchmark::DoNotOptimize(px);
+        if (readBack) {
+            SDL_Rect one{384, 512, 1, 1};
+            SDL_RenderReadPixels(p.renderer, &one, SDL_PIXELFORMAT_ABGR8888, px, 4);
+            benchmark::DoNotOptimize(px);
+        }
         SDL_RenderPresent(p.renderer);
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

@@ -1,12 +1,12 @@
 // Peer of bench_sprites: the same sprites as one sf::VertexArray of quads
 // drawn by SFML (Debian's libsfml-dev), the texture smooth (linear) as the
 // engine samples. SFML needs an X display; bench/sprites_compare.py runs it
-// on Xvfb. One pixel is read back and the frame presented.
+// on Xvfb. Each frame is presented, as the other programs on a display end
+// theirs.
 #include <benchmark/benchmark.h>
 
 #ifndef AD_NO_SFML
 #include <SFML/Graphics.hpp>
-#include <SFML/OpenGL.hpp>
 #include <cstdlib>
 #include <memory>
 
@@ -43,7 +43,6 @@ void BM_SfmlVertexArray(benchmark::State& state) {
     auto movers = bench::makeMovers(n);
     sf::VertexArray va(sf::Quads, static_cast<size_t>(n) * 4);
     const sf::Color c(255, 255, 255, 200);
-    unsigned char px[4];
     for (auto _ : state) {
         bench::step(movers, 1.0f / 60.0f);
         for (int q = 0; q < n; ++q) {
@@ -57,8 +56,6 @@ void BM_SfmlVertexArray(benchmark::State& state) {
         }
         p.window->clear(sf::Color(20, 30, 60));
         p.window->draw(va, sf::RenderStates(&p.texture));
-        glReadPixels(384, 512, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
-        benchmark::DoNotOptimize(px);
         p.window->display();
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

@@ -37,6 +37,9 @@ struct RendererStats {
     // because none of their texture shows.
     int trimmedQuads = 0;
     int hiddenQuads = 0;
+    // Textured draw calls whose vertices are all white, drawn without the
+    // colour (the same pixels as multiplying by white).
+    int whiteDraws = 0;
 };
 
 class Renderer {

@@ -21,6 +21,17 @@ void main() {
     v_color = a_color;
 })";
 
+// For quads drawn without their colour.
+const char* kQuadVertexUncoloured = R"(
+attribute vec2 a_position;
+attribute vec2 a_texCoord;
+uniform mat4 u_matrix;
+varying vec2 v_texCoord;
+void main() {
+    gl_Position = u_matrix * vec4(a_position, 0.0, 1.0);
+    v_texCoord = a_texCoord;
+})";
+
 const char* kMeshVertex = R"(
 attribute vec3 a_position;
 attribute vec2 a_texCoord;
@@ -41,6 +52,14 @@ varying lowp vec4 v_color;
 uniform sampler2D u_texture;
 void main() {
     gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
+})";
+
+const char* kPlainFragment = R"(
+precision mediump float;
+varying vec2 v_texCoord;
+uniform sampler2D u_texture;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord);
 })";
 
 const char* kColourFragment = R"(
@@ -99,13 +118,18 @@ GLuint compileAndLink(const char* vs, const char* fs) {
 }  // namespace
 
 Program buildProgram(ProgramKind kind, const ProgramBinaryCache* cache, bool* fromCache) {
-    const char* vs = kind == ProgramKind::Mesh ? kMeshVertex : kQuadVertex;
-    const char* fs = kind == ProgramKind::Colour ? kColourFragment : kTexturedFragment;
+    const char* vs = kind == ProgramKind::Mesh            ? kMeshVertex
+                     : kind == ProgramKind::TexturedPlain ? kQuadVertexUncoloured
+                                                          : kQuadVertex;
+    const char* fs = kind == ProgramKind::Colour          ? kColourFragment
+                     : kind == ProgramKind::TexturedPlain ? kPlainFragment
+                                                          : kTexturedFragment;
     // The attribute locations are part of the linked program: the cache's
     // name changes with them.
-    const char* name = kind == ProgramKind::Textured ? "textured-1"
-                       : kind == ProgramKind::Colour ? "colour-1"
-                                                     : "mesh-1";
+    const char* name = kind == ProgramKind::Textured        ? "textured-1"
+                       : kind == ProgramKind::TexturedPlain ? "textured-plain-1"
+                       : kind == ProgramKind::Colour        ? "colour-1"
+                                                            : "mesh-1";
     Program p;
     GLuint id = cache ? cache->load(name, vs, fs) : 0;
     if (fromCache) *fromCache = id != 0;

@@ -1,7 +1,7 @@
 #pragma once
-// The renderer's three shader programs: textured and coloured quads, plain
-// colour quads, and textured meshes with depth (grid effects, 3D-looking
-// transitions).
+// The renderer's shader programs: textured quads with a colour per vertex,
+// textured quads without colour, plain colour quads, and textured meshes
+// with depth (grid effects, 3D-looking transitions).
 #include <GLES2/gl2.h>
 
 namespace engine::gles2 {
@@ -17,7 +17,10 @@ struct Program {
     GLint uTexture = -1;
 };
 
-enum class ProgramKind { Textured, Colour, Mesh, Count };
+// TexturedPlain is Textured without the colour: the same pixels when every
+// vertex of a batch is white, without interpolating and multiplying a
+// colour for every pixel.
+enum class ProgramKind { Textured, TexturedPlain, Colour, Mesh, Count };
 
 class ProgramBinaryCache;
 

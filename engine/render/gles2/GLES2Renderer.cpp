@@ -66,6 +66,8 @@ void GLES2Renderer::createObjects() {
     programs_[textured] = gles2::buildProgram(ProgramKind::Textured, programCache_.get());
     programTried_[textured] = true;
     ok_ = programs_[textured].id != 0;
+    const auto* rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    setSubmitEvery(rendererName && std::strstr(rendererName, "llvmpipe") ? 4096 : 0);
     glGenBuffers(1, &quadVbo_);
     glGenBuffers(1, &quadIbo_);
     glGenBuffers(1, &meshVbo_);
@@ -150,8 +152,16 @@ void GLES2Renderer::beginFrame(Color4F c) {
     ++stats_.frames;
 }
 
+void GLES2Renderer::setSubmitEvery(int quads) {
+    flush();
+    submitEvery_ = std::clamp(quads, 0, kMaxBatchQuads);
+    drawLimit_ = submitEvery_ ? static_cast<size_t>(submitEvery_) : batch_.size();
+    quadsSinceSubmit_ = 0;
+}
+
 void GLES2Renderer::endFrame() {
     flush();
+    quadsSinceSubmit_ = 0;
     // A headless frame is never swapped, and without a swap nothing hands
     // the frame's commands to the driver: a software rasteriser then keeps
     // every frame queued (memory grows, and closing the context runs them
@@ -217,6 +227,7 @@ void GLES2Renderer::drawQuads(Texture2D* texture, BlendFunc blend, std::span<con
         batchExact_ = nearestWhenExact_ && name != 0;
         texelsX_ = texture ? static_cast<float>(texture->pixelWidth()) : 0;
         texelsY_ = texture ? static_cast<float>(texture->pixelHeight()) : 0;
+        batchWhite_ = skipWhiteColour_ && name != 0;
     }
     batchTexture_ = texture;
     batchTexName_ = name;
@@ -236,6 +247,14 @@ void GLES2Renderer::drawQuads(Texture2D* texture, BlendFunc blend, std::span<con
                 batchOpaque_ = false;
                 break;
             }
+    if (batchWhite_) {
+        const Color4B white{255, 255, 255, 255};
+        for (const Quad& q : quads)
+            if (!(q.bl.color == white && q.br.color == white && q.tl.color == white && q.tr.color == white)) {
+                batchWhite_ = false;
+                break;
+            }
+    }
     if (tracker_)
         for (const Quad& q : quads)
             for (const Vertex* v : {&q.bl, &q.br, &q.tl, &q.tr}) tracker_->add(v->x, v->y);
@@ -244,12 +263,12 @@ void GLES2Renderer::drawQuads(Texture2D* texture, BlendFunc blend, std::span<con
         return;
     }
     while (!quads.empty()) {
-        size_t room = batch_.size() - batchCount_;
+        size_t room = drawLimit_ - batchCount_;
         size_t n = std::min(room, quads.size());
         std::memcpy(&batch_[batchCount_], quads.data(), n * sizeof(Quad));
         batchCount_ += n;
         quads = quads.subspan(n);
-        if (batchCount_ == batch_.size()) flush();
+        if (batchCount_ == drawLimit_) flush();
     }
 }
 
@@ -310,16 +329,23 @@ void GLES2Renderer::addTrimmed(const Texture2D& texture, std::span<const Quad> q
         }
         if (trim == Trim::Part) ++stats_.trimmedQuads;
         if (batchExact_ && !pixelExact(out)) batchExact_ = false;
-        if (++batchCount_ == batch_.size()) flush();
+        if (++batchCount_ == drawLimit_) flush();
     }
+}
+
+ProgramKind GLES2Renderer::batchProgram() const {
+    if (!batchTexName_) return ProgramKind::Colour;
+    return batchWhite_ ? ProgramKind::TexturedPlain : ProgramKind::Textured;
 }
 
 void GLES2Renderer::flush() {
     if (batchCount_ == 0) return;
-    if (!useProgram(batchTexName_ ? ProgramKind::Textured : ProgramKind::Colour, false)) {
+    const ProgramKind kind = batchProgram();
+    if (!useProgram(kind, false)) {
         batchCount_ = 0;
         return;
     }
+    if (kind == ProgramKind::TexturedPlain) ++stats_.whiteDraws;
     if (batchTexName_) {
         bool wants = batchTexName_ < sampling_.size() && (sampling_[batchTexName_] & kWantsNearest);
         applySampling(batchTexName_, wants || batchExact_);
@@ -337,7 +363,12 @@ void GLES2Renderer::flush() {
     setAttribs(sizeof(Vertex), 2, nullptr);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batchCount_ * 6), GL_UNSIGNED_SHORT, nullptr);
     ++stats_.drawCalls;
+    quadsSinceSubmit_ += static_cast<int>(batchCount_);
     batchCount_ = 0;
+    if (submitEvery_ && quadsSinceSubmit_ >= submitEvery_) {
+        glFlush();
+        quadsSinceSubmit_ = 0;
+    }
 }
 
 void GLES2Renderer::drawMesh(Texture2D* texture, BlendFunc blend, std::span<const Vertex3> vertices,

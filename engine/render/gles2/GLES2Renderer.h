@@ -80,6 +80,20 @@ public:
     // texture that can show: the transparent rest would leave every pixel
     // as it was. On by default.
     void setTrimTransparent(bool on) { trimTransparent_ = on; }
+    // A textured batch whose vertices are all white is drawn without the
+    // colour: the same pixels, without a colour interpolated and multiplied
+    // in for every pixel (work a software rasteriser does on the CPU). On
+    // by default.
+    void setSkipWhiteColour(bool on) { skipWhiteColour_ = on; }
+    // Hands the queued draw calls to the driver (glFlush) each time this many
+    // quads have been drawn since the last time, and splits larger batches
+    // into draw calls of this many. A software rasteriser starts drawing only
+    // when commands are handed over: its threads then draw the first part of
+    // a frame while the rest is still being prepared. A tiling GPU pays for
+    // every flush within a frame, so this is on (4096) only on llvmpipe;
+    // 0 turns it off.
+    void setSubmitEvery(int quads);
+    int submitEvery() const { return submitEvery_; }
     bool wantsFrames() const override { return everyFrame_; }
 
     void contextLost() override;
@@ -99,6 +113,7 @@ private:
     void enableBlending(bool on);
     void bindTexture(GLuint tex);
     void applySampling(GLuint tex, bool nearest);
+    gles2::ProgramKind batchProgram() const;
     bool pixelExact(const Quad& q) const;
     bool trimsTransparent(const Texture2D* texture, BlendFunc blend) const;
     void addTrimmed(const Texture2D& texture, std::span<const Quad> quads);
@@ -110,6 +125,10 @@ private:
     bool nearestWhenExact_ = true;
     bool unblendedWhenOpaque_ = true;
     bool trimTransparent_ = true;
+    bool skipWhiteColour_ = true;
+    int submitEvery_ = 0;                // quads; 0: submitted only when the frame ends
+    size_t drawLimit_ = kMaxBatchQuads;  // quads in one draw call
+    int quadsSinceSubmit_ = 0;
     gles2::Program programs_[static_cast<int>(gles2::ProgramKind::Count)];
     bool programTried_[static_cast<int>(gles2::ProgramKind::Count)] = {};  // built, or failed once
     GLuint quadVbo_ = 0, quadIbo_ = 0, meshVbo_ = 0, meshIbo_ = 0, white_ = 0;
@@ -121,6 +140,7 @@ private:
     BlendFunc batchBlend_{};
     bool batchExact_ = true;                           // every quad of the batch is pixel-exact
     bool batchOpaque_ = false;                         // opaque texture, full alpha, blended "over"
+    bool batchWhite_ = false;                          // textured, every vertex white
     float texelsX_ = 0, texelsY_ = 0;                  // the batch texture's size in texels
     float pixelsPerPointX_ = 1, pixelsPerPointY_ = 1;  // of the bound target
 
