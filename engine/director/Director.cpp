@@ -24,8 +24,6 @@ bool Director::exists() {
 
 Director::Director() : renderer_(std::make_unique<NullRenderer>()) {
     g_alive = true;
-    // The director is the engine's first object in every process.
-    applyMemoryPolicy();
 }
 
 Director::~Director() {
@@ -171,6 +169,10 @@ void Director::mainLoop(double dt) {
     }
     if (next_) setNextScene();
     if (renderer_->wantsFrames()) drawScene();
+    // Only once the first frame is drawn: the GL driver's set-up and its
+    // first shader compiles take and free big blocks by the hundred, and
+    // mapping each one from the system would cost the start milliseconds.
+    if (frames_ == 0) applyMemoryPolicy();
     AutoreleasePool::instance().drain();
     if (settled_) {
         settled_ = false;

@@ -8,8 +8,8 @@ namespace engine {
 // when freed. glibc otherwise raises that threshold after the first big
 // block is freed and serves the next ones from its heap, where each new
 // music start or picture decode lands in a fresh place and the heap grows
-// by the size of the holes left behind. Called once, early; safe to call
-// again.
+// by the size of the holes left behind. The director calls it after its
+// first frame; safe to call again.
 void applyMemoryPolicy();
 
 // Hands the free pages inside the C library's heap back to the system (a
