@@ -20,7 +20,10 @@ void releaseAfterEachSceneChange() {
 
 void releaseUnused() {
     QorMemoryManagement::releaseUnusedImageCatch();
-    engine::AudioEngine::shared().unloadUnusedEffects();
+    // Before the first sound there is nothing to unload, and asking would
+    // open the audio device ahead of the first frame (a device that does not
+    // answer costs a tenth of a second).
+    if (auto* audio = engine::AudioEngine::sharedIfOpen()) audio->unloadUnusedEffects();
     engine::returnFreeMemory();
 }
 

@@ -44,6 +44,10 @@ AudioEngine& AudioEngine::shared() {
     return *slot;
 }
 
+AudioEngine* AudioEngine::sharedIfOpen() {
+    return sharedSlot().get();
+}
+
 AudioEngine& AudioEngine::resetShared(std::unique_ptr<AudioOutput> output) {
     auto& slot = sharedSlot();
     slot.reset();

@@ -53,6 +53,9 @@ public:
 
     // The process-wide engine, created on first use with the default output.
     static AudioEngine& shared();
+    // The process-wide engine if something has used it, else null: never
+    // opens the device.
+    static AudioEngine* sharedIfOpen();
     // Replaces the process-wide engine, e.g. with a NullOutput in tests.
     static AudioEngine& resetShared(std::unique_ptr<AudioOutput> output);
     // Closes the process-wide engine and its device (before SDL_Quit); the

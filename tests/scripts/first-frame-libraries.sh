@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # first-frame-libraries.sh BIN RESOURCES: the splash is shown without the
-# libraries that only text, sounds or other picture formats need; they are
-# loaded when first used, not at start-up.
+# libraries that only text, sounds or other picture formats need, and
+# without opening the audio device; they are loaded when first used, not at
+# start-up.
 set -u
 bin=$1 res=$2
 data=$(mktemp -d)
@@ -21,4 +22,9 @@ for lib in libSDL2_ttf libfreetype libharfbuzz libglib-2.0 libSDL2_image libjpeg
     status=1
   fi
 done
+# The dummy device says so when it opens.
+if grep -q "^audio: " <<<"$out"; then
+  echo "the audio device was opened before the first frame: $(grep -m1 '^audio: ' <<<"$out")"
+  status=1
+fi
 exit $status
