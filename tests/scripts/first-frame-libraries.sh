@@ -2,13 +2,13 @@
 # first-frame-libraries.sh BIN RESOURCES: the splash is shown without the
 # libraries that only text, sounds or other picture formats need, and
 # without opening the audio device; they are loaded when first used, not at
-# start-up.
+# start-up. Strict: an error line on the way to the first frame fails too.
 set -u
 bin=$1 res=$2
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 out=$(LD_DEBUG=files SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy AD_FIRST_FRAME_EXIT=1 \
-  "$bin" --headless --resources "$res" --data "$data" 2>&1 >"$data/stdout")
+  "$bin" --headless --strict --resources "$res" --data "$data" 2>&1 >"$data/stdout")
 rc=$?
 [ "$rc" -eq 0 ] || { echo "exit code $rc"; tail -20 <<<"$out"; exit 1; }
 grep -q "^first-frame-ns " "$data/stdout" || { echo "no first frame was shown"; exit 1; }
