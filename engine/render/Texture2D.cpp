@@ -10,15 +10,16 @@ namespace engine {
 // Whether every pixel is opaque (stops at the first that is not), and the
 // box of the pixels that show, found from the ends of each row inwards: a
 // picture costs what its transparent part costs, not a pass over it all.
-void Texture2D::scanAlpha(const Image& image) {
+AlphaCoverage scanAlpha(const Image& image) {
     const int w = image.width, h = image.height;
     const uint8_t* alpha = image.rgba.data() + 3;
     const size_t pixels = static_cast<size_t>(w) * static_cast<size_t>(h);
-    opaque_ = pixels > 0;
-    for (size_t i = 0; i < pixels && opaque_; ++i) opaque_ = alpha[i * 4] == 255;
-    if (opaque_) {
-        visible_ = {0, 0, w, h};
-        return;
+    AlphaCoverage c;
+    c.opaque = pixels > 0;
+    for (size_t i = 0; i < pixels && c.opaque; ++i) c.opaque = alpha[i * 4] == 255;
+    if (c.opaque) {
+        c.visible = {0, 0, w, h};
+        return c;
     }
     int x0 = w, y0 = h, x1 = -1, y1 = -1;
     for (int y = 0; y < h; ++y) {
@@ -33,22 +34,19 @@ void Texture2D::scanAlpha(const Image& image) {
         y0 = std::min(y0, y);
         y1 = y;
     }
-    if (x1 < 0) {
-        visible_ = {};
-        return;
-    }
-    visible_ = {std::max(0, x0 - 1), std::max(0, y0 - 1), std::min(w, x1 + 2), std::min(h, y1 + 2)};
+    if (x1 >= 0) c.visible = {std::max(0, x0 - 1), std::max(0, y0 - 1), std::min(w, x1 + 2), std::min(h, y1 + 2)};
+    return c;
 }
 
 Texture2D::~Texture2D() {
     if (handle_ && Director::exists()) Director::instance().renderer().deleteTexture(handle_);
 }
 
-bool Texture2D::initWithImage(const Image& image, bool keepImage) {
+bool Texture2D::initWithImage(const Image& image, bool keepImage, const AlphaCoverage* coverage) {
     if (image.empty()) return false;
     width_ = image.width;
     height_ = image.height;
-    scanAlpha(image);
+    setCoverage(coverage ? *coverage : scanAlpha(image));
     handle_ = Director::instance().renderer().createTexture(width_, height_, image.rgba.data());
     generation_ = Director::instance().renderer().contextGeneration();
     if (keepImage) kept_ = std::make_unique<Image>(image);
@@ -67,7 +65,7 @@ bool Texture2D::initEmpty(int width, int height) {
 
 void Texture2D::replacePixels(const Image& image) {
     if (image.width != width_ || image.height != height_) return;
-    scanAlpha(image);
+    setCoverage(scanAlpha(image));
     Director::instance().renderer().updateTexture(handle_, width_, height_, image.rgba.data());
     if (kept_) *kept_ = image;
 }

@@ -16,13 +16,23 @@ struct TexelBox {
     bool empty() const { return x1 <= x0 || y1 <= y0; }
 };
 
+// What a picture's alpha says about drawing it: whether every pixel is
+// opaque, and the texels that can show. Found once per decode; a thread
+// that decodes a picture can find it too, off the drawing thread.
+struct AlphaCoverage {
+    bool opaque = false;
+    TexelBox visible;
+};
+AlphaCoverage scanAlpha(const Image& image);
+
 class Texture2D : public Ref {
 public:
     ~Texture2D() override;
 
     // Uploads `image`; keeps a copy only when `keepImage` (needed to reload
-    // pictures that have no file).
-    bool initWithImage(const Image& image, bool keepImage);
+    // pictures that have no file). `coverage`, when given, is the image's
+    // scanAlpha, already found.
+    bool initWithImage(const Image& image, bool keepImage, const AlphaCoverage* coverage = nullptr);
     bool initEmpty(int width, int height);  // for render targets
     // Re-uploads after a lost context, from `source` or the kept image;
     // does nothing while the texture's context is still the current one.
@@ -56,7 +66,7 @@ private:
     bool linear_ = true;
     bool opaque_ = false;
     TexelBox visible_;
-    void scanAlpha(const Image& image);
+    void setCoverage(const AlphaCoverage& c) { opaque_ = c.opaque, visible_ = c.visible; }
     uint32_t generation_ = 0;  // the renderer's context generation at upload
     std::string source_;
     std::unique_ptr<Image> kept_;

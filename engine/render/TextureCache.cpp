@@ -20,6 +20,7 @@ void TextureCache::prefetch(const std::vector<std::string>& names) {
         prefetched_.emplace(name, std::async(std::launch::async, [name] {
                                 Decoded d;
                                 d.image = Image::load(name, &d.error);
+                                if (d.image) d.coverage = scanAlpha(*d.image);
                                 return d;
                             }));
     }
@@ -48,7 +49,7 @@ Texture2D* TextureCache::addImage(const std::string& name) {
         return nullptr;
     }
     auto tex = RefPtr<Texture2D>::adopt(new Texture2D());
-    if (!tex->initWithImage(*img, false)) {
+    if (!tex->initWithImage(*img, false, decoded.coverage ? &*decoded.coverage : nullptr)) {
         failed_[name] = true;
         logError("Cannot create texture for \"%s\"", name);
         return nullptr;

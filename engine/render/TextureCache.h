@@ -40,6 +40,7 @@ public:
 private:
     struct Decoded {
         std::optional<Image> image;
+        std::optional<AlphaCoverage> coverage;  // found by the thread that decoded it
         std::string error;
     };
     TextureCache();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <new>
 
 #include "engine/base/Log.h"
 #include "engine/render/QuadTrim.h"
@@ -40,7 +41,9 @@ void setAttribs(GLsizei stride, int positionSize, const void* base) {
 GLES2Renderer::GLES2Renderer(std::unique_ptr<gles2::ProgramBinaryCache> programCache)
     : programCache_(std::move(programCache)) {
     generation_ = newGeneration();
-    batch_.resize(kMaxBatchQuads);
+    // Quads are plain data: storage that holds them needs no construction.
+    batch_.reset(static_cast<Quad*>(std::malloc(sizeof(Quad) * kMaxBatchQuads)));
+    if (!batch_) throw std::bad_alloc();
     createObjects();
 }
 
@@ -60,13 +63,13 @@ void GLES2Renderer::createObjects() {
         uploadedSerial_[i] = 0;
     }
     tintUploaded_ = false;
-    // Every first frame draws textured quads: that program is built now, and
-    // tells whether the context can draw at all. The others wait for their
-    // first draw.
-    const int textured = static_cast<int>(ProgramKind::Textured);
-    programs_[textured] = gles2::buildProgram(ProgramKind::Textured, programCache_.get());
-    programTried_[textured] = true;
-    ok_ = programs_[textured].id != 0;
+    // Every first frame draws white textured quads (pictures as they are):
+    // that program is built now, and tells whether the context can draw at
+    // all. The others wait for their first draw.
+    const int first = static_cast<int>(ProgramKind::TexturedPlain);
+    programs_[first] = gles2::buildProgram(ProgramKind::TexturedPlain, programCache_.get());
+    programTried_[first] = true;
+    ok_ = programs_[first].id != 0;
     const auto* rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     setSubmitEvery(rendererName && std::strstr(rendererName, "llvmpipe") ? 4096 : 0);
     glGenBuffers(1, &quadVbo_);
@@ -156,7 +159,7 @@ void GLES2Renderer::beginFrame(Color4F c) {
 void GLES2Renderer::setSubmitEvery(int quads) {
     flush();
     submitEvery_ = std::clamp(quads, 0, kMaxBatchQuads);
-    drawLimit_ = submitEvery_ ? static_cast<size_t>(submitEvery_) : batch_.size();
+    drawLimit_ = submitEvery_ ? static_cast<size_t>(submitEvery_) : static_cast<size_t>(kMaxBatchQuads);
     quadsSinceSubmit_ = 0;
 }
 
@@ -380,7 +383,7 @@ void GLES2Renderer::flush() {
     glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
     // A fresh store for every batch (orphaning): the driver need not wait
     // for the previous batch, still being drawn from the old one.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batchCount_ * sizeof(Quad)), batch_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batchCount_ * sizeof(Quad)), batch_.get(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo_);
     setAttribs(sizeof(Vertex), 2, nullptr);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batchCount_ * 6), GL_UNSIGNED_SHORT, nullptr);

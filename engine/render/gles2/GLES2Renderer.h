@@ -13,6 +13,7 @@
 // Needs a current GL ES 2 context for its whole life.
 #include <GLES2/gl2.h>
 
+#include <cstdlib>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -144,7 +145,12 @@ private:
     bool programTried_[static_cast<int>(gles2::ProgramKind::Count)] = {};  // built, or failed once
     GLuint quadVbo_ = 0, quadIbo_ = 0, meshVbo_ = 0, meshIbo_ = 0, white_ = 0;
 
-    std::vector<Quad> batch_;  // reserved once, never grows
+    // The batch's quads: taken once and not written before use, so that
+    // pages a scene never draws into are never touched.
+    struct FreeStorage {
+        void operator()(Quad* q) const { std::free(q); }
+    };
+    std::unique_ptr<Quad[], FreeStorage> batch_;
     size_t batchCount_ = 0;
     Texture2D* batchTexture_ = nullptr;
     GLuint batchTexName_ = 0;
