@@ -89,6 +89,7 @@ set_tests_properties(binary_strict_missing_picture binary_strict_missing_sound b
 add_test(NAME binary_no_display COMMAND ${AD_SCRIPT_DIR}/no-display.sh ${AD_BIN} ${AD_RES})
 add_test(NAME binary_headless_picks_dummy_audio COMMAND ${AD_SCRIPT_DIR}/headless-audio.sh ${AD_BIN} ${AD_RES})
 add_test(NAME binary_first_frame_libraries COMMAND ${AD_SCRIPT_DIR}/first-frame-libraries.sh ${AD_BIN} ${AD_RES})
+add_test(NAME binary_no_truetype COMMAND ${AD_SCRIPT_DIR}/no-truetype.sh ${AD_BIN} ${AD_RES})
 add_test(NAME binary_resources_missing
   COMMAND ${AD_SCRIPT_DIR}/expect-exit.sh 2 ${AD_BIN} --headless --resources ${CMAKE_BINARY_DIR}/no-such-folder
           --data ${CMAKE_BINARY_DIR}/script-data/resources --script ${AD_SCRIPT_DIR}/shot-only.script)
