@@ -70,28 +70,13 @@ void GLES2Renderer::createObjects() {
     programs_[first] = gles2::buildProgram(ProgramKind::TexturedPlain, programCache_.get());
     programTried_[first] = true;
     ok_ = programs_[first].id != 0;
-    const auto* rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    setSubmitEvery(rendererName && std::strstr(rendererName, "llvmpipe") ? 4096 : 0);
     glGenBuffers(1, &quadVbo_);
     glGenBuffers(1, &quadIbo_);
     glGenBuffers(1, &meshVbo_);
     glGenBuffers(1, &meshIbo_);
-    // The index buffer of every quad batch: two triangles per quad, corners
-    // bottom-left, bottom-right, top-left, top-right.
-    std::vector<uint16_t> idx(static_cast<size_t>(kMaxBatchQuads) * 6);
-    for (int q = 0; q < kMaxBatchQuads; ++q) {
-        auto v = static_cast<uint16_t>(q * 4);
-        uint16_t* o = &idx[static_cast<size_t>(q) * 6];
-        o[0] = v;
-        o[1] = static_cast<uint16_t>(v + 1);
-        o[2] = static_cast<uint16_t>(v + 2);
-        o[3] = static_cast<uint16_t>(v + 1);
-        o[4] = static_cast<uint16_t>(v + 3);
-        o[5] = static_cast<uint16_t>(v + 2);
-    }
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint16_t)), idx.data(),
-                 GL_STATIC_DRAW);
+    indexedQuads_ = 0;
+    const auto* rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    setSubmitEvery(rendererName && std::strstr(rendererName, "llvmpipe") ? 4096 : 0);  // makes the indices
     const uint8_t white[4] = {255, 255, 255, 255};
     white_ = createTexture(1, 1, white);
     glEnableVertexAttribArray(gles2::kAttribPosition);
@@ -161,6 +146,29 @@ void GLES2Renderer::setSubmitEvery(int quads) {
     submitEvery_ = std::clamp(quads, 0, kMaxBatchQuads);
     drawLimit_ = submitEvery_ ? static_cast<size_t>(submitEvery_) : static_cast<size_t>(kMaxBatchQuads);
     quadsSinceSubmit_ = 0;
+    indexQuads(drawLimit_);
+}
+
+// The index buffer of quad batches: two triangles per quad, corners
+// bottom-left, bottom-right, top-left, top-right. It holds as many quads as
+// one draw call may take, and is made again only when that grows.
+void GLES2Renderer::indexQuads(size_t quads) {
+    if (quads <= indexedQuads_ || !quadIbo_) return;
+    std::vector<uint16_t> idx(quads * 6);
+    for (size_t q = 0; q < quads; ++q) {
+        auto v = static_cast<uint16_t>(q * 4);
+        uint16_t* o = &idx[q * 6];
+        o[0] = v;
+        o[1] = static_cast<uint16_t>(v + 1);
+        o[2] = static_cast<uint16_t>(v + 2);
+        o[3] = static_cast<uint16_t>(v + 1);
+        o[4] = static_cast<uint16_t>(v + 3);
+        o[5] = static_cast<uint16_t>(v + 2);
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint16_t)), idx.data(),
+                 GL_STATIC_DRAW);
+    indexedQuads_ = quads;
 }
 
 void GLES2Renderer::endFrame() {

@@ -141,6 +141,8 @@ private:
     int submitEvery_ = 0;                // quads; 0: submitted only when the frame ends
     size_t drawLimit_ = kMaxBatchQuads;  // quads in one draw call
     int quadsSinceSubmit_ = 0;
+    size_t indexedQuads_ = 0;  // quads the index buffer holds
+    void indexQuads(size_t quads);
     gles2::Program programs_[static_cast<int>(gles2::ProgramKind::Count)];
     bool programTried_[static_cast<int>(gles2::ProgramKind::Count)] = {};  // built, or failed once
     GLuint quadVbo_ = 0, quadIbo_ = 0, meshVbo_ = 0, meshIbo_ = 0, white_ = 0;
