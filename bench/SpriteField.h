@@ -6,9 +6,19 @@
 // sprite being 32 pixels wide), so each texel covers one pixel.
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <string_view>
 #include <vector>
 
 namespace bench {
+
+// On a display (SDL_VIDEODRIVER=x11, as bench/sprites_compare.py runs them)
+// a frame is presented; otherwise the window is headless, presenting draws
+// nothing, and a frame ends by reading one pixel back.
+inline bool onDisplay() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return driver && std::string_view(driver) == "x11";
+}
 
 struct Mover {
     float x, y, vx, vy;

@@ -28,7 +28,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <string_view>
 
 #include "bench/SpriteField.h"
 #include "engine/director/Director.h"
@@ -87,17 +86,12 @@ private:
     BlendFunc blend_{};
 };
 
-bool headless() {
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    return !driver || std::string_view(driver) != "x11";
-}
-
 SdlWindow* window() {
     static std::unique_ptr<SdlWindow> w;
     if (!w) {
         w = std::make_unique<SdlWindow>();
         std::string error;
-        if (!w->open(768, 1024, headless(), &error)) {
+        if (!w->open(768, 1024, !bench::onDisplay(), &error)) {
             fprintf(stderr, "no headless GL window: %s\n", error.c_str());
             w.reset();
             return nullptr;
@@ -175,7 +169,7 @@ void measureFrames(benchmark::State& state, FrameOptions options) {
     Field field(n);
     Renderer& r = Director::instance().renderer();
     r.resetStats();
-    const bool readBack = headless();
+    const bool readBack = !bench::onDisplay();
     uint8_t px[4];
     for (auto _ : state) {
         field.move(aligned);

@@ -6,8 +6,6 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <string_view>
 #include <vector>
 
 #include "bench/SpriteField.h"
@@ -31,9 +29,8 @@ struct SdlPeer {
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
         // Shown on a display, as the engine's and the other peers' windows
         // are: the X server then takes each presented frame, as it does theirs.
-        const char* driver = std::getenv("SDL_VIDEODRIVER");
-        const bool onDisplay = driver && std::string_view(driver) == "x11";
-        window = SDL_CreateWindow("bench", 0, 0, 768, 1024, (onDisplay ? 0 : SDL_WINDOW_HIDDEN) | SDL_WINDOW_OPENGL);
+        window = SDL_CreateWindow("bench", 0, 0, 768, 1024,
+                                  (bench::onDisplay() ? 0 : SDL_WINDOW_HIDDEN) | SDL_WINDOW_OPENGL);
         if (!window) return;
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
         if (!renderer) return;
@@ -76,8 +73,7 @@ void BM_SdlRenderGeometry(benchmark::State& state) {
         o[5] = b + 2;
     }
     const SDL_Color c{255, 255, 255, 200};
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    const bool readBack = !driver || std::string_view(driver) != "x11";
+    const bool readBack = !bench::onDisplay();
     uint8_t px[4];
     for (auto _ : state) {
         bench::step(movers, 1.0f / 60.0f);

@@ -103,7 +103,6 @@ protected:
         return r;
     }
 
-    // A texture of one colour, w x h pixels, kept in the cache under `key`.
     // A white 16 x 16 sprite scaled ten times at (384, 512), tinted red at
     // half opacity, over a blue background: it draws with the quad program,
     // vertex colour and blending together.
@@ -119,6 +118,7 @@ protected:
         return scene;
     }
 
+    // A texture of one colour, w x h pixels, kept in the cache under `key`.
     static Texture2D* solidTexture(const std::string& key, Color4B c, int w = 8, int h = 8) {
         Image img;
         img.width = w;

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # headless-audio.sh BIN RESOURCES: --headless picks the dummy audio driver
-# by itself: no ALSA line without SDL_AUDIODRIVER.
+# by itself: no ALSA line without SDL_AUDIODRIVER. Strict: an error line
+# on the way fails it too.
 set -u
 bin=$1 res=$2
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 # The main menu starts the music, which opens the audio device.
 printf 'wait 1\ntap 531 133\nwait 1\n' > "$data/short.script"
-out=$(env -u SDL_AUDIODRIVER -u SDL_VIDEODRIVER "$bin" --headless --resources "$res" --data "$data" \
+out=$(env -u SDL_AUDIODRIVER -u SDL_VIDEODRIVER "$bin" --headless --strict --resources "$res" --data "$data" \
   --script "$data/short.script" 2>&1)
 rc=$?
 [ "$rc" -eq 0 ] || { echo "exit code $rc"; echo "$out"; exit 1; }

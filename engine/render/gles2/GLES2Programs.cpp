@@ -124,22 +124,36 @@ GLuint compileAndLink(const char* vs, const char* fs) {
     return id;
 }
 
+// The sources of each kind, and the name it is kept under in the cache.
+// The attribute locations are part of the linked program: a name changes
+// with them.
+struct ProgramSources {
+    const char* vertex;
+    const char* fragment;
+    const char* name;
+};
+
+ProgramSources sourcesOf(ProgramKind kind) {
+    switch (kind) {
+        case ProgramKind::Textured:
+            return {kQuadVertex, kTexturedFragment, "textured-1"};
+        case ProgramKind::TexturedPlain:
+            return {kQuadVertexUncoloured, kPlainFragment, "textured-plain-1"};
+        case ProgramKind::TexturedTint:
+            return {kQuadVertexUncoloured, kTintFragment, "textured-tint-1"};
+        case ProgramKind::Colour:
+            return {kQuadVertex, kColourFragment, "colour-1"};
+        case ProgramKind::Mesh:
+        case ProgramKind::Count:
+            break;
+    }
+    return {kMeshVertex, kTexturedFragment, "mesh-1"};
+}
+
 }  // namespace
 
 Program buildProgram(ProgramKind kind, const ProgramBinaryCache* cache, bool* fromCache) {
-    const bool uncoloured = kind == ProgramKind::TexturedPlain || kind == ProgramKind::TexturedTint;
-    const char* vs = kind == ProgramKind::Mesh ? kMeshVertex : uncoloured ? kQuadVertexUncoloured : kQuadVertex;
-    const char* fs = kind == ProgramKind::Colour          ? kColourFragment
-                     : kind == ProgramKind::TexturedPlain ? kPlainFragment
-                     : kind == ProgramKind::TexturedTint  ? kTintFragment
-                                                          : kTexturedFragment;
-    // The attribute locations are part of the linked program: the cache's
-    // name changes with them.
-    const char* name = kind == ProgramKind::Textured        ? "textured-1"
-                       : kind == ProgramKind::TexturedPlain ? "textured-plain-1"
-                       : kind == ProgramKind::TexturedTint  ? "textured-tint-1"
-                       : kind == ProgramKind::Colour        ? "colour-1"
-                                                            : "mesh-1";
+    const auto [vs, fs, name] = sourcesOf(kind);
     Program p;
     GLuint id = cache ? cache->load(name, vs, fs) : 0;
     if (fromCache) *fromCache = id != 0;

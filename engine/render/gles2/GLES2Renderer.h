@@ -111,8 +111,7 @@ public:
 
 private:
     void createObjects();
-
-    std::unique_ptr<gles2::ProgramBinaryCache> programCache_;
+    void indexQuads(size_t quads);
     void applyTarget();
     void applyScissor();
     // Binds the program, built on its first use (a start-up need not wait
@@ -133,6 +132,7 @@ private:
 
     bool ok_ = false;
     bool everyFrame_ = false;
+    std::unique_ptr<gles2::ProgramBinaryCache> programCache_;
     bool nearestWhenExact_ = true;
     bool unblendedWhenOpaque_ = true;
     bool trimTransparent_ = true;
@@ -142,7 +142,6 @@ private:
     size_t drawLimit_ = kMaxBatchQuads;  // quads in one draw call
     int quadsSinceSubmit_ = 0;
     size_t indexedQuads_ = 0;  // quads the index buffer holds
-    void indexQuads(size_t quads);
     gles2::Program programs_[static_cast<int>(gles2::ProgramKind::Count)];
     bool programTried_[static_cast<int>(gles2::ProgramKind::Count)] = {};  // built, or failed once
     GLuint quadVbo_ = 0, quadIbo_ = 0, meshVbo_ = 0, meshIbo_ = 0, white_ = 0;
