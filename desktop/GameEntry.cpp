@@ -2,8 +2,8 @@
 
 #include "bridge/AndroidJNI.h"
 #include "engine/base/Log.h"
+#include "engine/demo/DemoScene.h"
 #include "engine/director/Director.h"
-#include "engine/platform/desktop/DemoScene.h"
 #include "shell/AppDelegate.h"
 #include "toolkit/demos/WidgetDemos.h"
 
