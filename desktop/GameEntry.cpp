@@ -4,12 +4,14 @@
 #include "engine/base/Log.h"
 #include "engine/demo/DemoScene.h"
 #include "engine/director/Director.h"
+#include "game/GameAssembly.h"
 #include "shell/AppDelegate.h"
 #include "toolkit/demos/WidgetDemos.h"
 
 namespace desktop {
 
 std::unique_ptr<engine::Application> makeGameApplication() {
+    assembleGame();
     return std::make_unique<AppDelegate>();
 }
 
