@@ -202,8 +202,11 @@ TEST_P(RoundsAfter, OpenAndRightWithoutPaintingKeepThePlasterAsItWas) {
     ASSERT_EQ(first.height, plain->height);
     // The stroke runs across the middle, clear of the outline.
     EXPECT_GE(borderPixels(first), plainBorder * 97 / 100) << "of " << plainBorder;
-    if (!bottle) EXPECT_LE(differingPixels(first, *plain), first.width * first.height / 100);
-    if (bottle) EXPECT_LE(difference(middle(first), colourOf(bottle)), kTolerance);
+    if (bottle) {
+        EXPECT_LE(difference(middle(first), colourOf(bottle)), kTolerance);
+    } else {
+        EXPECT_LE(differingPixels(first, *plain), first.width * first.height / 100);
+    }
     const engine::Image tongueFirst = tonguePlasterPicture();
 
     for (int round = 2; round <= 5; ++round) {
