@@ -14,6 +14,17 @@ bool number(std::istringstream& in, double& out) {
     return *end == 0 && std::isfinite(out);
 }
 
+// Script coordinates are reference units; a real finger stays within a few
+// hundred units of the frame. Beyond this a number is no place at all (1e39
+// is no float, 1e30 overflows every pixel computation) and is refused.
+constexpr double kFarthestCoordinate = 100000;
+
+constexpr const char* kCoordinateRange = ", coordinates finite numbers from -100000 to 100000";
+
+bool coordinate(std::istringstream& in, double& out) {
+    return number(in, out) && std::fabs(out) <= kFarthestCoordinate;
+}
+
 // A day of game time is far more than any script needs, and its frame
 // count (5 184 000) fits every integer the player counts in.
 constexpr double kLongestSeconds = 24 * 3600;
@@ -42,6 +53,12 @@ std::string rest(std::istringstream& in) {
 
 std::optional<std::vector<Command>> parseScript(const std::string& source, std::string& error) {
     std::vector<Command> out;
+    // Editors on some systems start a UTF-8 file with a byte-order mark,
+    // which is invisible and would make the first command unknown.
+    if (source.starts_with("\xEF\xBB\xBF")) {
+        error = "line 1: the script starts with a UTF-8 byte-order mark (bytes EF BB BF); save it without one";
+        return std::nullopt;
+    }
     std::istringstream lines(source);
     std::string line;
     int n = 0;
@@ -66,19 +83,21 @@ std::optional<std::vector<Command>> parseScript(const std::string& source, std::
             if (!duration(in, c.seconds) || !noMore()) return fail("expected: wait SECONDS (0 to 86400)");
         } else if (word == "down" || word == "move" || word == "up" || word == "cancel") {
             c.op = word == "down" ? Op::Down : word == "move" ? Op::Move : word == "up" ? Op::Up : Op::Cancel;
-            if (!number(in, c.x) || !number(in, c.y) || !noMore()) return fail("expected: " + word + " X Y");
+            if (!coordinate(in, c.x) || !coordinate(in, c.y) || !noMore())
+                return fail("expected: " + word + " X Y" + kCoordinateRange);
         } else if (word == "tap") {
             c.op = Op::Tap;
-            if (!number(in, c.x) || !number(in, c.y) || !noMore()) return fail("expected: tap X Y");
+            if (!coordinate(in, c.x) || !coordinate(in, c.y) || !noMore())
+                return fail(std::string("expected: tap X Y") + kCoordinateRange);
         } else if (word == "glide") {
             c.op = Op::Glide;
-            if (!number(in, c.x) || !number(in, c.y) || !duration(in, c.seconds) || !noMore())
-                return fail("expected: glide X Y SECONDS (0 to 86400)");
+            if (!coordinate(in, c.x) || !coordinate(in, c.y) || !duration(in, c.seconds) || !noMore())
+                return fail(std::string("expected: glide X Y SECONDS (0 to 86400)") + kCoordinateRange);
         } else if (word == "drag") {
             c.op = Op::Drag;
-            if (!number(in, c.x) || !number(in, c.y) || !number(in, c.x2) || !number(in, c.y2) ||
+            if (!coordinate(in, c.x) || !coordinate(in, c.y) || !coordinate(in, c.x2) || !coordinate(in, c.y2) ||
                 !duration(in, c.seconds) || !noMore())
-                return fail("expected: drag X1 Y1 X2 Y2 SECONDS (0 to 86400)");
+                return fail(std::string("expected: drag X1 Y1 X2 Y2 SECONDS (0 to 86400)") + kCoordinateRange);
         } else if (word == "back" || word == "background" || word == "foreground") {
             c.op = word == "back" ? Op::Back : word == "background" ? Op::Background : Op::Foreground;
             if (!noMore()) return fail("unexpected arguments");

@@ -36,8 +36,8 @@ PhaseCase phaseCase(const char* name) {
 
 const std::vector<PhaseCase>& phases() {
     static const std::vector<PhaseCase> all = {
-        phaseCase<HelloWorld>("phase 1"),        phaseCase<Tongue_View>("phase 2"),
-        phaseCase<Toungue_Cleaner>("phase 3"),   phaseCase<Toungue_Treatment>("phase 4"),
+        phaseCase<HelloWorld>("phase 1"),      phaseCase<Tongue_View>("phase 2"),
+        phaseCase<Toungue_Cleaner>("phase 3"), phaseCase<Toungue_Treatment>("phase 4"),
         phaseCase<Phase5>("phase 5"),
     };
     return all;
@@ -46,12 +46,11 @@ const std::vector<PhaseCase>& phases() {
 // Seconds from the lift to the back key: the same frame, a frame later,
 // across the slide (which takes the 61 frames after the lift), its end, and
 // well after it.
-const double kGaps[] = {0.0,       1.0 / 60, 0.25, 0.5, 0.75, 0.9, 59.0 / 60, 1.0,
-                        61.0 / 60, 1.05,     1.5,  2.0, 2.5,  3.0};
+const double kGaps[] = {0.0, 1.0 / 60, 0.25, 0.5, 0.75, 0.9, 59.0 / 60, 1.0, 61.0 / 60, 1.05, 1.5, 2.0, 2.5, 3.0};
 
 // How the finger crosses the slide.
 enum class Finger {
-    HeldThenLifted,         // down on Next, held half a second, lifted there (that presses it)
+    HeldThenLifted,          // down on Next, held half a second, lifted there (that presses it)
     TapThenHeldThroughSlide  // Next tapped; the finger comes down again at once and is
                              // lifted in the new phase without moving
 };
@@ -79,8 +78,8 @@ public:
 
 engine::Vec2 centreInReference(const engine::Node* node) {
     engine::Rect box = node->boundingBox();
-    engine::Vec2 world = node->getParent()->convertToWorldSpace(
-        {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2});
+    engine::Vec2 world =
+        node->getParent()->convertToWorldSpace({box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2});
     engine::Size w = engine::Director::instance().getWinSize();
     return {world.x * 1024.0f / w.width, world.y * 768.0f / w.height};
 }
@@ -122,12 +121,13 @@ TEST_P(HeldNextThenBack, ReachesPatientSelectionWithOneSceneAlive) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SceneFlow, HeldNextThenBack,
-    ::testing::Combine(::testing::Range(0, 5), ::testing::Values(Finger::HeldThenLifted, Finger::TapThenHeldThroughSlide)),
-    [](const auto& i) {
-        return casenames::caseName(phases()[static_cast<size_t>(std::get<0>(i.param))].name,
-                                   std::get<1>(i.param) == Finger::HeldThenLifted ? " held" : " tapped then held");
-    });
+INSTANTIATE_TEST_SUITE_P(SceneFlow, HeldNextThenBack,
+                         ::testing::Combine(::testing::Range(0, 5),
+                                            ::testing::Values(Finger::HeldThenLifted, Finger::TapThenHeldThroughSlide)),
+                         [](const auto& i) {
+                             return casenames::caseName(
+                                 phases()[static_cast<size_t>(std::get<0>(i.param))].name,
+                                 std::get<1>(i.param) == Finger::HeldThenLifted ? " held" : " tapped then held");
+                         });
 
 }  // namespace
