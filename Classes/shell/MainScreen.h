@@ -38,7 +38,6 @@ public:
 private:
     void createPictures();
     void startSound();
-    void storeLocation(const engine::TouchSet& touches);
     // The share press (MainScreenShare.cpp).
     void func_share();
     // Draws the menu without its buttons into Image_Save.png; false when the
