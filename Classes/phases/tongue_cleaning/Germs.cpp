@@ -33,9 +33,10 @@ bool Toungue_Cleaner::anyGermAlive() const {
 
 void Toungue_Cleaner::Move_Germs_Create() {
     if (anyGermAlive()) return;
-    crawlId_ = QorSound::playEffect("GermsMove.ogg", true);
     const uint32_t pick = engine::Random::next() % 3 + 1;
     const int g = pick == 2 ? 2 : pick == 3 ? 3 : 1;
+    crawlId_ = keepSceneSound(QorSound::playEffect("GermsMove.ogg", true));
+    crawlGerm_ = g;
     QorImage* germ = germs_[g - 1];
     germ->stopAllActions();
     germ->applyHidden(false);
@@ -72,10 +73,9 @@ void Toungue_Cleaner::Germs_Move_Random(float) {
     }
 }
 
-// A tap on a germ bursts it, also one that burst before and still drifts
-// hidden where it was; only a tap on the live germ ends the wandering.
+// A tap on the live germ bursts it and ends the wandering.
 void Toungue_Cleaner::germTapped(int g) {
-    const bool wasAlive = germAlive_[g - 1] != 0;
+    if (!germAlive_[g - 1]) return;
     germBurstPending_[g - 1] = 1;
     germAlive_[g - 1] = 0;
     engine::log("GERMS%d", g);
@@ -83,14 +83,16 @@ void Toungue_Cleaner::germTapped(int g) {
         QorTimer::QorScheduleOnce(this, schedule_selector(Toungue_Cleaner::func_germs_blast), 0.5f);
     else
         func_germs_blast();
-    if (wasAlive) QorTimer::QorUnschedule(this, schedule_selector(Toungue_Cleaner::Germs_Move_Random));
+    QorTimer::QorUnschedule(this, schedule_selector(Toungue_Cleaner::Germs_Move_Random));
 }
 
+// A burst silences only the bursting germ's own crawl: a germ that came
+// out since (germ 3 bursts 0.5 s after its tap) crawls on.
 void Toungue_Cleaner::func_germs_blast(float) {
-    QorSound::stopAllEffects();
     QorSound::playEffect("GermsMoveKill.ogg");
     for (int g = 1; g <= kGerms; ++g) {
         if (!germBurstPending_[g - 1]) continue;
+        stopCrawlOf(g);
         QorImage* germ = germs_[g - 1];
         germ->applyHidden(true);
         burst_->applyHidden(false);
