@@ -141,3 +141,6 @@ set_tests_properties(binary_resources_missing binary_resources_without_manifest 
 # The test runner of scripts/test: no tests is a failure; only
 # LeakSanitizer's tracer crash earns a second run.
 add_test(NAME scripts_run_ctest COMMAND ${AD_SCRIPT_DIR}/run-ctest-test.sh ${CMAKE_SOURCE_DIR})
+
+# The whole-game runs' shots against their goldens.
+include(${CMAKE_SOURCE_DIR}/tests/goldens/goldens.cmake)
