@@ -3,12 +3,12 @@
 #include "phases/mouth_inspection/Phase5.h"
 
 #include "engine/base/Format.h"
+#include "phases/common/PhaseFitting.h"
 #include "phases/common/PlaceholderFrameTables.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorTimer.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace mouth;
 
 namespace {

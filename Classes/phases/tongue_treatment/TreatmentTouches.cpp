@@ -1,14 +1,14 @@
 // Phase 4: the touch calls. Every move leads the eyes, face and tongue
 // towards the finger and then runs the step of whichever tool is held; every
 // release sends the held tool back and lets the face and tongue settle.
+#include "phases/common/PhaseFitting.h"
 #include "phases/tongue_treatment/Toungue_Treatment.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorLayer.h"
 #include "toolkit/QorTimer.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace treatment;
 
 bool Toungue_Treatment::noOtherToolActive() const {
