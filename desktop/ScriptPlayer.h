@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameTimes.h"
 #include "Script.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -52,6 +53,7 @@ public:
     static engine::Vec2 referenceToView(double x, double y);
 
 private:
+    int play(const std::vector<Command>& commands);
     void touch(engine::TouchPhase phase, double x, double y);
     void advance(double seconds);
     void glide(double x, double y, double seconds);
@@ -70,6 +72,7 @@ private:
     double fingerX_ = 0, fingerY_ = 0;
     std::string failure_;
     const ErrorWatch* strict_ = nullptr;
+    FrameTimes frameTimes_;
 };
 
 }  // namespace desktop
