@@ -6,8 +6,8 @@
 // the host.
 #include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
-#include "shell/SceneConstruction.h"
 #include "toolkit/QorArray.h"
+#include "toolkit/SceneConstruction.h"
 
 class QorImage;
 

@@ -1,8 +1,8 @@
 #include "shell/SceneMemory.h"
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/NotificationCenter.h"
 #include "engine/director/Director.h"
-#include "engine/director/NotificationCenter.h"
 #include "engine/platform/MemoryPolicy.h"
 #include "shell/GameState.h"
 #include "shell/ScenePictures.h"

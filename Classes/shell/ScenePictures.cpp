@@ -1,16 +1,8 @@
 #include "shell/ScenePictures.h"
 
 #include "engine/render/TextureCache.h"
+#include "engine/scene/NodeDump.h"
 #include "engine/scene/Scene.h"
-#include "phases/feeding/Phase6.h"
-#include "phases/mouth_inspection/Phase5.h"
-#include "phases/teeth/HelloWorld.h"
-#include "phases/tongue_care/Tongue_View.h"
-#include "phases/tongue_cleaning/Toungue_Cleaner.h"
-#include "phases/tongue_treatment/Toungue_Treatment.h"
-#include "shell/LevelScreen.h"
-#include "shell/MainScreen.h"
-#include "shell/SplashActivity.h"
 
 namespace ScenePictures {
 
@@ -21,12 +13,6 @@ std::vector<std::string>& current() {
     return names;
 }
 
-template <class Layer>
-bool holds(const engine::Scene& scene) {
-    for (engine::Node* child : scene.getChildren())
-        if (dynamic_cast<Layer*>(child)) return true;
-    return false;
-}
 }  // namespace
 
 std::vector<std::string> forScene(SceneId scene, int patient) {
@@ -43,16 +29,14 @@ std::vector<std::string> forScene(SceneId scene, int patient) {
 }
 
 SceneId identify(const engine::Scene* scene) {
+    // By the class of its layer, so that the shell names the phases
+    // without including them.
     if (!scene) return SceneId::None;
-    if (holds<SplashActivity>(*scene)) return SceneId::Splash;
-    if (holds<MainScreen>(*scene)) return SceneId::MainMenu;
-    if (holds<LevelScreen>(*scene)) return SceneId::PatientSelection;
-    if (holds<HelloWorld>(*scene)) return SceneId::Phase1;
-    if (holds<Tongue_View>(*scene)) return SceneId::Phase2;
-    if (holds<Toungue_Cleaner>(*scene)) return SceneId::Phase3;
-    if (holds<Toungue_Treatment>(*scene)) return SceneId::Phase4;
-    if (holds<Phase5>(*scene)) return SceneId::Phase5;
-    if (holds<Phase6>(*scene)) return SceneId::Phase6;
+    for (engine::Node* child : scene->getChildren()) {
+        const std::string kind = engine::nodeKind(*child);
+        for (const Entry& e : table())
+            if (kind == e.kind) return e.scene;
+    }
     return SceneId::None;
 }
 

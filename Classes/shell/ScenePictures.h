@@ -16,7 +16,8 @@ namespace ScenePictures {
 
 struct Entry {
     SceneId scene;
-    std::vector<std::string> common;                    // whoever the patient
+    const char* kind;                                  // the class of the scene's layer
+    std::vector<std::string> common;                   // whoever the patient
     std::array<std::vector<std::string>, 4> patients;  // patients 1 to 4's own
 };
 

@@ -76,8 +76,8 @@ private:
     void finish(const std::string& name, Decoded decoded);
 
     mutable std::mutex mutex_;
-    std::condition_variable_any wake_;   // a request was queued
-    std::condition_variable_any done_;   // a decode finished
+    std::condition_variable_any wake_;  // a request was queued
+    std::condition_variable_any done_;  // a decode finished
     std::deque<std::string> queue_;
     std::unordered_map<std::string, Entry> entries_;
     std::vector<std::string> ready_;  // done and not yet taken, oldest first

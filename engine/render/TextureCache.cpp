@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/base/Log.h"
-#include "engine/director/NotificationCenter.h"
+#include "engine/base/NotificationCenter.h"
 
 namespace engine {
 
@@ -49,7 +49,7 @@ bool TextureCache::uploadPrefetched(double budgetSeconds) {
             heldBack_.emplace(name, std::move(decoded));
             continue;
         }
-        upload(name, decoded);
+        if (upload(name, decoded)) ++stats_.uploadedAhead;
     }
     return did;
 }
@@ -92,7 +92,10 @@ Texture2D* TextureCache::addImage(const std::string& name) {
     if (auto it = textures_.find(name); it != textures_.end()) return it->second.get();
     if (failed_.count(name)) return nullptr;
     if (tracing()) log("TRACE picture %s %s", loader_.requested(name) ? "ahead" : "cold", name);
+    const auto start = std::chrono::steady_clock::now();
     Decoded decoded = decodeFor(name);
+    ++stats_.whenAsked;
+    stats_.whenAskedSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!decoded.image) {
         failed_[name] = true;
         logError("Cannot load picture \"%s\": %s", name, decoded.error);

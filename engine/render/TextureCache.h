@@ -35,6 +35,14 @@ public:
     bool uploadPrefetched(double budgetSeconds);
     // Prefetched pictures still decoding or waiting for their upload.
     size_t prefetchPending() const { return loader_.pending(); }
+    // How the pictures arrived: uploaded ahead by uploadPrefetched, or
+    // decoded (or waited for) by addImage when asked, and the time that took.
+    struct LoadStats {
+        size_t uploadedAhead = 0;
+        size_t whenAsked = 0;
+        double whenAskedSeconds = 0;
+    };
+    const LoadStats& loadStats() const { return stats_; }
     // Loader threads: PictureLoader::defaultThreads() unless set (0: none).
     void setLoaderThreads(int threads) { loader_.setThreads(threads); }
 
@@ -70,6 +78,7 @@ private:
     std::unordered_map<std::string, RefPtr<Texture2D>> textures_;
     std::unordered_map<std::string, bool> failed_;
     std::unordered_set<std::string> kept_;
+    LoadStats stats_;
     // Decoded pictures that could not be uploaded ahead (failures): addImage
     // reports them when it is asked for them.
     std::unordered_map<std::string, Decoded> heldBack_;

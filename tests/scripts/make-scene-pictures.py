@@ -77,7 +77,7 @@ def main():
         patients = [p for p in sets if p]
         common = set.intersection(*(sets[p] for p in patients)) if patients else set()
         common |= sets.get(0, set())
-        lines.append("        {SceneId::%s," % IDS[scene])
+        lines.append('        {SceneId::%s, "%s",' % (IDS[scene], scene))
         lines.append("         {%s}," % ", ".join('"%s"' % n for n in sorted(common)))
         own = []
         for p in (1, 2, 3, 4):

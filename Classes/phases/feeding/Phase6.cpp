@@ -3,8 +3,8 @@
 
 #include "engine/base/Format.h"
 #include "engine/director/Director.h"
+#include "phases/common/PhaseFitting.h"
 #include "phases/feeding/Phase6FrameTable.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorBeganMenu.h"
 #include "toolkit/QorButton.h"
@@ -13,7 +13,7 @@
 #include "toolkit/QorLayer.h"
 #include "toolkit/QorParticle.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace feeding;
 
 namespace {

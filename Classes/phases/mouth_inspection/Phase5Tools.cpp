@@ -4,13 +4,13 @@
 // its kind's check. The lift sends the tool back, and the frame's button
 // restore ends its use once it has arrived.
 #include "phases/common/FrameAnimation.h"
+#include "phases/common/PhaseFitting.h"
 #include "phases/mouth_inspection/Phase5.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorSound.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace mouth;
 
 namespace {

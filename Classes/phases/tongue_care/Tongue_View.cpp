@@ -5,8 +5,8 @@
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "phases/common/PhaseFitting.h"
 #include "phases/common/PlaceholderFrameTables.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorBeganMenu.h"
 #include "toolkit/QorButtonImage.h"
@@ -16,7 +16,7 @@
 #include "toolkit/QorSound.h"
 #include "toolkit/QorTimer.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace tongue;
 using namespace figure;
 

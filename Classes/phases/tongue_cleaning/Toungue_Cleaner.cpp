@@ -2,15 +2,15 @@
 #include "phases/tongue_cleaning/Toungue_Cleaner.h"
 
 #include "engine/base/Format.h"
+#include "phases/common/PhaseFitting.h"
 #include "phases/tongue_cleaning/Toungue_CleanerFrameTable.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorLayer.h"
 #include "toolkit/QorParticle.h"
 #include "toolkit/QorSound.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace tongue_cleaning;
 
 Toungue_Cleaner::Toungue_Cleaner() : FigureLayer(toungueCleanerFrame(), figure::Variant::Others) {}

@@ -2,9 +2,9 @@
 // plaster, board and canvas, and bringing its bottles and buttons in and
 // out.
 #include "engine/scene/RenderTexture.h"
+#include "phases/common/PhaseFitting.h"
 #include "phases/tongue_treatment/PlasterViewTables.h"
 #include "phases/tongue_treatment/Toungue_Treatment.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/MaskNode.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorBeganMenu.h"
@@ -14,7 +14,7 @@
 #include "toolkit/QorLayer.h"
 #include "toolkit/QorSound.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace plasterview;
 
 namespace {

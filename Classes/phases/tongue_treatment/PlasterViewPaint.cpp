@@ -7,15 +7,15 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/scene/RenderTexture.h"
+#include "phases/common/PhaseFitting.h"
 #include "phases/tongue_treatment/PlasterViewTables.h"
 #include "phases/tongue_treatment/Toungue_Treatment.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorButton.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorSound.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace plasterview;
 
 void Toungue_Treatment::func_PencilThumbAction(engine::Ref* sender) {

@@ -6,9 +6,9 @@
 #include "engine/platform/Image.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/RenderTexture.h"
+#include "phases/common/PhaseFitting.h"
 #include "phases/tongue_treatment/PlasterViewTables.h"
 #include "phases/tongue_treatment/Toungue_Treatment.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/MaskNode.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorBeganMenu.h"
@@ -18,7 +18,7 @@
 #include "toolkit/QorMemoryManagement.h"
 #include "toolkit/QorSound.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace plasterview;
 
 namespace {

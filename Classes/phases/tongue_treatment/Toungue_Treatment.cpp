@@ -3,9 +3,9 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "phases/common/PhaseFitting.h"
 #include "phases/common/PlaceholderFrameTables.h"
 #include "phases/common/ToolKit.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorBeganMenu.h"
 #include "toolkit/QorButtonImage.h"
@@ -15,7 +15,7 @@
 #include "toolkit/QorSound.h"
 #include "toolkit/QorTimer.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace treatment;
 
 namespace {

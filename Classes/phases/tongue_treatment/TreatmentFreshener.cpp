@@ -1,16 +1,16 @@
 // Phase 4, the mouth freshener: a can that sprays a scented mist wherever
 // it goes. It has no target and no end.
 #include "engine/base/Log.h"
+#include "phases/common/PhaseFitting.h"
 #include "phases/common/ToolKit.h"
 #include "phases/tongue_treatment/Toungue_Treatment.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorBeganMenu.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorParticle.h"
 #include "toolkit/QorSound.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace treatment;
 
 namespace {

@@ -3,9 +3,9 @@
 // third, stars burst over the tongue.
 #include "engine/base/Log.h"
 #include "phases/common/FrameAnimation.h"
+#include "phases/common/PhaseFitting.h"
 #include "phases/common/ToolKit.h"
 #include "phases/tongue_treatment/Toungue_Treatment.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorBeganMenu.h"
 #include "toolkit/QorImage.h"
@@ -13,7 +13,7 @@
 #include "toolkit/QorSound.h"
 #include "toolkit/QorTimer.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace treatment;
 
 void Toungue_Treatment::func_laserbtn_Action(engine::Ref*) {

@@ -3,14 +3,14 @@
 // the plaster and closed with Right. Let go away from the wound, it flies
 // back (and a plaster already on the tongue goes with it).
 #include "engine/base/Log.h"
+#include "phases/common/PhaseFitting.h"
 #include "phases/tongue_treatment/Toungue_Treatment.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/QorBeganMenu.h"
 #include "toolkit/QorButtonImage.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorSound.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace treatment;
 
 void Toungue_Treatment::func_plasterbtn_Action(engine::Ref*) {
