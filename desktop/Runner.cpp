@@ -119,6 +119,9 @@ void logMemoryAtEnd() {
     const auto& cache = engine::TextureCache::instance();
     engine::logDebug("memory: resident %.1f MB, textures %.1f MB in %zu", engine::residentMegabytes(),
                      static_cast<double>(cache.totalBytes()) / (1024.0 * 1024.0), cache.count());
+    const engine::TextureCache::LoadStats& loads = cache.loadStats();
+    engine::logDebug("pictures: %zu uploaded ahead, %zu decoded or waited for when asked (%.1f ms)",
+                     loads.uploadedAhead, loads.whenAsked, loads.whenAskedSeconds * 1000.0);
 }
 
 // For the start-up measure (scripts/measure-startup): with
