@@ -10,8 +10,8 @@
 #include "engine/director/TransitionScene.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/scene/MenuItem.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/MenuItem.h"
 #include "engine/scene/NodeDump.h"
 #include "engine/scene/Scene.h"
 

@@ -6,8 +6,8 @@
 #include "shell/SceneFlow.h"
 #include "shell/ScenePictures.h"
 #include "toolkit/QorImage.h"
-#include "toolkit/QorTouchPoint.h"
 #include "toolkit/QorTimer.h"
+#include "toolkit/QorTouchPoint.h"
 
 bool SplashActivity::init() {
     if (!engine::Layer::init()) return false;
