@@ -3,8 +3,9 @@
 # the game's clock, so a script logs the same lines, sound for sound, on a
 # fast machine or a slow one, run after run. Seventy quick taps on phase
 # 2's ice (one frame down each; a click and the ice's loop when it is
-# taken) are played three times: the three logs are the same but for the memory line
-# at the end, and the clicks, each 0.12 s long, never fill the mixer's 64
+# taken) are played three times: the three logs are the same but for the
+# memory and pictures lines at the end (measures of the machine: how much it
+# holds, how soon its loader threads were done), and the clicks, each 0.12 s long, never fill the mixer's 64
 # voices. Strict: an error line fails it too.
 set -u
 bin=$1 res=$2
@@ -20,7 +21,7 @@ for run in 1 2 3; do
   "$bin" --headless --strict --seed 1 --resources "$res" --data "$work/data$run" --log "$work/log$run" \
     --script "$work/ice.script" >/dev/null 2>"$work/err$run" ||
     { echo "run $run exited $?"; tail -5 "$work/err$run"; exit 1; }
-  grep -v "^memory: " "$work/log$run" >"$work/lines$run"
+  grep -v -e "^memory: " -e "^pictures: " "$work/log$run" >"$work/lines$run"
 done
 status=0
 # Not every tap takes the ice (one that comes down in the frame of the
