@@ -64,7 +64,8 @@ void Phase5::dragTool(engine::Vec2 at) {
     // The laser cannot be lifted above its ceiling: it stays where it was.
     if (slotInUse(Laser) && at.y <= refY(kLaserCeilingY)) {
         placeHeldTool(Laser, at);
-        laserLight_->applyPosition(at.x + refX(kLaserLight.X), at.y + refY(kLaserLight.Y));
+        const engine::Vec2 light = kit::offsetFrom(at, kLaserLight);
+        laserLight_->applyPosition(light.x, light.y);
         showLaserLightSoon();
         askForCheck(Pimple);
     }
