@@ -89,7 +89,7 @@ void Tongue_View::buildMouth() {
     const int p = patient();
     const float k = pictureScale();
     for (int piece = 0; piece < kMouthPieces; ++piece)
-        mouth_[piece] = place(faceLayer(), engine::format(mouthFile(piece), p), mouthPiece(p, piece), k);
+        mouth_[piece] = place(faceLayer(), mouthFile(p, piece), mouthPiece(p, piece), k);
     tongue_ = place(tongueLayer(), "Toungue.png", tonguePlace(p), k);
     lowerTeeth_ = place(faceLayer(), "down-teeth.png", lowerTeeth(p), k);
 }

@@ -53,8 +53,9 @@ bool Toungue_Cleaner::init() {
 
 void Toungue_Cleaner::buildMouth() {
     for (int i = 0; i < kMouthPieces; ++i) {
-        const MouthRow& row = tongue_cleaning::mouthPiece(patient(), static_cast<MouthPiece>(i));
-        QorImage* image = picture(row.layer == MouthLayer::Tongue ? tongueLayer() : faceLayer(), row.file, row.at);
+        const MouthRow row = tongue_cleaning::mouthPiece(patient(), static_cast<MouthPiece>(i));
+        QorImage* image =
+            picture(row.layer == MouthLayer::Tongue ? tongueLayer() : faceLayer(), row.file.c_str(), row.at);
         if (row.rotation != 0) image->applyRotation(row.rotation);
         mouth_[i] = image;
     }

@@ -28,7 +28,7 @@ void Toungue_Treatment::laserMove() {
     if (at.y > refY(kLaserCeilingY)) return;
     engine::log("plaster tag laser: %d", plasterState());
     placeHeldTool(Laser, at);
-    laserLight_->setPosition(kit::offsetFrom(at, {kLaserLightOffset.X, kLaserLightOffset.Y}));
+    laserLight_->setPosition(kit::offsetFrom(at, kLaserLightOffset));
     func_pimple_treatment();
 }
 

@@ -44,7 +44,7 @@ void Toungue_Treatment::plasterMove() {
     const MouthLayout& m = mouth(patient());
     tonguePlaster_->applyHidden(false);
     placeAt(tonguePlaster_, m.tonguePlaster);
-    if (m.rotation != 0) tonguePlaster_->setRotation(m.rotation);
+    if (openMouthTurn(patient()) != 0) tonguePlaster_->setRotation(openMouthTurn(patient()));
     park(handPlaster_);
     slotItem(Plaster)->applyEnabled(false);
     plasterView_->plasterLaid();
