@@ -74,7 +74,7 @@ void ScriptPlayer::glide(int finger, double x, double y, double seconds) {
     }
 }
 
-// A strict run's first error line, or SIGTERM or SIGINT.
+// A strict run's first error line, or SIGTERM, SIGINT or SIGHUP.
 bool ScriptPlayer::stopped() const {
     return (strict_ && strict_->tripped()) || stopSignal();
 }

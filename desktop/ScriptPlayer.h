@@ -43,7 +43,7 @@ public:
 
     // 0 when the script ran to its end; 3 when a step failed (an expect, a
     // shot or dump that cannot be written, an unknown host name); 4 when a
-    // strict run met an error line; 128 + the signal when SIGTERM or SIGINT
+    // strict run met an error line; 128 + the signal when SIGTERM, SIGINT or SIGHUP
     // stopped it (at the next frame). failure() says which line and why.
     int run(const std::vector<Command>& commands);
     const std::string& failure() const { return failure_; }

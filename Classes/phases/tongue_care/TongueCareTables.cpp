@@ -93,7 +93,7 @@ Placed lowerTeeth(int patient) {
 }
 
 Placed painMark(int patient) {
-    if (frog(patient)) return {{180, 550}};
+    if (frog(patient)) return {{215, 420}};  // on the frog's cheek, left of its mouth
     if (patient == 2) return {{202, 350}, -40};
     return {{202, 350}};
 }
