@@ -34,7 +34,8 @@ TEST_P(GuardEdge, TheToolFollowsOneUnitInsideAndStaysOneUnitOutside) {
     move(c.outside.x, c.outside.y);
     EXPECT_EQ(picture->getPosition(), held) << "one unit outside";
     move(c.inside.x, c.inside.y);
-    EXPECT_TRUE(near(picture->getPosition(), ScreenFitting::refPoint(c.inside.x + c.picture.X, c.inside.y + c.picture.Y)))
+    EXPECT_TRUE(
+        near(picture->getPosition(), ScreenFitting::refPoint(c.inside.x + c.picture.X, c.inside.y + c.picture.Y)))
         << "one unit inside";
 }
 
