@@ -13,6 +13,7 @@
 #include "ErrorWatch.h"
 #include "GameEntry.h"
 #include "InteractiveLoop.h"
+#include "MemoryReport.h"
 #include "Script.h"
 #include "ScriptFile.h"
 #include "ScriptPlayer.h"
@@ -22,7 +23,6 @@
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/MessageBox.h"
-#include "engine/platform/ResidentMemory.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/platform/desktop/GlDriverWarmup.h"
 #include "engine/platform/desktop/SdlWindow.h"
@@ -112,13 +112,6 @@ private:
     int id_ = 0;
     bool failed_ = false;
 };
-
-// What a finished script leaves resident, for the memory checks.
-void logMemoryAtEnd() {
-    const auto& cache = engine::TextureCache::instance();
-    engine::logDebug("memory: resident %.1f MB, textures %.1f MB in %zu", engine::residentMegabytes(),
-                     static_cast<double>(cache.totalBytes()) / (1024.0 * 1024.0), cache.count());
-}
 
 // For the start-up measure (scripts/measure-startup): with
 // AD_FIRST_FRAME_EXIT set, the run ends as soon as its first frame is shown,
@@ -268,7 +261,7 @@ int run(const Options& o) {
         director.mainLoop(1.0 / 60.0);  // the first scene enters
         int rc = player.run(script);
         if (rc == 4) return strictExit(*strict);
-        logMemoryAtEnd();
+        logMemory();  // what a finished script leaves resident
         if (rc != 0) std::fprintf(stderr, "animal-dentist: %s: %s\n", o.script.c_str(), player.failure().c_str());
         director.reset();
         return rc;

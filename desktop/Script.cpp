@@ -98,8 +98,11 @@ std::optional<std::vector<Command>> parseScript(const std::string& source, std::
             if (!coordinate(in, c.x) || !coordinate(in, c.y) || !coordinate(in, c.x2) || !coordinate(in, c.y2) ||
                 !duration(in, c.seconds) || !noMore())
                 return fail(std::string("expected: drag X1 Y1 X2 Y2 SECONDS (0 to 86400)") + kCoordinateRange);
-        } else if (word == "back" || word == "background" || word == "foreground") {
-            c.op = word == "back" ? Op::Back : word == "background" ? Op::Background : Op::Foreground;
+        } else if (word == "back" || word == "background" || word == "foreground" || word == "memory") {
+            c.op = word == "back"         ? Op::Back
+                   : word == "background" ? Op::Background
+                   : word == "foreground" ? Op::Foreground
+                                          : Op::Memory;
             if (!noMore()) return fail("unexpected arguments");
         } else if (word == "host") {
             c.op = Op::Host;

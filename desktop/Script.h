@@ -22,7 +22,8 @@ enum class Op {
     Host,
     Shot,
     Dump,
-    Expect
+    Expect,
+    Memory
 };
 
 struct Command {

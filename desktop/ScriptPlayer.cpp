@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ErrorWatch.h"
+#include "MemoryReport.h"
 #include "StopSignal.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionScene.h"
@@ -149,6 +150,9 @@ int ScriptPlayer::run(const std::vector<Command>& commands) {
                 if (!dump(path) && !stopped()) return fail(c, "could not write dump " + path);
                 break;
             }
+            case Op::Memory:
+                logMemory();
+                break;
             case Op::Expect: {
                 const auto& lines = log_.lines();
                 bool found = false;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/director/NotificationCenter.h"
+#include "engine/render/PictureFit.h"
 
 namespace engine {
 
@@ -48,6 +49,8 @@ Texture2D* TextureCache::addImage(const std::string& name) {
         logError("Cannot load picture \"%s\": %s", name, error);
         return nullptr;
     }
+    // Drawn at its listed size: one far larger is scaled down to it.
+    if (fitPictureToListing(name, *img) == PictureFit::ScaledDown) decoded.coverage.reset();
     auto tex = RefPtr<Texture2D>::adopt(new Texture2D());
     if (!tex->initWithImage(*img, false, decoded.coverage ? &*decoded.coverage : nullptr)) {
         failed_[name] = true;

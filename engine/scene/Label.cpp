@@ -1,6 +1,7 @@
 #include "engine/scene/Label.h"
 
 #include <SDL.h>
+#include <sys/stat.h>
 
 #include <map>
 #include <set>
@@ -52,8 +53,25 @@ TTF_Font* openFont(const std::string& font, int px) {
     const TrueTypeLibrary* ttf = trueType();
     if (!ttf) return nullptr;
     FontCache& cache = fontCache();
-    std::string path = FileUtils::instance().fullPathForFilename(font);
-    if (!FileUtils::exists(path)) path = font;
+    // The font library opens the file itself: it is checked first (inside
+    // the resources, a regular file, not too big), as every asset is. A
+    // name not among the resources is taken as a path of the system's.
+    std::string path, why;
+    auto status = FileUtils::instance().checkAsset(font, FileUtils::AssetKind::Font, path, why);
+    if (status == FileUtils::ReadStatus::Absent || status == FileUtils::ReadStatus::Outside) {
+        path = font;
+        struct stat st {};
+        if (::stat(path.c_str(), &st) == 0 &&
+            (!S_ISREG(st.st_mode) ||
+             static_cast<unsigned long long>(st.st_size) > FileUtils::assetLimit(FileUtils::AssetKind::Font))) {
+            status = FileUtils::ReadStatus::Unreadable;
+            why = "not a regular font file of at most its kind's size";
+        }
+    }
+    if (status == FileUtils::ReadStatus::Unreadable || status == FileUtils::ReadStatus::TooBig) {
+        if (cache.failed.insert(font).second) log("Label: cannot open font \"%s\": %s", font, why);
+        return nullptr;
+    }
     auto key = std::make_pair(path, px);
     if (auto it = cache.fonts.find(key); it != cache.fonts.end()) return it->second;
     if (cache.failed.count(path)) return nullptr;
