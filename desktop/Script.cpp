@@ -1,7 +1,9 @@
 #include "Script.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <sstream>
+#include <vector>
 
 namespace desktop {
 namespace {
@@ -21,8 +23,10 @@ constexpr double kFarthestCoordinate = 100000;
 
 constexpr const char* kCoordinateRange = ", coordinates finite numbers from -100000 to 100000";
 
-bool coordinate(std::istringstream& in, double& out) {
-    return number(in, out) && std::fabs(out) <= kFarthestCoordinate;
+bool places(std::initializer_list<double> coordinates) {
+    for (double v : coordinates)
+        if (std::fabs(v) > kFarthestCoordinate) return false;
+    return true;
 }
 
 // A day of game time is far more than any script needs, and its frame
@@ -38,6 +42,34 @@ bool duration(std::istringstream& in, double& out) {
 std::string shortened(const std::string& line) {
     constexpr size_t kLongest = 80;
     return line.size() <= kLongest ? line : line.substr(0, kLongest) + "...";
+}
+
+// The numbers of a finger command: `want` of them, or one more with the
+// finger first (a whole number from 1 to kScriptFingers).
+bool fingerNumbers(std::istringstream& in, size_t want, int& finger, double* out[]) {
+    std::vector<double> got;
+    double v = 0;
+    std::string tok;
+    while (in >> tok) {
+        std::istringstream one(tok);
+        if (!number(one, v)) return false;
+        got.push_back(v);
+    }
+    size_t first = 0;
+    if (got.size() == want + 1) {
+        const double f = got[0];
+        if (f != std::floor(f) || f < 1 || f > kScriptFingers) return false;
+        finger = static_cast<int>(f);
+        first = 1;
+    } else if (got.size() != want) {
+        return false;
+    }
+    for (size_t i = 0; i < want; ++i) *out[i] = got[first + i];
+    return true;
+}
+
+bool inDuration(double s) {
+    return s >= 0 && s <= kLongestSeconds;
 }
 
 std::string rest(std::istringstream& in) {
@@ -83,21 +115,24 @@ std::optional<std::vector<Command>> parseScript(const std::string& source, std::
             if (!duration(in, c.seconds) || !noMore()) return fail("expected: wait SECONDS (0 to 86400)");
         } else if (word == "down" || word == "move" || word == "up" || word == "cancel") {
             c.op = word == "down" ? Op::Down : word == "move" ? Op::Move : word == "up" ? Op::Up : Op::Cancel;
-            if (!coordinate(in, c.x) || !coordinate(in, c.y) || !noMore())
-                return fail("expected: " + word + " X Y" + kCoordinateRange);
+            double* xy[] = {&c.x, &c.y};
+            if (!fingerNumbers(in, 2, c.finger, xy) || !places({c.x, c.y}))
+                return fail("expected: " + word + " [FINGER] X Y" + kCoordinateRange);
         } else if (word == "tap") {
             c.op = Op::Tap;
-            if (!coordinate(in, c.x) || !coordinate(in, c.y) || !noMore())
-                return fail(std::string("expected: tap X Y") + kCoordinateRange);
+            double* xy[] = {&c.x, &c.y};
+            if (!fingerNumbers(in, 2, c.finger, xy) || !places({c.x, c.y}))
+                return fail(std::string("expected: tap [FINGER] X Y") + kCoordinateRange);
         } else if (word == "glide") {
             c.op = Op::Glide;
-            if (!coordinate(in, c.x) || !coordinate(in, c.y) || !duration(in, c.seconds) || !noMore())
-                return fail(std::string("expected: glide X Y SECONDS (0 to 86400)") + kCoordinateRange);
+            double* xys[] = {&c.x, &c.y, &c.seconds};
+            if (!fingerNumbers(in, 3, c.finger, xys) || !places({c.x, c.y}) || !inDuration(c.seconds))
+                return fail(std::string("expected: glide [FINGER] X Y SECONDS (0 to 86400)") + kCoordinateRange);
         } else if (word == "drag") {
             c.op = Op::Drag;
-            if (!coordinate(in, c.x) || !coordinate(in, c.y) || !coordinate(in, c.x2) || !coordinate(in, c.y2) ||
-                !duration(in, c.seconds) || !noMore())
-                return fail(std::string("expected: drag X1 Y1 X2 Y2 SECONDS (0 to 86400)") + kCoordinateRange);
+            double* all[] = {&c.x, &c.y, &c.x2, &c.y2, &c.seconds};
+            if (!fingerNumbers(in, 5, c.finger, all) || !places({c.x, c.y, c.x2, c.y2}) || !inDuration(c.seconds))
+                return fail(std::string("expected: drag [FINGER] X1 Y1 X2 Y2 SECONDS (0 to 86400)") + kCoordinateRange);
         } else if (word == "back" || word == "background" || word == "foreground" || word == "memory") {
             c.op = word == "back"         ? Op::Back
                    : word == "background" ? Op::Background

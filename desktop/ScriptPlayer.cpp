@@ -22,7 +22,11 @@ constexpr double kFrame = 1.0 / 60.0;
 
 ScriptPlayer::ScriptPlayer(engine::Application& app, engine::ManualClock& clock, ScriptHooks hooks,
                            std::string shotsDir)
-    : app_(app), clock_(clock), hooks_(std::move(hooks)), shotsDir_(std::move(shotsDir)) {}
+    : app_(app),
+      clock_(clock),
+      hooks_(std::move(hooks)),
+      shotsDir_(std::move(shotsDir)),
+      fingers_(Director::instance().touchDispatcher()) {}
 
 engine::Vec2 ScriptPlayer::referenceToView(double x, double y) {
     engine::Size w = Director::instance().getWinSize();
@@ -40,27 +44,32 @@ void ScriptPlayer::advance(double seconds) {
     for (long i = 0; i < frames && !stopped(); ++i) frame();
 }
 
-void ScriptPlayer::touch(engine::TouchPhase phase, double x, double y) {
-    engine::Vec2 view = referenceToView(x, y);
-    if (phase == engine::TouchPhase::Began)
-        finger_.start(0, view);
-    else
-        finger_.setTouchInfo(0, view);
-    fingerDown_ = phase == engine::TouchPhase::Began || phase == engine::TouchPhase::Moved;
-    fingerX_ = x;
-    fingerY_ = y;
-    engine::TouchSet set;
-    set.add(&finger_);
-    Director::instance().touchDispatcher().dispatch(phase, set);
+void ScriptPlayer::touch(engine::TouchPhase phase, int finger, double x, double y) {
+    const engine::Vec2 view = referenceToView(x, y);
+    switch (phase) {
+        case engine::TouchPhase::Began:
+            fingers_.begin(finger, view);
+            break;
+        case engine::TouchPhase::Moved:
+            fingers_.move(finger, view);
+            break;
+        case engine::TouchPhase::Ended:
+            fingers_.end(finger, view);
+            break;
+        case engine::TouchPhase::Cancelled:
+            fingers_.cancel(finger, view);
+            break;
+    }
+    last_[static_cast<size_t>(finger)] = {x, y};
 }
 
-void ScriptPlayer::glide(double x, double y, double seconds) {
+void ScriptPlayer::glide(int finger, double x, double y, double seconds) {
     long frames = std::max(1L, std::lround(seconds / kFrame));
-    double x0 = fingerX_, y0 = fingerY_;
-    for (long i = 1; i <= frames && !stopped(); ++i) {
+    const Place from = last_[static_cast<size_t>(finger)];
+    for (long i = 1; i <= frames && !stopped() && fingers_.isDown(finger); ++i) {
         frame();
         double t = static_cast<double>(i) / static_cast<double>(frames);
-        touch(engine::TouchPhase::Moved, x0 + (x - x0) * t, y0 + (y - y0) * t);
+        touch(engine::TouchPhase::Moved, finger, from.x + (x - from.x) * t, from.y + (y - from.y) * t);
     }
 }
 
@@ -98,29 +107,29 @@ int ScriptPlayer::run(const std::vector<Command>& commands) {
                 advance(c.seconds);
                 break;
             case Op::Down:
-                touch(engine::TouchPhase::Began, c.x, c.y);
+                touch(engine::TouchPhase::Began, c.finger, c.x, c.y);
                 break;
             case Op::Move:
-                if (fingerDown_) touch(engine::TouchPhase::Moved, c.x, c.y);
+                if (fingers_.isDown(c.finger)) touch(engine::TouchPhase::Moved, c.finger, c.x, c.y);
                 break;
             case Op::Up:
-                if (fingerDown_) touch(engine::TouchPhase::Ended, c.x, c.y);
+                if (fingers_.isDown(c.finger)) touch(engine::TouchPhase::Ended, c.finger, c.x, c.y);
                 break;
             case Op::Cancel:
-                if (fingerDown_) touch(engine::TouchPhase::Cancelled, c.x, c.y);
+                if (fingers_.isDown(c.finger)) touch(engine::TouchPhase::Cancelled, c.finger, c.x, c.y);
                 break;
             case Op::Glide:
-                if (fingerDown_) glide(c.x, c.y, c.seconds);
+                if (fingers_.isDown(c.finger)) glide(c.finger, c.x, c.y, c.seconds);
                 break;
             case Op::Tap:
-                touch(engine::TouchPhase::Began, c.x, c.y);
+                touch(engine::TouchPhase::Began, c.finger, c.x, c.y);
                 frame();
-                touch(engine::TouchPhase::Ended, c.x, c.y);
+                touch(engine::TouchPhase::Ended, c.finger, c.x, c.y);
                 break;
             case Op::Drag:
-                touch(engine::TouchPhase::Began, c.x, c.y);
-                glide(c.x2, c.y2, c.seconds);
-                touch(engine::TouchPhase::Ended, c.x2, c.y2);
+                touch(engine::TouchPhase::Began, c.finger, c.x, c.y);
+                glide(c.finger, c.x2, c.y2, c.seconds);
+                touch(engine::TouchPhase::Ended, c.finger, c.x2, c.y2);
                 break;
             case Op::Back:
                 Director::instance().keypadDispatcher().dispatchBack();

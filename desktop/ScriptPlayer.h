@@ -1,8 +1,9 @@
 #pragma once
 // Plays an input script against the running game: frames of 1/60 s on the
-// virtual clock, one finger in reference units, the back key, the
+// virtual clock, fingers 1 to 10 in reference units, the back key, the
 // application's background and foreground, host callbacks, screenshots,
 // node-tree dumps and log expectations.
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -12,7 +13,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
-#include "engine/input/TouchDispatcher.h"
+#include "engine/input/Fingers.h"
 
 namespace engine {
 class Application;
@@ -52,9 +53,9 @@ public:
     static engine::Vec2 referenceToView(double x, double y);
 
 private:
-    void touch(engine::TouchPhase phase, double x, double y);
+    void touch(engine::TouchPhase phase, int finger, double x, double y);
     void advance(double seconds);
-    void glide(double x, double y, double seconds);
+    void glide(int finger, double x, double y, double seconds);
     bool dump(const std::string& path);
     bool stopped() const;
     int fail(const Command& c, const std::string& why);
@@ -65,9 +66,12 @@ private:
     std::string shotsDir_;
     engine::LogCapture log_;
     size_t expectFrom_ = 0;
-    engine::Touch finger_;
-    bool fingerDown_ = false;
-    double fingerX_ = 0, fingerY_ = 0;
+    // Finger N is touch id N; where each finger last was, for glides.
+    engine::Fingers fingers_;
+    struct Place {
+        double x = 0, y = 0;
+    };
+    std::array<Place, kScriptFingers + 1> last_{};
     std::string failure_;
     const ErrorWatch* strict_ = nullptr;
 };

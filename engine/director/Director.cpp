@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/base/NotificationCenter.h"
 #include "engine/base/Ref.h"
-#include "engine/director/NotificationCenter.h"
 #include "engine/director/TransitionScene.h"
+#include "engine/input/ViewSpace.h"
 #include "engine/platform/MemoryPolicy.h"
+#include "engine/render/ActiveRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
@@ -27,16 +29,20 @@ bool Director::exists() {
 
 Director::Director() : renderer_(std::make_unique<NullRenderer>()) {
     g_alive = true;
+    handOverRenderer(renderer_.get());
+    setViewDesignHeight(designSize_.height);
 }
 
 Director::~Director() {
     g_alive = false;
+    handOverRenderer(nullptr);
     // Scenes and their nodes die with the process; do not call into the
     // (dying) engine from their destructors.
 }
 
 void Director::setRenderer(std::unique_ptr<Renderer> r) {
     renderer_ = r ? std::move(r) : std::make_unique<NullRenderer>();
+    handOverRenderer(renderer_.get());
     renderer_->setViewport(frameSize_, designSize_);
 }
 
@@ -44,6 +50,7 @@ void Director::setDesignResolutionSize(float w, float h, ResolutionPolicy) {
     // Exact fit is the only policy the game uses: the design area covers
     // the frame, stretched independently in x and y.
     designSize_ = {w, h};
+    setViewDesignHeight(h);
     renderer_->setViewport(frameSize_, designSize_);
 }
 

@@ -4,7 +4,7 @@
 #include "EngineFixture.h"
 #include "engine/actions/Repeat.h"
 #include "engine/actions/TransformActions.h"
-#include "engine/director/NotificationCenter.h"
+#include "engine/base/NotificationCenter.h"
 #include "engine/director/TransitionScene.h"
 #include "engine/director/Transitions.h"
 #include "engine/scene/Layer.h"

@@ -103,12 +103,12 @@ while IFS='|' read -r name text line; do
   printf 'wait 0.1\n%s\n' "$line" >"$work/odd.script"
   check "script $name" 2 "$text" timeout 20 "${game[@]}" --script "$work/odd.script"
 done <<'EOF_LINES'
-x beyond a float|line 2: expected: down X Y, coordinates finite numbers from -100000 to 100000|down 1e39 100
-y beyond a float|line 2: expected: move X Y, coordinates|move 100 -1e39
-not a number|line 2: expected: tap X Y, coordinates|tap nan 100
-infinite|line 2: expected: up X Y, coordinates|up inf 100
-far but finite|line 2: expected: glide X Y SECONDS (0 to 86400), coordinates|glide 1e30 0 1
-one past the range|line 2: expected: drag X1 Y1 X2 Y2 SECONDS (0 to 86400), coordinates|drag 0 0 100001 0 1
+x beyond a float|line 2: expected: down [FINGER] X Y, coordinates finite numbers from -100000 to 100000|down 1e39 100
+y beyond a float|line 2: expected: move [FINGER] X Y, coordinates|move 100 -1e39
+not a number|line 2: expected: tap [FINGER] X Y, coordinates|tap nan 100
+infinite|line 2: expected: up [FINGER] X Y, coordinates|up inf 100
+far but finite|line 2: expected: glide [FINGER] X Y SECONDS (0 to 86400), coordinates|glide 1e30 0 1
+one past the range|line 2: expected: drag [FINGER] X1 Y1 X2 Y2 SECONDS (0 to 86400), coordinates|drag 0 0 100001 0 1
 EOF_LINES
 printf '\xef\xbb\xbfwait 0.1\n' >"$work/bom.script"
 check "script with a byte-order mark" 2 "line 1: the script starts with a UTF-8 byte-order mark (bytes EF BB BF)" \
@@ -148,7 +148,10 @@ done
 # file is left in the data folder.
 {
   printf 'wait 0.5\ntap 530.67 132.75\nwait 0.5\n'
-  for _ in $(seq 2000); do printf 'tap 100 200\nwait 0.55\n'; done
+  # Each share passes the parents' gate: both its spots held for two seconds.
+  for _ in $(seq 2000); do
+    printf 'tap 100 200\nwait 0.2\ndown 1 170 384\ndown 2 854 384\nwait 2.1\nup 1 170 384\nup 2 854 384\nwait 0.55\n'
+  done
 } >"$work/shares.script"
 rm -rf "$work/hup-data"
 "$bin" --headless --seed 1 --resources "$res" --data "$work/hup-data" --log "$work/hup.log" \

@@ -13,7 +13,11 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 shares=60
 {
   printf 'wait 0.5\ntap 530.67 132.75\nwait 0.5\n'
-  for _ in $(seq "$shares"); do printf 'tap 100 200\nwait 0.55\n'; done
+  # Each share opens the parents' gate, which a grown-up passes by holding
+  # its two spots at once for two seconds.
+  for _ in $(seq "$shares"); do
+    printf 'tap 100 200\nwait 0.2\ndown 1 170 384\ndown 2 854 384\nwait 2.1\nup 1 170 384\nup 2 854 384\nwait 0.55\n'
+  done
 } >"$work/share.script"
 printf 'wait 0.05\n' >"$work/start.script"
 game=("$bin" --headless --seed 1 --resources "$res" --data "$work/data")

@@ -19,8 +19,9 @@ add_test(NAME binary_bad_script_line
 add_test(NAME binary_failed_expect
   COMMAND ${AD_SCRIPT_DIR}/expect-exit.sh 3 ${AD_BIN} --headless --data ${CMAKE_BINARY_DIR}/script-data/failing
           --script ${AD_SCRIPT_DIR}/failing-expect.script)
+add_test(NAME binary_bad_finger_lines COMMAND ${AD_SCRIPT_DIR}/bad-finger-lines.sh ${AD_BIN})
 add_test(NAME binary_unknown_option COMMAND ${AD_SCRIPT_DIR}/expect-exit.sh 2 ${AD_BIN} --no-such-option)
-set_tests_properties(binary_bad_script_line binary_failed_expect PROPERTIES
+set_tests_properties(binary_bad_script_line binary_failed_expect binary_bad_finger_lines PROPERTIES
   ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 
 file(GLOB AD_GAME_SCRIPTS CONFIGURE_DEPENDS ${AD_SCRIPT_DIR}/game-*.script)
