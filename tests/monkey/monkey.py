@@ -136,8 +136,26 @@ class Events:
     def next(self):
         r = self.rng
         kind = r.choices(["tap", "drag", "down", "move", "up", "glide", "cancel", "wait", "back",
-                          "background", "host", "held-next"],
-                         weights=[30, 18, 7, 8, 7, 6, 3, 13, 2, 2, 4, 1 if self.next_button else 0])[0]
+                          "background", "host", "held-next", "two-fingers"],
+                         weights=[30, 18, 7, 8, 7, 6, 3, 13, 2, 2, 4, 1 if self.next_button else 0, 4])[0]
+        if kind == "two-fingers":
+            # A second finger comes down, moves and lifts, while the first
+            # is down (holding a tool, say) or not; the first may move
+            # meanwhile and lifts after or before the second.
+            lines = []
+            first = self.down or r.random() < 0.5
+            if first and not self.down:
+                lines.append("down " + self.point())
+            lines += ["down 2 " + self.point(), "glide 2 %s %g" % (self.point(), self.seconds(0.03, 0.5))]
+            if first:
+                lines.append("move " + self.point())
+            lines.append("move 2 " + self.point())
+            if first and r.random() < 0.5:
+                lines += ["up " + self.point(), "up 2 " + self.point()]
+            else:
+                lines += ["up 2 " + self.point()] + (["up " + self.point()] if first else [])
+            self.down = False
+            return lines
         if kind == "held-next":
             # Next held, lifted where it was pressed (which presses it), then
             # the back key at any gap across the slide: the same frame, in
