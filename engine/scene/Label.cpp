@@ -54,21 +54,25 @@ TTF_Font* openFont(const std::string& font, int px) {
     if (!ttf) return nullptr;
     FontCache& cache = fontCache();
     // The font library opens the file itself: it is checked first (inside
-    // the resources, a regular file, not too big), as every asset is. A
-    // name not among the resources is taken as a path of the system's.
+    // the resources, a regular file, not too big), as every asset is. An
+    // absolute path (a font of the system's, chosen by the code) is checked
+    // the same way but for the folder.
     std::string path, why;
-    auto status = FileUtils::instance().checkAsset(font, FileUtils::AssetKind::Font, path, why);
-    if (status == FileUtils::ReadStatus::Absent || status == FileUtils::ReadStatus::Outside) {
+    auto status = FileUtils::ReadStatus::Read;
+    if (!font.empty() && font.front() == '/') {
         path = font;
         struct stat st {};
         if (::stat(path.c_str(), &st) == 0 &&
             (!S_ISREG(st.st_mode) ||
              static_cast<unsigned long long>(st.st_size) > FileUtils::assetLimit(FileUtils::AssetKind::Font))) {
             status = FileUtils::ReadStatus::Unreadable;
-            why = "not a regular font file of at most its kind's size";
+            why = "not a regular file of at most the size of a font";
         }
+    } else {
+        status = FileUtils::instance().checkAsset(font, FileUtils::AssetKind::Font, path, why);
     }
-    if (status == FileUtils::ReadStatus::Unreadable || status == FileUtils::ReadStatus::TooBig) {
+    // A missing font is left to the font library, which says so.
+    if (status != FileUtils::ReadStatus::Read && status != FileUtils::ReadStatus::Absent) {
         if (cache.failed.insert(font).second) log("Label: cannot open font \"%s\": %s", font, why);
         return nullptr;
     }

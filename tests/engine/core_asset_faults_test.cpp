@@ -89,24 +89,26 @@ protected:
     AssetFaults() : ResourceFolderTest("ad-asset-faults-") {}
     void SetUp() override {
         ResourceFolderTest::SetUp();
+        // The resources in a folder of the test's own, with a folder beside
+        // them that is outside.
+        res_ = dir_ / "res";
+        fs::create_directories(res_);
+        FileUtils::instance().setResourceRoot(res_.string());
         // The listing the asset build writes: the size each picture is drawn at.
-        std::ofstream(dir_ / "picture-sizes.txt") << "dot.png\t8 8\nbutton.png\t40 20\nwide.png\t40 20\n"
+        std::ofstream(res_ / "picture-sizes.txt") << "dot.png\t8 8\nbutton.png\t40 20\nwide.png\t40 20\n"
                                                      "tiny.png\t40 20\nnear.png\t40 20\nhuge.png\t100 100\n";
-        ASSERT_TRUE(solid(8, 8).savePng((dir_ / "dot.png").string(), true));
-        fs::create_directories(dir_ / "sub");
-        fs::create_directories(dir_.parent_path() / "ad-asset-faults-outside");
-        ASSERT_TRUE(solid(8, 8).savePng((dir_.parent_path() / "ad-asset-faults-outside" / "x.png").string(), true));
+        ASSERT_TRUE(solid(8, 8).savePng((res_ / "dot.png").string(), true));
+        fs::create_directories(res_ / "sub");
+        fs::create_directories(dir_ / "outside");
+        ASSERT_TRUE(solid(8, 8).savePng((dir_ / "outside" / "x.png").string(), true));
     }
-    void TearDown() override {
-        fs::remove_all(dir_.parent_path() / "ad-asset-faults-outside");
-        ResourceFolderTest::TearDown();
-    }
-    void fifo(const std::string& name) { ASSERT_EQ(::mkfifo((dir_ / name).c_str(), 0644), 0); }
-    void link(const std::string& name, const fs::path& to) { fs::create_symlink(to, dir_ / name); }
+    fs::path res_;
+    void fifo(const std::string& name) { ASSERT_EQ(::mkfifo((res_ / name).c_str(), 0644), 0); }
+    void link(const std::string& name, const fs::path& to) { fs::create_symlink(to, res_ / name); }
     // A file that claims `bytes` bytes without taking the disk.
     void sparse(const std::string& name, uintmax_t bytes) {
-        { std::ofstream(dir_ / name) << "x"; }
-        fs::resize_file(dir_ / name, bytes);
+        { std::ofstream(res_ / name) << "x"; }
+        fs::resize_file(res_ / name, bytes);
     }
 };
 
@@ -139,8 +141,8 @@ TEST_F(AssetFaults, FaultyFilesOfEveryKindAreRefusedAtOnce) {
         {"giant.plist", Kind::ParticleFile, Status::TooBig, "more than 1048576"},
         {"giant.ogg", Kind::Sound, Status::TooBig, "more than 16777216"},
         {"sub", Kind::Picture, Status::Unreadable, "a folder"},
-        {"../ad-asset-faults-outside/x.png", Kind::Picture, Status::Outside, "outside the resources folder"},
-        {"sub/../../ad-asset-faults-outside/x.png", Kind::Picture, Status::Outside, "outside"},
+        {"../outside/x.png", Kind::Picture, Status::Outside, "outside the resources folder"},
+        {"sub/../../outside/x.png", Kind::Picture, Status::Outside, "outside"},
         {"/etc/passwd", Kind::ParticleFile, Status::Outside, "outside"},
         {"../../../../../../dev/zero", Kind::Picture, Status::Outside, "outside"},
         {"", Kind::Picture, Status::Outside, "outside"},
@@ -164,7 +166,7 @@ TEST_F(AssetFaults, RefusedPicturesGiveNoTextureAndOneLine) {
     fifo("pipe.png");
     link("zero.png", "/dev/zero");
     sparse("giant.png", 3ull << 30);
-    for (const char* name : {"pipe.png", "zero.png", "giant.png", "../ad-asset-faults-outside/x.png"}) {
+    for (const char* name : {"pipe.png", "zero.png", "giant.png", "../outside/x.png"}) {
         LogCapture logs;
         EXPECT_EQ(TextureCache::instance().addImage(name), nullptr) << name;
         EXPECT_EQ(TextureCache::instance().addImage(name), nullptr) << name;
@@ -174,15 +176,14 @@ TEST_F(AssetFaults, RefusedPicturesGiveNoTextureAndOneLine) {
 
 // A particle file may name only a picture of the resources.
 TEST_F(AssetFaults, AParticleTextureNameThatLeavesIsNeverOpened) {
-    for (const char* texture :
-         {"../../../../../../dev/zero", "/etc/passwd", "sub/../../ad-asset-faults-outside/x.png"}) {
-        std::ofstream(dir_ / "leaves.plist") << particleFile("", texture);
+    for (const char* texture : {"../../../../../../dev/zero", "/etc/passwd", "sub/../../outside/x.png"}) {
+        std::ofstream(res_ / "leaves.plist") << particleFile("", texture);
         LogCapture logs;
         RefPtr<ParticleSystem> ps(ParticleSystem::create("leaves.plist"));
         EXPECT_FALSE(ps->isLoaded()) << texture;
         EXPECT_EQ(logs.count("leads outside the resources folder"), 1) << texture;
         EXPECT_EQ(TextureCache::instance().textureForKey(texture), nullptr) << texture;
-        fs::remove(dir_ / "leaves.plist");
+        fs::remove(res_ / "leaves.plist");
     }
     fifo("pipe.plist");
     LogCapture logs;
@@ -221,7 +222,7 @@ TEST_F(AssetFaults, APictureFarFromItsListedSizeIsSaidAndALargeOneScaledDown) {
         {"unlisted.png", 300, 300, 300, 300, ""},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(solid(c.w, c.h).savePng((dir_ / c.name).string(), true));
+        ASSERT_TRUE(solid(c.w, c.h).savePng((res_ / c.name).string(), true));
         LogCapture logs;
         Texture2D* t = TextureCache::instance().addImage(c.name);
         ASSERT_NE(t, nullptr) << c.name;
@@ -237,8 +238,8 @@ TEST_F(AssetFaults, APictureFarFromItsListedSizeIsSaidAndALargeOneScaledDown) {
 // A picture of more pixels than a texture may take is refused from its
 // header: it is never decoded (an 8192 x 8192 picture would take 256 MB).
 TEST_F(AssetFaults, APictureBeyondTheTextureBudgetIsRefusedBeforeDecoding) {
-    ASSERT_TRUE(solid(2049, 2048, 0).savePng((dir_ / "huge.png").string(), true));
-    ASSERT_TRUE(solid(2048, 2048, 0).savePng((dir_ / "budget.png").string(), true));
+    ASSERT_TRUE(solid(2049, 2048, 0).savePng((res_ / "huge.png").string(), true));
+    ASSERT_TRUE(solid(2048, 2048, 0).savePng((res_ / "budget.png").string(), true));
     std::string error;
     EXPECT_FALSE(Image::load("huge.png", &error));
     EXPECT_NE(error.find("a picture of 2049 x 2048 pixels, more than the 4194304 a texture may take"),
@@ -290,7 +291,7 @@ TEST_F(AssetFaults, ExtremeParticleFilesAreClampedToTheirLimits) {
          "motion"},
     };
     for (const Case& c : cases) {
-        std::ofstream(dir_ / c.name) << particleFile(c.keys);
+        std::ofstream(res_ / c.name) << particleFile(c.keys);
         LogCapture logs;
         RefPtr<ParticleSystem> ps(ParticleSystem::create(c.name));
         ASSERT_TRUE(ps->isLoaded()) << c.name;
@@ -314,7 +315,7 @@ TEST_F(AssetFaults, ExtremeParticleFilesAreClampedToTheirLimits) {
         EXPECT_LE(ps->getParticleCount(), 1000u);
     }
     // The game's own kind of file says nothing.
-    std::ofstream(dir_ / "calm.plist") << particleFile("");
+    std::ofstream(res_ / "calm.plist") << particleFile("");
     LogCapture logs;
     RefPtr<ParticleSystem> calm(ParticleSystem::create("calm.plist"));
     EXPECT_TRUE(calm->isLoaded());
@@ -326,7 +327,7 @@ TEST_F(AssetFaults, ExtremeParticleFilesAreClampedToTheirLimits) {
 TEST_F(AssetFaults, AnEmbeddedParticleTextureBeyondItsBudgetIsRefused) {
     for (int side : {513, 512}) {
         const std::string name = "embedded" + std::to_string(side) + ".plist";
-        std::ofstream(dir_ / name) << particleFile(
+        std::ofstream(res_ / name) << particleFile(
             "<key>textureImageData</key><string>" + base64(gzip(solid(side, 512, 0).encodePng(true))) + "</string>",
             "");
         LogCapture logs;
