@@ -22,6 +22,7 @@
 #include "engine/scene/Scene.h"
 #include "game/GameAssembly.h"
 #include "shell/GameState.h"
+#include "shell/ScenePictures.h"
 
 namespace phasebench {
 
@@ -111,6 +112,47 @@ void measureWarmBuild(benchmark::State& state) {
         state.ResumeTiming();
     }
     engine::Director::instance().reset();
+}
+
+// A phase's entry on llvmpipe, as a child meets it: the scene built and its
+// first frame drawn and waited for. Cold: nothing decoded before (the
+// cache emptied before each entry, as the game did at every scene change).
+// Prepared: what the scene `before` decodes ahead for it (ScenePictures)
+// is decoded and uploaded before the timing, as the game now does while
+// the scene before plays.
+template <class Phase>
+void measureEntryGl(benchmark::State& state, const char* writableName, int patient, SceneId before, bool prepared) {
+    prepareEngine(false, writableName, patient);
+    std::string error;
+    auto window = openWindow(error);
+    if (!window) {
+        state.SkipWithError(("no headless GL ES 2 context: " + error).c_str());
+        return;
+    }
+    engine::Director& d = engine::Director::instance();
+    auto& cache = engine::TextureCache::instance();
+    uint8_t pixel[4];
+    for (auto _ : state) {
+        state.PauseTiming();
+        d.reset();
+        cache.keep({});
+        cache.removeAllTextures();
+        if (prepared) {
+            const std::vector<std::string> names = ScenePictures::forScene(before, patient);
+            cache.keep(names);
+            cache.prefetch(names);
+            while (cache.prefetchPending() > 0) cache.uploadPrefetched(1.0);
+        }
+        state.ResumeTiming();
+        d.runWithScene(Phase::scene());
+        d.mainLoop(kFrame);
+        window->swap();
+        d.renderer().readPixels(0, 0, 1, 1, pixel);  // waits for the frame to be drawn
+    }
+    d.reset();
+    cache.keep({});
+    cache.removeAllTextures();
+    window->close();
 }
 
 // The busiest frame of a phase on llvmpipe: `build` sets the scene up with

@@ -73,6 +73,13 @@ void BM_BuildPhase1(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildPhase1)->Unit(benchmark::kMillisecond);
 
+// The first frame of the phase: cold (0) and with what PatientSelection prepares (1).
+void BM_EnterPhase1(benchmark::State& state) {
+    phasebench::measureEntryGl<HelloWorld>(state, "ad-bench-enter-phase1", 1, SceneId::PatientSelection,
+                                           state.range(0) != 0);
+}
+BENCHMARK(BM_EnterPhase1)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // Actions and timers advance by 1/600 s a frame so that the debris stays in
 // flight for all measured frames; the work per frame is that of a real one.
 constexpr int kMeasuredFrames = 500;

@@ -35,6 +35,12 @@ void BM_BuildPhase2(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildPhase2)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
 
+// The first frame of the phase: cold (0) and with what Phase1 prepares (1).
+void BM_EnterPhase2(benchmark::State& state) {
+    phasebench::measureEntryGl<Tongue_View>(state, "ad-bench-enter-phase2", 1, SceneId::Phase1, state.range(0) != 0);
+}
+BENCHMARK(BM_EnterPhase2)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // Every germ tapped, a fork pulled out and let go, the spray and the shower
 // both started (one after the other, as a child does) and then set pouring
 // together on screen, and four dried-tongue star bursts.

@@ -84,6 +84,13 @@ void BM_BuildPhase3(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildPhase3)->Unit(benchmark::kMillisecond);
 
+// The first frame of the phase: cold (0) and with what Phase2 prepares (1).
+void BM_EnterPhase3(benchmark::State& state) {
+    phasebench::measureEntryGl<Toungue_Cleaner>(state, "ad-bench-enter-phase3", 1, SceneId::Phase2,
+                                                state.range(0) != 0);
+}
+BENCHMARK(BM_EnterPhase3)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 void BM_Phase3BusiestFrameCpu(benchmark::State& state) {
     phasebench::prepareEngine(true, "ad-bench-phase3");
     Finger f;

@@ -51,6 +51,13 @@ void BM_BuildPhase4(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildPhase4)->Unit(benchmark::kMillisecond);
 
+// The first frame of the phase: cold (0) and with what Phase3 prepares (1).
+void BM_EnterPhase4(benchmark::State& state) {
+    phasebench::measureEntryGl<Toungue_Treatment>(state, "ad-bench-enter-phase4", 1, SceneId::Phase3,
+                                                  state.range(0) != 0);
+}
+BENCHMARK(BM_EnterPhase4)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 void sprayAround(Finger& f, int frame) {
     f.move(600 + 60 * std::sin(frame * 0.05f), 320 + 40 * std::cos(frame * 0.05f));
 }

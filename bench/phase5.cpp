@@ -95,6 +95,12 @@ void BM_BuildPhase5(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildPhase5)->Unit(benchmark::kMillisecond);
 
+// The first frame of the phase: cold (0) and with what Phase4 prepares (1).
+void BM_EnterPhase5(benchmark::State& state) {
+    phasebench::measureEntryGl<Phase5>(state, "ad-bench-enter-phase5", 1, SceneId::Phase4, state.range(0) != 0);
+}
+BENCHMARK(BM_EnterPhase5)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 void BM_Phase5BusiestFrameCpu(benchmark::State& state) {
     phasebench::prepareEngine(true, "ad-bench-phase5");
     Busy busy;

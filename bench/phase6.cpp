@@ -63,6 +63,12 @@ void BM_BuildPhase6(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildPhase6)->Unit(benchmark::kMillisecond);
 
+// The first frame of the phase: cold (0) and with what Phase5 prepares (1).
+void BM_EnterPhase6(benchmark::State& state) {
+    phasebench::measureEntryGl<Phase6>(state, "ad-bench-enter-phase6", 1, SceneId::Phase5, state.range(0) != 0);
+}
+BENCHMARK(BM_EnterPhase6)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 void BM_Phase6BusiestFrameCpu(benchmark::State& state) {
     phasebench::prepareEngine(true, "ad-bench-phase6");
     Finger f;

@@ -3,8 +3,10 @@
 headless (--render-every-frame) and in a window on Xvfb, each frame timed
 by the game itself (AD_FRAME_TIMES: input, update, draw, swap and the wait
 until the frame is finished), and prints per scene the mean, the 99th
-percentile, the busiest frame and the frames over the budget. Fails (exit
-1) when any run has a frame over the budget, and says which.
+percentile, the busiest frame and the frames over the budget, of the wall
+time and of the main thread's own CPU time (what a busy machine changes
+least). Fails (exit 1) when any run has a frame over the budget in wall
+time, and says which.
 
   bench/whole_game_frames.py [--build DIR] [--rounds N] [--cores LIST]
                              [--threads N] [--patients LIST] [--ways LIST]
@@ -65,12 +67,13 @@ def run_once(args, way, patient, env, tsv):
                      % (way, patient, out.returncode, out.stderr[-2000:]))
     finally:
         shutil.rmtree(data, ignore_errors=True)
-    frames = []
+    frames, cpu = [], []
     with open(tsv) as f:
         for line in f:
-            scene, ms = line.rstrip("\n").split("\t")
+            scene, ms, cpu_ms = line.rstrip("\n").split("\t")
             frames.append((scene, float(ms)))
-    return frames
+            cpu.append((scene, float(cpu_ms)))
+    return frames, cpu
 
 
 def percentile(sorted_values, p):
@@ -129,6 +132,7 @@ def main():
     print("load before: %s; cores %s, LP_NUM_THREADS=%s, %d rounds, budget %.1f ms"
           % (load(), args.cores or "any", args.threads, args.rounds, args.budget))
     runs = {}  # (way, patient) -> list of figures per round
+    cpu_runs = {}  # the same of the main thread's CPU time
     over = []
     try:
         jobs = [(w, p) for w in ways for p in patients]
@@ -136,8 +140,9 @@ def main():
             for k in range(len(jobs)):
                 way, patient = jobs[(r + k) % len(jobs)]
                 tsv = os.path.join(keep, "%s-%s-%d.tsv" % (way, patient, r))
-                frames = run_once(args, way, patient, envs[way], tsv)
+                frames, cpu = run_once(args, way, patient, envs[way], tsv)
                 runs.setdefault((way, patient), []).append(figures(frames, args.budget))
+                cpu_runs.setdefault((way, patient), []).append(figures(cpu, args.budget))
                 for i, (scene, ms) in enumerate(frames):
                     if ms > args.budget:
                         over.append((way, patient, r, i, scene, ms))
@@ -147,16 +152,17 @@ def main():
             xvfb.wait()
     print("load after: %s; frame times kept in %s" % (load(), keep))
 
-    for (way, patient), rounds in runs.items():
-        print("\n%s, %s: median of %d rounds (ms)" % (way, patient, len(rounds)))
-        print("  %-34s %7s %7s %12s %7s %7s %6s" % ("scene", "frames", "mean", "(range)", "p99", "busiest", "over"))
-        for scene in rounds[0]:
-            per = [f[scene] for f in rounds if scene in f]
-            means = [p[1] for p in per]
-            print("  %-34s %7d %7.2f %5.2f-%-6.2f %7.2f %7.2f %6g"
-                  % (scene, statistics.median(p[0] for p in per), statistics.median(means), min(means), max(means),
-                     statistics.median(p[2] for p in per), statistics.median(p[3] for p in per),
-                     statistics.median(p[4] for p in per)))
+    for title, table in (("wall time", runs), ("main thread's CPU time", cpu_runs)):
+        for (way, patient), rounds in table.items():
+            print("\n%s, %s, %s: median of %d rounds (ms)" % (way, patient, title, len(rounds)))
+            print("  %-34s %7s %7s %12s %7s %7s %6s" % ("scene", "frames", "mean", "(range)", "p99", "busiest", "over"))
+            for scene in rounds[0]:
+                per = [f[scene] for f in rounds if scene in f]
+                means = [p[1] for p in per]
+                print("  %-34s %7d %7.2f %5.2f-%-6.2f %7.2f %7.2f %6g"
+                      % (scene, statistics.median(p[0] for p in per), statistics.median(means), min(means),
+                         max(means), statistics.median(p[2] for p in per), statistics.median(p[3] for p in per),
+                         statistics.median(p[4] for p in per)))
     if over:
         print("\n%d frames over %.1f ms:" % (len(over), args.budget))
         for way, patient, r, i, scene, ms in over[:60]:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 
 #include "engine/director/TransitionScene.h"
@@ -12,6 +13,12 @@
 namespace desktop {
 
 namespace {
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // A scene is named by its first child of its own class (the phases' and
 // screens' layers); a bare scene by its own class.
 std::string sceneName(const engine::Scene& scene) {
@@ -33,6 +40,7 @@ FrameTimes::FrameTimes() {
 
 void FrameTimes::restart() {
     start_ = Clock::now();
+    cpuStart_ = threadCpuMs();
 }
 
 uint32_t FrameTimes::labelOf(const engine::Scene* scene) {
@@ -53,14 +61,16 @@ uint32_t FrameTimes::labelOf(const engine::Scene* scene) {
 
 void FrameTimes::frameEnded(const engine::Scene* scene) {
     const Clock::time_point now = Clock::now();
+    const double cpu = threadCpuMs();
     const float ms = std::chrono::duration<float, std::milli>(now - start_).count();
-    frames_.push_back({labelOf(scene), ms});
+    frames_.push_back({labelOf(scene), ms, static_cast<float>(cpu - cpuStart_)});
     start_ = now;
+    cpuStart_ = cpu;
 }
 
 bool FrameTimes::write() const {
     std::ofstream out(path_, std::ios::trunc);
-    for (const Frame& f : frames_) out << labels_[f.label] << '\t' << f.ms << '\n';
+    for (const Frame& f : frames_) out << labels_[f.label] << '\t' << f.ms << '\t' << f.cpuMs << '\n';
     out.flush();
     if (!out) {
         std::fprintf(stderr, "animal-dentist: cannot write frame times to %s\n", path_.c_str());

@@ -6,7 +6,10 @@
 // update, the draw, the swap and the wait until the frame is finished.
 // Screenshots and dumps are not the game's own work and are left out. At
 // the end, FILE gets one line per frame: the running scene's name (for a
-// transition, "transition>" and the incoming scene's) and the time in ms.
+// transition, "transition>" and the incoming scene's), the wall time in ms
+// and the main thread's own CPU time in ms (which a busy machine changes
+// little: decodes, builds and loading show there, the rasteriser's
+// threads do not).
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -34,11 +37,13 @@ private:
     struct Frame {
         uint32_t label;
         float ms;
+        float cpuMs;
     };
     using Clock = std::chrono::steady_clock;
     uint32_t labelOf(const engine::Scene* scene);
     std::string path_;
     Clock::time_point start_;
+    double cpuStart_ = 0;
     std::vector<Frame> frames_;
     std::vector<std::string> labels_;
     // What the label was found for: the scene and its first child (a new

@@ -2,12 +2,6 @@
 
 #include <algorithm>
 
-#if defined(__linux__)
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-#endif
-
 namespace engine {
 
 int PictureLoader::defaultThreads() {
@@ -47,10 +41,9 @@ PictureLoader::Decoded PictureLoader::decode(const std::string& name) {
 }
 
 void PictureLoader::work(std::stop_token stop) {
-#if defined(__linux__)
-    // Below the drawing thread: a frame that is due goes first.
-    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 5);
-#endif
+    // At the drawing thread's priority: a lower one starves the decodes on
+    // a busy machine, and a frame that waits for a decode costs more than
+    // a few that share their cores with one.
     std::unique_lock lock(mutex_);
     while (!stop.stop_requested()) {
         std::string name;
