@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,7 @@ private:
     struct Place {
         double x = 0, y = 0;
     };
+    std::optional<Place> pictureOnScreen(const std::vector<std::string>& pictures) const;
     std::array<Place, kScriptFingers + 1> last_{};
     std::string failure_;
     const ErrorWatch* strict_ = nullptr;

@@ -40,11 +40,9 @@ public:
         forget();
         return menu;
     }
-    // Touches the share button and keeps the finger down: no frame passes,
-    // so every picture stands where it stood for the capture.
-    // The grown-ups' gate comes first: a parent holds both its spots (in
-    // reference units) until it opens, and the capture is made on that
-    // frame.
+    // Touches the share button and keeps the finger down. The grown-ups'
+    // gate comes first: a parent holds both its spots (in reference units)
+    // until it opens, and the capture is made on that frame.
     void pressShare(MainScreen* menu) {
         engine::Vec2 p = menu->sharePicture()->getPosition();
         sendView(engine::TouchPhase::Began, director().convertToUI(p));

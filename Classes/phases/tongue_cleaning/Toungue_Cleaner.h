@@ -48,6 +48,8 @@ public:
     void func_injection_done(float dt = 0);
     void Move_Germs_Create();
     void Germs_Move_Random(float dt = 0);
+    // Where a germ out of the mouth may go (points, scene coordinates).
+    engine::Rect germArea(const QorImage* germ) const;
     void function_GermDone(float dt = 0);
     void func_germs_blast(float dt = 0);
     // The phase hook, 0.1 s after every touch begins.
