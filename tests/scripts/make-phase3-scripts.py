@@ -66,8 +66,8 @@ def script(patient):
          f"up {sx} {sy}", "wait 2",
          "# 3 s after the hit the germ jumps out of the mouth with its crawl",
          'expect sound: play "GermsMove.ogg" loop id', "wait 0.4", f"shot phase3-{name}-germ-out",
-         "# it wanders every 2 s; its jump may land it above the top edge, so the",
-         "# finger waits for its second wandering, which starts on the screen",
+         "# it wanders every 2 s, always on the screen and clear of the buttons;",
+         "# the finger waits for its second wandering and taps it where it starts",
          "wait 1.65", "expect GERMS ", "wait 2", "expect GERMS ", f"shot phase3-{name}-germ"]
     L += GERM_TAP + ["wait 0.2", f"shot phase3-{name}-burst", "wait 1.5"]
     L += ["# Next, to phase 4",
