@@ -18,6 +18,7 @@
 #include "ScriptFile.h"
 #include "ScriptPlayer.h"
 #include "StopSignal.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -113,6 +114,14 @@ private:
     bool failed_ = false;
 };
 
+// What a finished script leaves resident, for the memory checks.
+void logMemoryAtEnd() {
+    logMemory();
+    const engine::TextureCache::LoadStats& loads = engine::TextureCache::instance().loadStats();
+    engine::logDebug("pictures: %zu uploaded ahead, %zu decoded or waited for when asked (%.1f ms)",
+                     loads.uploadedAhead, loads.whenAsked, loads.whenAskedSeconds * 1000.0);
+}
+
 // For the start-up measure (scripts/measure-startup): with
 // AD_FIRST_FRAME_EXIT set, the run ends as soon as its first frame is shown,
 // and prints when that was ("first-frame-ns N", CLOCK_MONOTONIC_RAW).
@@ -166,6 +175,11 @@ int run(const Options& o) {
     if (o.headless) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+        // Sound follows the virtual clock, frame by frame, as the pictures
+        // do. A device pulls it in real time while a headless run goes
+        // hundreds of times faster, so what a script hears (effects cut
+        // short, the log's lines) would depend on the machine's speed.
+        engine::AudioEngine::openOnGameClock(true);
     }
 
     auto& files = engine::FileUtils::instance();
@@ -261,7 +275,7 @@ int run(const Options& o) {
         director.mainLoop(1.0 / 60.0);  // the first scene enters
         int rc = player.run(script);
         if (rc == 4) return strictExit(*strict);
-        logMemory();  // what a finished script leaves resident
+        logMemoryAtEnd();
         if (rc != 0) std::fprintf(stderr, "animal-dentist: %s: %s\n", o.script.c_str(), player.failure().c_str());
         director.reset();
         return rc;

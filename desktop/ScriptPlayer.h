@@ -6,9 +6,11 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "FrameTimes.h"
 #include "Script.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -53,6 +55,7 @@ public:
     static engine::Vec2 referenceToView(double x, double y);
 
 private:
+    int play(const std::vector<Command>& commands);
     void touch(engine::TouchPhase phase, int finger, double x, double y);
     void advance(double seconds);
     void glide(int finger, double x, double y, double seconds);
@@ -71,9 +74,11 @@ private:
     struct Place {
         double x = 0, y = 0;
     };
+    std::optional<Place> pictureOnScreen(const std::vector<std::string>& pictures) const;
     std::array<Place, kScriptFingers + 1> last_{};
     std::string failure_;
     const ErrorWatch* strict_ = nullptr;
+    FrameTimes frameTimes_;
 };
 
 }  // namespace desktop
