@@ -114,9 +114,9 @@ private:
     bool failed_ = false;
 };
 
-// How the pictures reached the GPU, for the frame-time measures: decoded
-// and uploaded ahead, or decoded (or waited for) when a scene asked.
-void logPictureLoads() {
+// What a finished script leaves resident, for the memory checks.
+void logMemoryAtEnd() {
+    logMemory();
     const engine::TextureCache::LoadStats& loads = engine::TextureCache::instance().loadStats();
     engine::logDebug("pictures: %zu uploaded ahead, %zu decoded or waited for when asked (%.1f ms)",
                      loads.uploadedAhead, loads.whenAsked, loads.whenAskedSeconds * 1000.0);
@@ -275,8 +275,7 @@ int run(const Options& o) {
         director.mainLoop(1.0 / 60.0);  // the first scene enters
         int rc = player.run(script);
         if (rc == 4) return strictExit(*strict);
-        logMemory();  // what a finished script leaves resident
-        logPictureLoads();
+        logMemoryAtEnd();
         if (rc != 0) std::fprintf(stderr, "animal-dentist: %s: %s\n", o.script.c_str(), player.failure().c_str());
         director.reset();
         return rc;
