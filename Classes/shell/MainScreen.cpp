@@ -4,6 +4,7 @@
 #include "shell/GameState.h"
 #include "shell/HostCalls.h"
 #include "shell/MenuAnimations.h"
+#include "shell/ParentsGate.h"
 #include "shell/SceneFlow.h"
 #include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
@@ -12,6 +13,7 @@
 #include "toolkit/QorImage.h"
 #include "toolkit/QorSound.h"
 #include "toolkit/QorString.h"
+#include "toolkit/QorTouchPoint.h"
 
 using namespace ScreenFitting;
 
@@ -106,22 +108,18 @@ void MainScreen::startSound() {
     }
 }
 
-void MainScreen::storeLocation(const engine::TouchSet& touches) {
-    if (engine::Touch* t = touches.anyObject()) location_ = convertToNodeSpace(t->getLocation());
-}
-
 void MainScreen::touchesBegan(const engine::TouchSet& touches, engine::Event*) {
-    storeLocation(touches);
+    location_ = QorTouchPoint::fetchLocationIn(*this, touches, location_);
     if (share_ && share_->boundingBox().containsPoint(location_) && numberOfRunningActions() == 0) func_share();
     if (play_->boundingBox().containsPoint(location_)) func_play();
     if (sound_->boundingBox().containsPoint(location_)) func_sound();
 }
 
 void MainScreen::touchesMoved(const engine::TouchSet& touches, engine::Event*) {
-    storeLocation(touches);
+    location_ = QorTouchPoint::fetchLocationIn(*this, touches, location_);
 }
 void MainScreen::touchesEnded(const engine::TouchSet& touches, engine::Event*) {
-    storeLocation(touches);
+    location_ = QorTouchPoint::fetchLocationIn(*this, touches, location_);
 }
 
 void MainScreen::func_play() {
@@ -157,7 +155,16 @@ void MainScreen::func_sound() {
     }
 }
 
+ParentsGate* MainScreen::shareGate() const {
+    return gate_ && !gate_->isClosed() ? gate_.get() : nullptr;
+}
+
 void MainScreen::keyBackClicked() {
+    // While the grown-up's gate is open the back key only closes it.
+    if (ParentsGate* gate = shareGate()) {
+        gate->cancel();
+        return;
+    }
     engine::Layer::keyBackClicked();
     engine::log("Open Web View......");
     QOR_HOST(getInstance());

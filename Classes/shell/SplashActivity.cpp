@@ -7,6 +7,7 @@
 #include "shell/ScenePictures.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorTimer.h"
+#include "toolkit/QorTouchPoint.h"
 
 bool SplashActivity::init() {
     if (!engine::Layer::init()) return false;
@@ -38,19 +39,15 @@ void SplashActivity::prepareMainMenu(float) {
     engine::FfmpegLibrary::loadInBackground();
 }
 
-void SplashActivity::storeLocation(const engine::TouchSet& touches) {
-    if (engine::Touch* t = touches.anyObject()) location_ = convertToNodeSpace(t->getLocation());
-}
-
 void SplashActivity::touchesBegan(const engine::TouchSet& touches, engine::Event*) {
-    storeLocation(touches);
+    location_ = QorTouchPoint::fetchLocationIn(*this, touches, location_);
 }
 void SplashActivity::touchesMoved(const engine::TouchSet& touches, engine::Event*) {
-    storeLocation(touches);
+    location_ = QorTouchPoint::fetchLocationIn(*this, touches, location_);
 }
 
 void SplashActivity::touchesEnded(const engine::TouchSet& touches, engine::Event*) {
-    storeLocation(touches);
+    location_ = QorTouchPoint::fetchLocationIn(*this, touches, location_);
     if (play_->boundingBox().containsPoint(location_)) SceneFlow::splashPlay();
     engine::log("ccp(POSX*%2.0f,POSY*%2.0f)", location_.x, location_.y);
 }

@@ -25,7 +25,6 @@ public:
 
 private:
     void prepareMainMenu(float dt);
-    void storeLocation(const engine::TouchSet& touches);
 
     engine::Size winSize_{};
     QorImage* splash_ = nullptr;

@@ -40,11 +40,18 @@ public:
         forget();
         return menu;
     }
-    // Touches the share button and keeps the finger down: no frame passes,
-    // so every picture stands where it stood for the capture.
+    // Touches the share button and keeps the finger down. The grown-ups'
+    // gate comes first: a parent holds both its spots (in reference units)
+    // until it opens, and the capture is made on that frame.
     void pressShare(MainScreen* menu) {
         engine::Vec2 p = menu->sharePicture()->getPosition();
         sendView(engine::TouchPhase::Began, director().convertToUI(p));
+        down(2, 170, 384);
+        down(3, 854, 384);
+        for (int frame = 0; frame < 150 && !log().contains("gate: passed"); ++frame) step();
+        ASSERT_TRUE(log().contains("gate: passed"));
+        up(2, 170, 384);
+        up(3, 854, 384);
     }
 
     static engine::Image capture(engine::Node* layer) {

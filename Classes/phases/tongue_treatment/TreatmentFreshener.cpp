@@ -34,7 +34,7 @@ void Toungue_Treatment::func_freshnerbtn_Action(engine::Ref*) {
         park(freshenerParticles_);
         freshenerParticles_->resetSystem();
     }
-    sprayEffect_ = QorSound::playEffect("Spray.acc", true);
+    sprayEffect_ = heldTool(Freshener).loopSound("Spray.acc");
     reorderChild(toolIcon(Freshener), kIconZ);
     reorderChild(sprayCan_, kSprayZ);
     reorderChild(freshenerParticles_, kSprayZ);
@@ -43,7 +43,7 @@ void Toungue_Treatment::func_freshnerbtn_Action(engine::Ref*) {
 void Toungue_Treatment::freshenerMove() {
     engine::log("plaster tag freshner: %d", plasterState());
     placeHeldTool(Freshener, touchPoint_);
-    freshenerParticles_->setPosition(kit::offsetFrom(touchPoint_, {kSprayOffset.X, kSprayOffset.Y}));
+    freshenerParticles_->setPosition(kit::offsetFrom(touchPoint_, kSprayOffset));
 }
 
 void Toungue_Treatment::freshenerRelease() {

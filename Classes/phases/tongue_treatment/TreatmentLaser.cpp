@@ -18,7 +18,7 @@ using namespace treatment;
 
 void Toungue_Treatment::func_laserbtn_Action(engine::Ref*) {
     pickUp(Laser);
-    laserEffect_ = QorSound::playEffect("Laser.ogg", true);
+    laserEffect_ = heldTool(Laser).loopSound("Laser.ogg");
     laserLight_->stopAllActions();
     laserLight_->runAction(kit::loopFrames(0.2f, {"laserlight1.png", "laserlight2.png"}));
 }
@@ -28,7 +28,7 @@ void Toungue_Treatment::laserMove() {
     if (at.y > refY(kLaserCeilingY)) return;
     engine::log("plaster tag laser: %d", plasterState());
     placeHeldTool(Laser, at);
-    laserLight_->setPosition(kit::offsetFrom(at, {kLaserLightOffset.X, kLaserLightOffset.Y}));
+    laserLight_->setPosition(kit::offsetFrom(at, kLaserLightOffset));
     func_pimple_treatment();
 }
 
