@@ -5,19 +5,19 @@
 #include <algorithm>
 #include <map>
 
-#include "ErrorWatch.h"
 #include "StopSignal.h"
 #include "engine/base/Ref.h"
 #include "engine/director/Director.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/desktop/SdlWindow.h"
+#include "engine/platform/script/ErrorWatch.h"
 
 namespace desktop {
 
 using engine::Director;
 
-int runInteractive(engine::SdlWindow& window, engine::Application& app, const ErrorWatch* strict) {
+int runInteractive(engine::SdlWindow& window, engine::Application& app, const engine::script::ErrorWatch* strict) {
     std::map<int, engine::RefPtr<engine::Touch>> fingers;
     bool quit = false;
     auto deliver = [&](engine::TouchPhase phase, int id, engine::Vec2 view) {

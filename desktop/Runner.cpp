@@ -10,12 +10,9 @@
 #include <memory>
 
 #include "AssetCheck.h"
-#include "ErrorWatch.h"
 #include "GameEntry.h"
 #include "InteractiveLoop.h"
-#include "Script.h"
 #include "ScriptFile.h"
-#include "ScriptPlayer.h"
 #include "StopSignal.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -26,11 +23,18 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/platform/desktop/GlDriverWarmup.h"
 #include "engine/platform/desktop/SdlWindow.h"
+#include "engine/platform/script/ErrorWatch.h"
+#include "engine/platform/script/Script.h"
+#include "engine/platform/script/ScriptPlayer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/gles2/GLES2Renderer.h"
 
 namespace desktop {
 namespace fs = std::filesystem;
+using engine::script::Command;
+using engine::script::ErrorWatch;
+using engine::script::ScriptHooks;
+using engine::script::ScriptPlayer;
 
 namespace {
 
@@ -180,7 +184,7 @@ int run(const Options& o) {
             std::fprintf(stderr, "animal-dentist: cannot read script %s: %s\n", o.script.c_str(), error.c_str());
             return 2;
         }
-        auto parsed = parseScript(*text, error);
+        auto parsed = engine::script::parseScript(*text, error);
         if (!parsed) {
             std::fprintf(stderr, "animal-dentist: %s: %s\n", o.script.c_str(), error.c_str());
             return 2;
@@ -234,6 +238,8 @@ int run(const Options& o) {
         }
         ScriptHooks hooks;
         hooks.host = callHostNative;
+        hooks.stopRequested = [] { return stopSignal() ? stopExitCode() : 0; };
+        hooks.reportStop = reportStop;
         if (window.isOpen()) hooks.shot = [](const std::string& path) { return engine::saveScreenshot(path); };
         if (window.isOpen() && !window.isHeadless()) {
             hooks.afterFrame = [&window] {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace desktop {
+namespace engine::script {
 
 enum class Op {
     Wait,
@@ -37,4 +37,4 @@ struct Command {
 // `error` to "line N: ...".
 std::optional<std::vector<Command>> parseScript(const std::string& source, std::string& error);
 
-}  // namespace desktop
+}  // namespace engine::script

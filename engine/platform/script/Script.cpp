@@ -1,9 +1,9 @@
-#include "Script.h"
+#include "engine/platform/script/Script.h"
 
 #include <cmath>
 #include <sstream>
 
-namespace desktop {
+namespace engine::script {
 namespace {
 
 bool number(std::istringstream& in, double& out) {
@@ -103,4 +103,4 @@ std::optional<std::vector<Command>> parseScript(const std::string& source, std::
     return out;
 }
 
-}  // namespace desktop
+}  // namespace engine::script

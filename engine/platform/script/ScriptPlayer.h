@@ -3,22 +3,27 @@
 // virtual clock, one finger in reference units, the back key, the
 // application's background and foreground, host callbacks, screenshots,
 // node-tree dumps and log expectations.
+//
+// The player can run a whole script at once (run()) or a few frames at a
+// time (start(), then step() until it returns false), for a platform whose
+// main loop must hand control back between frames (the browser). Both play
+// the same events in the same order.
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "Script.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/platform/script/Script.h"
 
 namespace engine {
 class Application;
 }
 
-namespace desktop {
+namespace engine::script {
 
 class ErrorWatch;
 
@@ -30,6 +35,11 @@ struct ScriptHooks {
     std::function<bool(const std::string& path)> shot;
     // Called after every frame (the window swaps, events are pumped).
     std::function<void()> afterFrame;
+    // Asked before every frame and every command: non-zero when the run
+    // must stop now (a signal on the desktop); that value is then the exit
+    // code, and reportStop says why in the log.
+    std::function<int()> stopRequested;
+    std::function<void()> reportStop;
 };
 
 class ScriptPlayer {
@@ -41,10 +51,17 @@ public:
 
     // 0 when the script ran to its end; 3 when a step failed (an expect, a
     // shot or dump that cannot be written, an unknown host name); 4 when a
-    // strict run met an error line; 128 + the signal when SIGTERM or SIGINT
-    // stopped it (at the next frame). failure() says which line and why.
+    // strict run met an error line; the stop hook's code when it stopped
+    // the run (at the next frame). failure() says which line and why.
     int run(const std::vector<Command>& commands);
     const std::string& failure() const { return failure_; }
+
+    // Starts playing `commands`; step() then plays at most `frames` frames
+    // and returns true while the script has more to play; result() is the
+    // exit code once it returned false.
+    void start(std::vector<Command> commands);
+    bool step(long frames);
+    int result() const { return result_; }
 
     // One frame of 1/60 s.
     void frame();
@@ -52,12 +69,17 @@ public:
     static engine::Vec2 referenceToView(double x, double y);
 
 private:
+    // Plays what is left of the current command within the frame budget;
+    // true when the command is done. Sets result_ and done_ when the
+    // command ends the run.
+    bool play(const Command& c, long& budget);
+    bool frames(long total, long& budget);
+    bool glideFrames(double x, double y, double seconds, long& budget);
     void touch(engine::TouchPhase phase, double x, double y);
-    void advance(double seconds);
-    void glide(double x, double y, double seconds);
     bool dump(const std::string& path);
     bool stopped() const;
-    int fail(const Command& c, const std::string& why);
+    void finish();
+    void fail(const Command& c, const std::string& why);
 
     engine::Application& app_;
     engine::ManualClock& clock_;
@@ -70,6 +92,13 @@ private:
     double fingerX_ = 0, fingerY_ = 0;
     std::string failure_;
     const ErrorWatch* strict_ = nullptr;
+
+    std::vector<Command> commands_;
+    size_t next_ = 0;    // the command being played
+    long progress_ = 0;  // frames of it already played (-1: not begun)
+    double glideX0_ = 0, glideY0_ = 0;
+    bool done_ = true;
+    int result_ = 0;
 };
 
-}  // namespace desktop
+}  // namespace engine::script
