@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,9 +18,8 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
-#include "engine/base/Ref.h"
 #include "engine/director/Director.h"
-#include "engine/input/TouchDispatcher.h"
+#include "engine/input/Fingers.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HostCalls.h"
 #include "engine/platform/MessageBox.h"
@@ -32,6 +30,7 @@
 #include "engine/platform/script/ScriptPlayer.h"
 #include "engine/platform/web/BrowserSounds.h"
 #include "engine/platform/web/WebHost.h"
+#include "engine/render/gles2/GLES2Renderer.h"
 
 namespace {
 
@@ -52,7 +51,7 @@ struct WebRun {
     std::unique_ptr<engine::ManualClock> clock;
     std::vector<engine::script::Command> script;
     std::unique_ptr<engine::script::ScriptPlayer> player;
-    std::map<int, engine::RefPtr<engine::Touch>> fingers;
+    std::unique_ptr<engine::Fingers> fingers;
     bool launched = false;
     bool finished = false;
     bool inBackground = false;
@@ -89,19 +88,10 @@ void setBackground(bool background) {
         r.app->applicationWillEnterForeground();
 }
 
-void deliverTouch(engine::TouchPhase phase, int id, engine::Vec2 view) {
+// Real touches and the mouse, while no script plays.
+engine::Fingers* liveFingers() {
     WebRun& r = state();
-    if (!r.launched || r.player) return;
-    auto& t = r.fingers[id];
-    if (!t) t = engine::RefPtr<engine::Touch>::adopt(new engine::Touch());
-    if (phase == engine::TouchPhase::Began)
-        t->start(id, view);
-    else
-        t->setTouchInfo(id, view);
-    engine::TouchSet set;
-    set.add(t.get());
-    Director::instance().touchDispatcher().dispatch(phase, set);
-    if (phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Cancelled) r.fingers.erase(id);
+    return r.launched && !r.player ? r.fingers.get() : nullptr;
 }
 
 void back() {
@@ -246,15 +236,27 @@ int main(int argc, char** argv) {
     auto& director = Director::instance();
     director.setFrameSize({static_cast<float>(o.width), static_cast<float>(o.height)});
     std::string windowError;
+    // The canvas, never SDL's offscreen fallback.
+    r.window.setVideoDriver("emscripten");
     if (!r.window.open(o.width, o.height, false, &windowError)) {
         engine::web::printLine("animal-dentist: cannot open a window: " + windowError);
         engine::web::reportExit(1);
         return 1;
     }
+    // A script draws only the frames it shoots, as headless runs do, unless
+    // asked to draw every frame (for measuring).
+    if (r.window.renderer()) r.window.renderer()->setRenderEveryFrame(o.script.empty() || o.renderEveryFrame);
 
-    r.callbacks.touchBegan = [](int id, engine::Vec2 v) { deliverTouch(engine::TouchPhase::Began, id, v); };
-    r.callbacks.touchMoved = [](int id, engine::Vec2 v) { deliverTouch(engine::TouchPhase::Moved, id, v); };
-    r.callbacks.touchEnded = [](int id, engine::Vec2 v) { deliverTouch(engine::TouchPhase::Ended, id, v); };
+    r.fingers = std::make_unique<engine::Fingers>(director.touchDispatcher());
+    r.callbacks.touchBegan = [](int id, engine::Vec2 v) {
+        if (auto* f = liveFingers()) f->begin(id, v);
+    };
+    r.callbacks.touchMoved = [](int id, engine::Vec2 v) {
+        if (auto* f = liveFingers()) f->move(id, v);
+    };
+    r.callbacks.touchEnded = [](int id, engine::Vec2 v) {
+        if (auto* f = liveFingers()) f->end(id, v);
+    };
     r.callbacks.back = back;
     r.callbacks.background = [] { setBackground(true); };
     r.callbacks.foreground = [] { setBackground(false); };

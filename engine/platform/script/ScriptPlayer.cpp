@@ -22,7 +22,11 @@ constexpr double kFrame = 1.0 / 60.0;
 
 ScriptPlayer::ScriptPlayer(engine::Application& app, engine::ManualClock& clock, ScriptHooks hooks,
                            std::string shotsDir)
-    : app_(app), clock_(clock), hooks_(std::move(hooks)), shotsDir_(std::move(shotsDir)) {}
+    : app_(app),
+      clock_(clock),
+      hooks_(std::move(hooks)),
+      shotsDir_(std::move(shotsDir)),
+      fingers_(Director::instance().touchDispatcher()) {}
 
 engine::Vec2 ScriptPlayer::referenceToView(double x, double y) {
     engine::Size w = Director::instance().getWinSize();
@@ -35,18 +39,23 @@ void ScriptPlayer::frame() {
     if (hooks_.afterFrame) hooks_.afterFrame();
 }
 
-void ScriptPlayer::touch(engine::TouchPhase phase, double x, double y) {
-    engine::Vec2 view = referenceToView(x, y);
-    if (phase == engine::TouchPhase::Began)
-        finger_.start(0, view);
-    else
-        finger_.setTouchInfo(0, view);
-    fingerDown_ = phase == engine::TouchPhase::Began || phase == engine::TouchPhase::Moved;
-    fingerX_ = x;
-    fingerY_ = y;
-    engine::TouchSet set;
-    set.add(&finger_);
-    Director::instance().touchDispatcher().dispatch(phase, set);
+void ScriptPlayer::touch(engine::TouchPhase phase, int finger, double x, double y) {
+    const engine::Vec2 view = referenceToView(x, y);
+    switch (phase) {
+        case engine::TouchPhase::Began:
+            fingers_.begin(finger, view);
+            break;
+        case engine::TouchPhase::Moved:
+            fingers_.move(finger, view);
+            break;
+        case engine::TouchPhase::Ended:
+            fingers_.end(finger, view);
+            break;
+        case engine::TouchPhase::Cancelled:
+            fingers_.cancel(finger, view);
+            break;
+    }
+    last_[static_cast<size_t>(finger)] = {x, y};
 }
 
 // Plays the current command's frames up to `total` within the budget;
@@ -65,12 +74,12 @@ bool ScriptPlayer::frames(long total, long& budget) {
     return true;
 }
 
-// The finger that is down moves in a straight line from where the command
-// found it to (x, y), one move after each frame.
-bool ScriptPlayer::glideFrames(double x, double y, double seconds, long& budget) {
+// The finger moves in a straight line from where the command found it to
+// (x, y), one move after each frame, while it is down.
+bool ScriptPlayer::glideFrames(int finger, double x, double y, double seconds, long& budget) {
     const long total = std::max(1L, std::lround(seconds / kFrame));
     while (progress_ < total) {
-        if (stopped()) {
+        if (stopped() || !fingers_.isDown(finger)) {
             progress_ = total;
             return true;
         }
@@ -79,7 +88,8 @@ bool ScriptPlayer::glideFrames(double x, double y, double seconds, long& budget)
         --budget;
         ++progress_;
         double t = static_cast<double>(progress_) / static_cast<double>(total);
-        touch(engine::TouchPhase::Moved, glideX0_ + (x - glideX0_) * t, glideY0_ + (y - glideY0_) * t);
+        touch(engine::TouchPhase::Moved, finger, glideFrom_.x + (x - glideFrom_.x) * t,
+              glideFrom_.y + (y - glideFrom_.y) * t);
     }
     return true;
 }
@@ -166,43 +176,41 @@ bool ScriptPlayer::play(const Command& c, long& budget) {
         case Op::Wait:
             return frames(std::lround(c.seconds / kFrame), budget);
         case Op::Down:
-            touch(engine::TouchPhase::Began, c.x, c.y);
+            touch(engine::TouchPhase::Began, c.finger, c.x, c.y);
             return true;
         case Op::Move:
-            if (fingerDown_) touch(engine::TouchPhase::Moved, c.x, c.y);
+            if (fingers_.isDown(c.finger)) touch(engine::TouchPhase::Moved, c.finger, c.x, c.y);
             return true;
         case Op::Up:
-            if (fingerDown_) touch(engine::TouchPhase::Ended, c.x, c.y);
+            if (fingers_.isDown(c.finger)) touch(engine::TouchPhase::Ended, c.finger, c.x, c.y);
             return true;
         case Op::Cancel:
-            if (fingerDown_) touch(engine::TouchPhase::Cancelled, c.x, c.y);
+            if (fingers_.isDown(c.finger)) touch(engine::TouchPhase::Cancelled, c.finger, c.x, c.y);
             return true;
         case Op::Glide:
             if (begin) {
-                if (!fingerDown_) return true;
-                glideX0_ = fingerX_;
-                glideY0_ = fingerY_;
+                if (!fingers_.isDown(c.finger)) return true;
+                glideFrom_ = last_[static_cast<size_t>(c.finger)];
             }
-            return glideFrames(c.x, c.y, c.seconds, budget);
+            return glideFrames(c.finger, c.x, c.y, c.seconds, budget);
         case Op::Tap:
             // The tap's one frame passes even in a run that is stopping.
-            if (begin) touch(engine::TouchPhase::Began, c.x, c.y);
+            if (begin) touch(engine::TouchPhase::Began, c.finger, c.x, c.y);
             if (progress_ == 0) {
                 if (budget <= 0) return false;
                 frame();
                 --budget;
                 progress_ = 1;
             }
-            touch(engine::TouchPhase::Ended, c.x, c.y);
+            touch(engine::TouchPhase::Ended, c.finger, c.x, c.y);
             return true;
         case Op::Drag:
             if (begin) {
-                touch(engine::TouchPhase::Began, c.x, c.y);
-                glideX0_ = fingerX_;
-                glideY0_ = fingerY_;
+                touch(engine::TouchPhase::Began, c.finger, c.x, c.y);
+                glideFrom_ = last_[static_cast<size_t>(c.finger)];
             }
-            if (!glideFrames(c.x2, c.y2, c.seconds, budget)) return false;
-            touch(engine::TouchPhase::Ended, c.x2, c.y2);
+            if (!glideFrames(c.finger, c.x2, c.y2, c.seconds, budget)) return false;
+            touch(engine::TouchPhase::Ended, c.finger, c.x2, c.y2);
             return true;
         case Op::Back:
             Director::instance().keypadDispatcher().dispatchBack();

@@ -1,6 +1,6 @@
 #pragma once
 // Plays an input script against the running game: frames of 1/60 s on the
-// virtual clock, one finger in reference units, the back key, the
+// virtual clock, fingers 1 to 10 in reference units, the back key, the
 // application's background and foreground, host callbacks, screenshots,
 // node-tree dumps and log expectations.
 //
@@ -8,6 +8,7 @@
 // time (start(), then step() until it returns false), for a platform whose
 // main loop must hand control back between frames (the browser). Both play
 // the same events in the same order.
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -16,7 +17,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
-#include "engine/input/TouchDispatcher.h"
+#include "engine/input/Fingers.h"
 #include "engine/platform/script/Script.h"
 
 namespace engine {
@@ -74,8 +75,8 @@ private:
     // command ends the run.
     bool play(const Command& c, long& budget);
     bool frames(long total, long& budget);
-    bool glideFrames(double x, double y, double seconds, long& budget);
-    void touch(engine::TouchPhase phase, double x, double y);
+    bool glideFrames(int finger, double x, double y, double seconds, long& budget);
+    void touch(engine::TouchPhase phase, int finger, double x, double y);
     bool dump(const std::string& path);
     bool stopped() const;
     void finish();
@@ -87,16 +88,19 @@ private:
     std::string shotsDir_;
     engine::LogCapture log_;
     size_t expectFrom_ = 0;
-    engine::Touch finger_;
-    bool fingerDown_ = false;
-    double fingerX_ = 0, fingerY_ = 0;
+    // Finger N is touch id N; where each finger last was, for glides.
+    engine::Fingers fingers_;
+    struct Place {
+        double x = 0, y = 0;
+    };
+    std::array<Place, kScriptFingers + 1> last_{};
     std::string failure_;
     const ErrorWatch* strict_ = nullptr;
 
     std::vector<Command> commands_;
     size_t next_ = 0;    // the command being played
     long progress_ = 0;  // frames of it already played (-1: not begun)
-    double glideX0_ = 0, glideY0_ = 0;
+    Place glideFrom_;    // where the gliding finger started
     bool done_ = true;
     int result_ = 0;
 };

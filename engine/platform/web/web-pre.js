@@ -1,10 +1,16 @@
 // Runs before the game's main: the writable folder is IndexedDB's copy,
-// mounted at /data and read back before main starts; a page hands in a
-// script and arguments through Module (see index.html).
-Module['preRun'] = Module['preRun'] || [];
-Module['preRun'].push(function () {
-  FS.mkdir('/data');
-  FS.mkdir('/shots');
+// mounted at /data and read back before main starts. The page may have
+// preRun work of its own (the script it hands in): this is added to it.
+Module['preRun'] = [].concat(Module['preRun'] || [], function () {
+  var mkdir = function (path) {
+    try {
+      FS.mkdir(path);
+    } catch (e) {
+      // already made by the page
+    }
+  };
+  mkdir('/data');
+  mkdir('/shots');
   try {
     FS.mount(IDBFS, {}, '/data');
   } catch (e) {
