@@ -71,6 +71,10 @@ target_link_options(animal-dentist PRIVATE
   -sEXPORTED_RUNTIME_METHODS=['FS','callMain','UTF8ToString','stringToUTF8','lengthBytesUTF8','addRunDependency','removeRunDependency']
   --pre-js ${AD_WEB_JS}/web-pre.js
   --js-library ${AD_WEB_JS}/web-library.js
-  --preload-file ${AD_WEB_RESOURCES}@/Resources)
+  --preload-file ${AD_WEB_RESOURCES}@/Resources
+  # The alert's font is only read through SDL_ttf, which the web build
+  # lacks: it stays out of the download.
+  "--exclude-file=*.ttf")
+file(GLOB AD_WEB_RESOURCE_FILES CONFIGURE_DEPENDS ${AD_WEB_RESOURCES}/*)
 set_property(TARGET animal-dentist APPEND PROPERTY LINK_DEPENDS ${AD_WEB_JS}/web-pre.js ${AD_WEB_JS}/web-library.js
-  ${AD_WEB_RESOURCES}/manifest.txt)
+  ${AD_WEB_RESOURCE_FILES})
