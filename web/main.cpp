@@ -55,6 +55,7 @@ struct WebRun {
     bool launched = false;
     bool finished = false;
     bool inBackground = false;
+    bool firstFrameShown = false;
     double last = 0;
     double decodeStart = 0;  // when the page began decoding the sounds
 };
@@ -83,10 +84,13 @@ void setBackground(bool background) {
     WebRun& r = state();
     if (!r.app || !r.launched || background == r.inBackground) return;
     r.inBackground = background;
-    if (background)
+    if (background) {
+        // As the Android host does: the fingers on the glass are taken away.
+        if (r.fingers && !r.player) r.fingers->cancelAll();
         r.app->applicationDidEnterBackground();
-    else
+    } else {
         r.app->applicationWillEnterForeground();
+    }
 }
 
 // Real touches and the mouse, while no script plays.
@@ -163,6 +167,10 @@ void interactiveFrame() {
     r.last = now;
     // A long stall (a hidden tab) must not fast-forward the game.
     Director::instance().mainLoop(std::clamp(dt, 0.0, 0.1));
+    if (!r.firstFrameShown) {
+        r.firstFrameShown = true;
+        engine::web::reportFirstFrame();
+    }
 }
 
 void tick() {

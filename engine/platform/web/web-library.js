@@ -12,6 +12,12 @@ mergeInto(LibraryManager.library, {
     console.log(line);
   },
 
+  // The moment the first frame was drawn, in the page's clock
+  // (performance.now()), for the start-up measure.
+  ad_web_first_frame: function () {
+    if (typeof window !== 'undefined' && window.adFirstFrameMs === undefined) window.adFirstFrameMs = performance.now();
+  },
+
   ad_web_exit: function (code) {
     if (typeof window !== 'undefined') window.adExit = code;
   },
