@@ -6,7 +6,6 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,8 +13,8 @@
 #include "GameEntry.h"
 #include "Options.h"
 #include "ScriptFile.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioOutput.h"
+#include "engine/audio/web/BrowserSounds.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -28,7 +27,6 @@
 #include "engine/platform/script/ErrorWatch.h"
 #include "engine/platform/script/Script.h"
 #include "engine/platform/script/ScriptPlayer.h"
-#include "engine/platform/web/BrowserSounds.h"
 #include "engine/platform/web/WebHost.h"
 #include "engine/render/gles2/GLES2Renderer.h"
 

@@ -128,7 +128,8 @@ TEST_F(ScriptSlicesTest, AFailingStepEndsASlicedRunAtTheSameLine) {
         int result;
         const char* failure;
     } cases[] = {
-        {"wait 0.1\nexpect nothing like this\nwait 1\n", 3, "line 2: expected a log line containing \"nothing like this\""},
+        {"wait 0.1\nexpect nothing like this\nwait 1\n", 3,
+         "line 2: expected a log line containing \"nothing like this\""},
         {"tap 10 10\nhost nobody\nwait 1\n", 3, "line 2: no host callback named nobody"},
     };
     for (const auto& c : cases) {
