@@ -4,18 +4,18 @@
 
 #include <algorithm>
 
-#include "ErrorWatch.h"
 #include "StopSignal.h"
 #include "engine/director/Director.h"
 #include "engine/input/Fingers.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/desktop/SdlWindow.h"
+#include "engine/platform/script/ErrorWatch.h"
 
 namespace desktop {
 
 using engine::Director;
 
-int runInteractive(engine::SdlWindow& window, engine::Application& app, const ErrorWatch* strict) {
+int runInteractive(engine::SdlWindow& window, engine::Application& app, const engine::script::ErrorWatch* strict) {
     engine::Fingers fingers(Director::instance().touchDispatcher());
     bool quit = false;
     engine::WindowCallbacks cb;

@@ -10,13 +10,10 @@
 #include <memory>
 
 #include "AssetCheck.h"
-#include "ErrorWatch.h"
 #include "GameEntry.h"
 #include "InteractiveLoop.h"
-#include "MemoryReport.h"
-#include "Script.h"
+#include "engine/platform/script/MemoryReport.h"
 #include "ScriptFile.h"
-#include "ScriptPlayer.h"
 #include "StopSignal.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Clock.h"
@@ -27,11 +24,19 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/platform/desktop/GlDriverWarmup.h"
 #include "engine/platform/desktop/SdlWindow.h"
+#include "engine/platform/script/ErrorWatch.h"
+#include "engine/platform/script/Script.h"
+#include "engine/platform/script/ScriptPlayer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/gles2/GLES2Renderer.h"
 
 namespace desktop {
 namespace fs = std::filesystem;
+using engine::script::Command;
+using engine::script::ErrorWatch;
+using engine::script::ScriptHooks;
+using engine::script::ScriptPlayer;
+using engine::script::logMemory;
 
 namespace {
 
@@ -204,7 +209,7 @@ int run(const Options& o) {
             std::fprintf(stderr, "animal-dentist: cannot read script %s: %s\n", o.script.c_str(), error.c_str());
             return 2;
         }
-        auto parsed = parseScript(*text, error);
+        auto parsed = engine::script::parseScript(*text, error);
         if (!parsed) {
             std::fprintf(stderr, "animal-dentist: %s: %s\n", o.script.c_str(), error.c_str());
             return 2;
@@ -263,6 +268,8 @@ int run(const Options& o) {
         }
         ScriptHooks hooks;
         hooks.host = callHostNative;
+        hooks.stopRequested = [] { return stopSignal() ? stopExitCode() : 0; };
+        hooks.reportStop = reportStop;
         if (window.isOpen()) hooks.shot = [](const std::string& path) { return engine::saveScreenshot(path); };
         if (window.isOpen() && !window.isHeadless()) {
             hooks.afterFrame = [&window] {

@@ -1,6 +1,6 @@
 #include "shell/SplashActivity.h"
 
-#include "engine/audio/FfmpegLibrary.h"
+#include "engine/audio/DecoderWarmup.h"
 #include "engine/director/Director.h"
 #include "shell/HostCalls.h"
 #include "shell/SceneFlow.h"
@@ -36,7 +36,7 @@ void SplashActivity::prepareMainMenu(float) {
     // and the sound decoder's libraries load, which its first frame would
     // otherwise wait for ("Bg.ogg" starts there).
     ScenePictures::prepare(SceneId::Splash, 0);
-    engine::FfmpegLibrary::loadInBackground();
+    engine::warmUpSoundDecoder();
 }
 
 void SplashActivity::touchesBegan(const engine::TouchSet& touches, engine::Event*) {

@@ -6,6 +6,8 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/audio/DecoderWarmup.h"
+
 extern "C" {
 #include <libavcodec/version_major.h>
 #include <libavformat/version_major.h>
@@ -91,6 +93,10 @@ bool FfmpegLibrary::loaded() {
 
 const FfmpegLibrary& ffmpeg() {
     return g_library;
+}
+
+void warmUpSoundDecoder() {
+    FfmpegLibrary::loadInBackground();
 }
 
 }  // namespace engine

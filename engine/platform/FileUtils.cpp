@@ -260,6 +260,17 @@ int FileUtils::createTemporary(const std::string& path, std::string& tmp) {
     return -1;
 }
 
+namespace {
+std::function<void(const std::string&)>& writtenObserver() {
+    static std::function<void(const std::string&)> observer;
+    return observer;
+}
+}  // namespace
+
+void FileUtils::setWrittenObserver(std::function<void(const std::string& path)> observer) {
+    writtenObserver() = std::move(observer);
+}
+
 bool FileUtils::writeFileAtomically(const std::string& path, std::span<const uint8_t> data, std::string* error) {
     std::string tmp;
     int fd = createTemporary(path, tmp);
@@ -288,6 +299,7 @@ bool FileUtils::writeFileAtomically(const std::string& path, std::span<const uin
     if (::rename(tmp.c_str(), path.c_str()) != 0) return fail("cannot rename");
     // Written and synced before the rename: closing cannot lose the data.
     ::close(fd);
+    if (writtenObserver()) writtenObserver()(path);
     return true;
 }
 

@@ -25,12 +25,17 @@ PictureLoader::~PictureLoader() {
 void PictureLoader::setThreads(int threads) {
     threads = std::max(0, threads);
     if (threads < static_cast<int>(workers_.size())) {
-        for (auto& w : workers_) w.request_stop();
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
         wake_.notify_all();
-        workers_.clear();  // joins
+        for (auto& w : workers_) w.join();
+        workers_.clear();
+        std::lock_guard lock(mutex_);
+        stopping_ = false;
     }
-    while (static_cast<int>(workers_.size()) < threads)
-        workers_.emplace_back([this](std::stop_token stop) { work(stop); });
+    while (static_cast<int>(workers_.size()) < threads) workers_.emplace_back([this] { work(); });
 }
 
 PictureLoader::Decoded PictureLoader::decode(const std::string& name) {
@@ -40,15 +45,15 @@ PictureLoader::Decoded PictureLoader::decode(const std::string& name) {
     return d;
 }
 
-void PictureLoader::work(std::stop_token stop) {
+void PictureLoader::work() {
     // At the drawing thread's priority: a lower one starves the decodes on
     // a busy machine, and a frame that waits for a decode costs more than
     // a few that share their cores with one.
     std::unique_lock lock(mutex_);
-    while (!stop.stop_requested()) {
+    while (!stopping_) {
         std::string name;
         if (!startNext(lock, name)) {
-            wake_.wait(lock, stop, [this] { return !queue_.empty(); });
+            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
             continue;
         }
         lock.unlock();

@@ -70,7 +70,7 @@ private:
         Decoded decoded;
     };
     static Decoded decode(const std::string& name);
-    void work(std::stop_token stop);
+    void work();
     // Takes the oldest queued name and marks it decoding; false when none.
     bool startNext(std::unique_lock<std::mutex>& lock, std::string& name);
     void finish(const std::string& name, Decoded decoded);
@@ -81,7 +81,10 @@ private:
     std::deque<std::string> queue_;
     std::unordered_map<std::string, Entry> entries_;
     std::vector<std::string> ready_;  // done and not yet taken, oldest first
-    std::vector<std::jthread> workers_;
+    // Plain threads and a flag of our own: the web build's C++ library has
+    // no std::jthread.
+    std::vector<std::thread> workers_;
+    bool stopping_ = false;  // under mutex_: the workers leave
 };
 
 }  // namespace engine

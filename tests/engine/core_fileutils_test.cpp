@@ -148,3 +148,26 @@ TEST_F(AtomicWriteTest, StaleTemporariesAreRemovedWhenTheFolderIsChosen) {
     EXPECT_EQ(slurp(dir_ / "outside" / "keep"), "kept");
     EXPECT_EQ(logs.count("stale temporary file"), 2);
 }
+
+TEST_F(AtomicWriteTest, TheWrittenObserverHearsOfEveryWriteThatSucceededAndNoOther) {
+    std::vector<std::string> heard;
+    FileUtils::setWrittenObserver([&heard](const std::string& path) { heard.push_back(path); });
+    const struct {
+        fs::path path;
+        bool written;
+    } cases[] = {
+        {dir_ / "data" / "UserDefault.xml", true},
+        {dir_ / "no-such-folder" / "Image_Save.png", false},
+        {dir_ / "data" / "Save_Temp.png", true},
+        {dir_ / "data" / "UserDefault.xml", true},
+    };
+    std::vector<std::string> expected;
+    for (const auto& c : cases) {
+        EXPECT_EQ(write(c.path, "x"), c.written) << c.path;
+        if (c.written) expected.push_back(c.path.string());
+    }
+    FileUtils::setWrittenObserver(nullptr);
+    EXPECT_EQ(heard, expected);
+    EXPECT_TRUE(write(dir_ / "data" / "after.txt", "x"));
+    EXPECT_EQ(heard.size(), expected.size());
+}

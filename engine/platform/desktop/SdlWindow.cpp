@@ -60,7 +60,9 @@ bool SdlWindow::open(int width, int height, bool headless, std::string* error) {
     keepGlDriverResident();
     headless_ = headless;
     noDisplay_ = false;
-    if (headless)
+    if (!videoDriver_.empty())
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, videoDriver_.c_str());
+    else if (headless)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     else if (!waylandReachable())
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,offscreen");

@@ -1,11 +1,11 @@
-#include "Script.h"
+#include "engine/platform/script/Script.h"
 
 #include <cmath>
 #include <initializer_list>
 #include <sstream>
 #include <vector>
 
-namespace desktop {
+namespace engine::script {
 namespace {
 
 bool number(std::istringstream& in, double& out) {
@@ -167,4 +167,4 @@ std::optional<std::vector<Command>> parseScript(const std::string& source, std::
     return out;
 }
 
-}  // namespace desktop
+}  // namespace engine::script

@@ -1,11 +1,11 @@
-#include "MemoryReport.h"
+#include "engine/platform/script/MemoryReport.h"
 
 #include "engine/base/Log.h"
 #include "engine/platform/ResidentMemory.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 
-namespace desktop {
+namespace engine::script {
 
 void logMemory() {
     const auto& cache = engine::TextureCache::instance();
@@ -14,4 +14,4 @@ void logMemory() {
                      engine::Scene::liveCount());
 }
 
-}  // namespace desktop
+}  // namespace engine::script

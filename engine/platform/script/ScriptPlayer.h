@@ -3,6 +3,11 @@
 // virtual clock, fingers 1 to 10 in reference units, the back key, the
 // application's background and foreground, host callbacks, screenshots,
 // node-tree dumps and log expectations.
+//
+// The player can run a whole script at once (run()) or a few frames at a
+// time (start(), then step() until it returns false), for a platform whose
+// main loop must hand control back between frames (the browser). Both play
+// the same events in the same order.
 #include <array>
 #include <functional>
 #include <map>
@@ -10,18 +15,18 @@
 #include <string>
 #include <vector>
 
-#include "FrameTimes.h"
-#include "Script.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
 #include "engine/input/Fingers.h"
+#include "engine/platform/script/FrameTimes.h"
+#include "engine/platform/script/Script.h"
 
 namespace engine {
 class Application;
 }
 
-namespace desktop {
+namespace engine::script {
 
 class ErrorWatch;
 
@@ -33,6 +38,11 @@ struct ScriptHooks {
     std::function<bool(const std::string& path)> shot;
     // Called after every frame (the window swaps, events are pumped).
     std::function<void()> afterFrame;
+    // Asked before every frame and every command: non-zero when the run
+    // must stop now (a signal on the desktop); that value is then the exit
+    // code, and reportStop says why in the log.
+    std::function<int()> stopRequested;
+    std::function<void()> reportStop;
 };
 
 class ScriptPlayer {
@@ -44,10 +54,17 @@ public:
 
     // 0 when the script ran to its end; 3 when a step failed (an expect, a
     // shot or dump that cannot be written, an unknown host name); 4 when a
-    // strict run met an error line; 128 + the signal when SIGTERM, SIGINT or SIGHUP
-    // stopped it (at the next frame). failure() says which line and why.
+    // strict run met an error line; the stop hook's code when it stopped
+    // the run (at the next frame). failure() says which line and why.
     int run(const std::vector<Command>& commands);
     const std::string& failure() const { return failure_; }
+
+    // Starts playing `commands`; step() then plays at most `frames` frames
+    // and returns true while the script has more to play; result() is the
+    // exit code once it returned false.
+    void start(std::vector<Command> commands);
+    bool step(long frames);
+    int result() const { return result_; }
 
     // One frame of 1/60 s.
     void frame();
@@ -55,13 +72,17 @@ public:
     static engine::Vec2 referenceToView(double x, double y);
 
 private:
-    int play(const std::vector<Command>& commands);
+    // Plays what is left of the current command within the frame budget;
+    // true when the command is done. Sets result_ and done_ when the
+    // command ends the run.
+    bool play(const Command& c, long& budget);
+    bool frames(long total, long& budget);
+    bool glideFrames(int finger, double x, double y, double seconds, long& budget);
     void touch(engine::TouchPhase phase, int finger, double x, double y);
-    void advance(double seconds);
-    void glide(int finger, double x, double y, double seconds);
     bool dump(const std::string& path);
     bool stopped() const;
-    int fail(const Command& c, const std::string& why);
+    void finish();
+    void fail(const Command& c, const std::string& why);
 
     engine::Application& app_;
     engine::ManualClock& clock_;
@@ -78,7 +99,15 @@ private:
     std::array<Place, kScriptFingers + 1> last_{};
     std::string failure_;
     const ErrorWatch* strict_ = nullptr;
+
+    std::vector<Command> commands_;
+    size_t next_ = 0;    // the command being played
+    long progress_ = 0;  // frames of it already played (-1: not begun)
+    Place glideFrom_;    // where the gliding finger started
+    Place tapAt_;        // where a tap-picture found its picture
+    bool done_ = true;
+    int result_ = 0;
     FrameTimes frameTimes_;
 };
 
-}  // namespace desktop
+}  // namespace engine::script

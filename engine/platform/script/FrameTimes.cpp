@@ -1,4 +1,4 @@
-#include "FrameTimes.h"
+#include "engine/platform/script/FrameTimes.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,7 +10,7 @@
 #include "engine/scene/NodeDump.h"
 #include "engine/scene/Scene.h"
 
-namespace desktop {
+namespace engine::script {
 
 namespace {
 double threadCpuMs() {
@@ -79,4 +79,4 @@ bool FrameTimes::write() const {
     return true;
 }
 
-}  // namespace desktop
+}  // namespace engine::script

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace desktop {
+namespace engine::script {
 
 enum class Op {
     Wait,
@@ -45,4 +45,4 @@ constexpr int kScriptFingers = 10;
 
 std::optional<std::vector<Command>> parseScript(const std::string& source, std::string& error);
 
-}  // namespace desktop
+}  // namespace engine::script

@@ -19,7 +19,7 @@ namespace engine {
 class Scene;
 }
 
-namespace desktop {
+namespace engine::script {
 
 class FrameTimes {
 public:
@@ -53,4 +53,4 @@ private:
     uint32_t lastLabel_ = 0;
 };
 
-}  // namespace desktop
+}  // namespace engine::script
