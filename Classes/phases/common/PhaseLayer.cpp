@@ -2,6 +2,7 @@
 
 #include "bridge/demoClass.h"
 #include "engine/base/Log.h"
+#include "phases/common/Cheer.h"
 #include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorBeganMenu.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr float kMoveDuration = 1.0f;
 constexpr float kBagFlight = 0.5f;
 constexpr float kBagOpenStagger = 0.1f;
+// How often a phase is asked whether its treatments are all done.
+constexpr float kTreatmentCheck = 0.25f;
 
 // A one-item menu of scale k with its corner at the point, as the Next and
 // Menu buttons are.
@@ -116,8 +119,22 @@ void PhaseLayer<LayerBase>::buildBag() {
 template <class LayerBase>
 void PhaseLayer<LayerBase>::frameEnd() {
     this->setTouchEnabled(true);
+    QorTimer::QorSchedule(this, schedule_selector(PhaseLayer::func_check_treatments), kTreatmentCheck);
     if (frame_->hasBag) QorTimer::QorScheduleOnce(this, schedule_selector(PhaseLayer::func_bag_open), 1.0f);
     demoClass::QorPromotion_HideMoreButton();
+}
+
+template <class LayerBase>
+void PhaseLayer<LayerBase>::func_check_treatments(float) {
+    if (rewarded_ || !treatmentsDone()) return;
+    rewarded_ = true;
+    QorTimer::QorUnschedule(this, schedule_selector(PhaseLayer::func_check_treatments));
+    cheer();
+}
+
+template <class LayerBase>
+void PhaseLayer<LayerBase>::cheer() {
+    kit::cheerPhase(this, frame_->phase, refPoint(512, 420), next_, {});
 }
 
 template <class LayerBase>
@@ -215,6 +232,23 @@ void PhaseLayer<LayerBase>::func_ButtonEnabled() {
     for (int i = 0; i < frame_->slotCount; ++i) {
         if (slotMenu_[i]) slotMenu_[i]->applyEnabled(true);
         if (slotItem_[i]) slotItem_[i]->applyEnabled(true);
+    }
+    if (lockedLook_) applyLockedLook(false);
+}
+
+namespace {
+// Dimmed and a little see-through: asleep, not gone.
+constexpr engine::Color3B kLockedShade{150, 150, 165};
+constexpr uint8_t kLockedOpacity = 150;
+}  // namespace
+
+template <class LayerBase>
+void PhaseLayer<LayerBase>::applyLockedLook(bool locked) {
+    lockedLook_ = locked;
+    for (int i = 0; i < frame_->slotCount; ++i) {
+        if (!slotItem_[i]) continue;
+        slotItem_[i]->setColor(locked ? kLockedShade : engine::Color3B{255, 255, 255});
+        slotItem_[i]->setOpacity(locked ? kLockedOpacity : 255);
     }
 }
 

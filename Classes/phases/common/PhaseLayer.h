@@ -36,6 +36,18 @@ public:
     void func_bag_close(float) { func_bag_close(); }
     void func_ButtonEnabled();
     void func_ButtonDisabled();
+    // The locked look: the tool buttons dimmed, for a lock that lasts longer
+    // than a tool's use (phase 4 keeps them off while a plaster waits for
+    // its drawing view), so a child sees they are asleep. The next
+    // func_ButtonEnabled ends it.
+    void applyLockedLook(bool locked);
+    bool checkLockedLook() const { return lockedLook_; }
+
+    // The reward: four times a second from the end of the build the phase
+    // is asked whether its own treatments are all done; the first time they
+    // are, it cheers (Cheer.h), once per visit.
+    void func_check_treatments(float dt = 0);
+    bool checkRewarded() const { return rewarded_; }
     void func_normal_button_jelly();
     void func_normal_button_jelly(float) { func_normal_button_jelly(); }
     // The phase hook; nothing by default.
@@ -121,6 +133,11 @@ protected:
     virtual void beforeMenuAction() {}
     // Steps before the back key leaves (phase 1's held tool's sound).
     virtual void beforeBackKey() {}
+    // Whether the phase's own treatments are all done (each phase says),
+    // and its cheer (the figure's phases add the happy face, phase 6 cheers
+    // the whole treatment).
+    virtual bool treatmentsDone() const { return false; }
+    virtual void cheer();
 
 private:
     bool validSlot(int slot) const { return slot >= 1 && slot <= frame_->slotCount; }
@@ -130,6 +147,8 @@ private:
 
     const phaseframe::PhaseFrameTable* frame_;
     int bagState_ = 0;
+    bool lockedLook_ = false;
+    bool rewarded_ = false;
     std::array<int, phaseframe::kMaxSlots> inUse_{};
     float returnDelay_ = 0;
     QorButton* next_ = nullptr;

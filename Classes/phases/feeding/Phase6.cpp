@@ -200,3 +200,11 @@ void Phase6::faceAtRest() {
         layer->applyPosition(0, 0);
     }
 }
+
+// The end of the whole treatment: the patient's happy face, the fanfare and
+// confetti, and the Menu button (the overlay picture drawn over it) invites
+// the choice of another patient.
+void Phase6::cheer() {
+    engine::log("reward: phase 6");
+    kit::cheerGame(this, menuOverlay_ ? static_cast<engine::Node*>(menuOverlay_) : menuButton(), happyFace());
+}

@@ -81,6 +81,11 @@ public:
     int faceFollows() const { return faceFollows_; }
     engine::Vec2 touchPoint() const { return touchPoint_; }
 
+protected:
+    // A food and a potion given: the whole treatment is cheered.
+    bool treatmentsDone() const override { return fed_ && potionGiven_; }
+    void cheer() override;
+
 private:
     // Build steps (Phase6.cpp).
     void buildMouth();
@@ -142,6 +147,8 @@ private:
     engine::Vec2 touchPoint_;
     int faceFollows_ = 1;
     bool holding_ = false;
+    bool fed_ = false;
+    bool potionGiven_ = false;
     bool poured_ = false;
     int bottleNumber_ = 0;
     engine::Vec2 bottleHome_;

@@ -137,6 +137,7 @@ void Phase6::startPour() {
     stopBottles();
     enableBottles(false);
     poured_ = true;
+    potionGiven_ = true;
     pourTarget_->applyHidden(true);
     holding_ = false;
     const engine::Vec2 from = toPoints(mouth_.pourFrom);

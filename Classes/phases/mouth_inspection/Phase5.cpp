@@ -90,7 +90,10 @@ engine::Vec2 Phase5::storeTouch(const engine::TouchSet& touches) {
 
 void Phase5::touchesBegan(const engine::TouchSet& touches, engine::Event*) {
     const engine::Vec2 at = storeTouch(touches);
-    if (knob_->boundingBox().containsPoint(at)) grabJoystick(at);
+    if (knob_->boundingBox().containsPoint(at))
+        grabJoystick(at);
+    else
+        grabLens(at);
 }
 
 void Phase5::touchesMoved(const engine::TouchSet& touches, engine::Event*) {
@@ -98,6 +101,7 @@ void Phase5::touchesMoved(const engine::TouchSet& touches, engine::Event*) {
     noteMove(at);
     dragTool(at);
     if (grabbed_) steerJoystick(at);
+    if (lensDragged_) placeLens(at + lensGrip_);
 }
 
 void Phase5::touchesEnded(const engine::TouchSet& touches, engine::Event*) {

@@ -125,3 +125,11 @@ void Phase5::func_celebration_hide(engine::Node* node) {
     c->applyHidden(true);
     c->stopSystem();
 }
+
+// Every bug, pimple, injury and piece of dust found and cleared.
+bool Phase5::treatmentsDone() const {
+    for (int kind = 0; kind < kKinds; ++kind)
+        for (int i = 1; i <= targetKind(static_cast<Kind>(kind)).count; ++i)
+            if (!done(static_cast<Kind>(kind), i)) return false;
+    return true;
+}

@@ -71,6 +71,8 @@ public:
     static constexpr int kDebrisZ = 7;
 
 protected:
+    // Its own treatments, all done: the phase cheers (PhaseLayer).
+    bool treatmentsDone() const override;
     void restoreSlotExtras(int slot) override;
     void beforeBackKey() override;
 

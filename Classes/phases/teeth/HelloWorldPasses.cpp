@@ -143,3 +143,13 @@ void HelloWorld::func_green_liquid_fadeOut() {
     else
         drop_->runAction(growth_.get());
 }
+
+// Every green coat removed, every tooth polished, every spot drilled.
+bool HelloWorld::treatmentsDone() const {
+    auto cleared = [](const auto& pictures) {
+        for (const QorImage* picture : pictures)
+            if (picture && picture->fetchAlpha() > 0) return false;
+        return true;
+    };
+    return cleared(green_) && cleared(yellow_) && cleared(spots_);
+}

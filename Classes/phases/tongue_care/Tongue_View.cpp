@@ -309,7 +309,9 @@ void Tongue_View::xtTouchesMoved(const engine::TouchSet& touches, engine::Event*
 void Tongue_View::xtTouchesEnded(const engine::TouchSet& touches, engine::Event*) {
     storeTouch(touches);
     const engine::Vec2 at = touchPoint_;
-    if (trayOpen()) {
+    if (trayOpen() && trayOpeningFinger_) {
+        trayOpeningFinger_ = false;
+    } else if (trayOpen()) {
         for (QorImage* design : designs_) {
             if (!design->boundingBox().containsPoint(at)) continue;
             bandagePicture_->stopAllActions();

@@ -104,6 +104,8 @@ public:
     engine::Vec2 touchPoint() const { return touchPoint_; }
 
 protected:
+    // Its own treatments, all done: the phase cheers (PhaseLayer).
+    bool treatmentsDone() const override;
     void restoreSlotExtras(int slot) override;
     void beforeNextPhase() override;
     void beforeMenuAction() override;
@@ -157,6 +159,7 @@ private:
     void closeTrayByButton();
     void loseBandage(int i);
     bool trayTouched();
+    engine::Rect trayBox(engine::Vec2 centre, float width, float height) const;
 
     std::array<QorImage*, tongue::kMouthPieces> mouth_{};
     QorImage* tongue_ = nullptr;
@@ -173,6 +176,8 @@ private:
     QorImage* close_ = nullptr;
     QorImage* tray_ = nullptr;
     std::array<QorImage*, tongue::kDesigns> designs_{};
+    // The tray opened while a finger was down; its lift is not a choice.
+    bool trayOpeningFinger_ = false;
     std::array<QorImage*, tongue::kTools> icons_{};
     std::array<QorImage*, 4> tools_{};
     QorImage* mist_ = nullptr;

@@ -109,7 +109,10 @@ void Toungue_Cleaner::germTapped(int g) {
         QorTimer::QorScheduleOnce(this, schedule_selector(Toungue_Cleaner::func_germs_blast), 0.5f);
     else
         func_germs_blast();
-    if (wasAlive) QorTimer::QorUnschedule(this, schedule_selector(Toungue_Cleaner::Germs_Move_Random));
+    if (wasAlive) {
+        QorTimer::QorUnschedule(this, schedule_selector(Toungue_Cleaner::Germs_Move_Random));
+        germDriven_ = true;
+    }
 }
 
 void Toungue_Cleaner::func_germs_blast(float) {
@@ -130,4 +133,10 @@ void Toungue_Cleaner::func_germs_blast(float) {
             QorHide::create(), QorDelayTime::applyDelayTime(1.0f), nullptr));
         germBurstPending_[g - 1] = 0;
     }
+}
+
+// The dirt scrubbed away, the injection given and a germ driven out and
+// tapped away.
+bool Toungue_Cleaner::treatmentsDone() const {
+    return dirt()->fetchAlpha() == 0 && injectionGiven_ && germDriven_;
 }

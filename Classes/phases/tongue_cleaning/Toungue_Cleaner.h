@@ -83,6 +83,8 @@ public:
     unsigned crawlSound() const { return crawlId_; }
 
 protected:
+    // Its own treatments, all done: the phase cheers (PhaseLayer).
+    bool treatmentsDone() const override;
     void restoreSlotExtras(int slot) override;
     void beforeNextPhase() override;
     void beforeMenuAction() override;
@@ -139,6 +141,8 @@ private:
     // Set from the injection's hit until its restore: no release can end
     // the tool's use twice.
     bool injecting_ = false;
+    bool injectionGiven_ = false;
+    bool germDriven_ = false;
     // Germ g is at index g - 1.
     std::array<uint8_t, tongue_cleaning::kGerms> germAlive_{};
     std::array<int, tongue_cleaning::kGerms> germBurstPending_{};

@@ -33,6 +33,7 @@ engine::ActionInterval* flyTo(float duration, Spot to) {
 }  // namespace
 
 void Toungue_Treatment::openPlasterView() {
+    invitePlasterTap(false);
     QorSound::playEffect("btnpress.mp3");
     for (QorButton* menu : {nextButton(), menuButton()})
         if (menu) menu->applyEnabled(false);

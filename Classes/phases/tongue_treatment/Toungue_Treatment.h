@@ -75,6 +75,8 @@ public:
     QorImage* laserLight() const { return laserLight_; }
     QorImage* thermometerHint() const { return thermometerHint_; }
     QorImage* tonguePlaster() const { return tonguePlaster_; }
+    // Whether the laid plaster pulses, inviting its tap.
+    bool checkPlasterInvites() const;
     QorImage* laserProbe() const { return laserProbe_; }
     QorImage* plasterProbe() const { return plasterProbe_; }
     QorImage* thermometerProbe() const { return thermometerProbe_; }
@@ -101,6 +103,8 @@ public:
     bool drawingEnabled() const { return drawingEnabled_ != 0; }
 
 protected:
+    // Its own treatments, all done: the phase cheers (PhaseLayer).
+    bool treatmentsDone() const override;
     void restoreSlotExtras(int slot) override;
     void beforeNextPhase() override { stopLoopingEffects(); }
     void beforeMenuAction() override { stopLoopingEffects(); }
@@ -128,6 +132,10 @@ private:
     void thermometerRelease();
     void plasterRelease();
     void plasterTap();
+    // The laid plaster's gentle pulse, inviting the tap that opens the
+    // drawing view; it stops when the view opens.
+    void invitePlasterTap(bool invite);
+    static constexpr int kPlasterInviteTag = 0x504c;
     void viewMoveSteps(const engine::TouchSet& touches);
     void removeViewNodes();
     void showPatient(bool shown);
@@ -143,6 +151,9 @@ private:
     int faceFollowsFinger_ = 0;
     // Mends: the reading runs from the probe's touch to the stars; releases
     // in between are ignored.
+    bool pimplesBurnt_ = false;
+    bool temperatureTaken_ = false;
+    bool plasterLaid_ = false;
     bool reading_ = false;
     std::array<int, treatment::kPimples> pimpleTreated_{};
     engine::Vec2 touchPoint_;

@@ -34,6 +34,7 @@ void Toungue_Treatment::thermometerMove() {
     if (!thermometer_->boundingBox().intersectsRect(thermometerProbe_->boundingBox())) return;
 
     reading_ = true;
+    temperatureTaken_ = true;
     setTouchEnabled(false);
     thermometerEffect_ = QorSound::playEffect("Thermometer.ogg", true);
     park(thermometerHint_);
