@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,7 @@ public:
 
     // 0 when the script ran to its end; 3 when a step failed (an expect, a
     // shot or dump that cannot be written, an unknown host name); 4 when a
-    // strict run met an error line; 128 + the signal when SIGTERM or SIGINT
+    // strict run met an error line; 128 + the signal when SIGTERM, SIGINT or SIGHUP
     // stopped it (at the next frame). failure() says which line and why.
     int run(const std::vector<Command>& commands);
     const std::string& failure() const { return failure_; }
@@ -71,6 +72,7 @@ private:
     struct Place {
         double x = 0, y = 0;
     };
+    std::optional<Place> pictureOnScreen(const std::vector<std::string>& pictures) const;
     std::array<Place, kScriptFingers + 1> last_{};
     std::string failure_;
     const ErrorWatch* strict_ = nullptr;

@@ -3,7 +3,7 @@
 // sparkles show) and phase 1 follows half a second later; the back picture
 // leads to the main menu.
 #include "engine/scene/Layer.h"
-#include "shell/SceneConstruction.h"
+#include "toolkit/SceneConstruction.h"
 
 class QorImage;
 class QorParticle;
@@ -31,7 +31,6 @@ public:
     QorParticle* sparkles() const { return sparkles_; }
 
 private:
-    void storeLocation(const engine::TouchSet& touches);
     void func_back();
 
     engine::Size winSize_{};

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/scene/Layer.h"
-#include "shell/SceneConstruction.h"
+#include "toolkit/SceneConstruction.h"
 
 class QorImage;
 
@@ -21,8 +21,6 @@ public:
     void keyBackClicked() override;
 
 private:
-    void storeLocation(const engine::TouchSet& touches);
-
     engine::Size winSize_{};
     QorImage* splash_ = nullptr;
     QorImage* play_ = nullptr;

@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -13,20 +14,21 @@
 #include "engine/scene/Sprite.h"
 
 namespace engine {
-namespace {
 
-std::string pictureOf(const Node& node) {
+std::string nodePicture(const Node& node) {
     if (auto* sprite = dynamic_cast<const Sprite*>(&node))
         return sprite->getTexture() ? sprite->getTexture()->source() : std::string();
     if (auto* particles = dynamic_cast<const ParticleSystem*>(&node)) return particles->getFile();
     return {};
 }
 
+namespace {
+
 void walk(const Node& node, int parent, const std::string& label, Vec2 units, std::vector<DumpedNode>& out) {
     DumpedNode d;
     d.parent = parent;
     d.kind = nodeKind(node);
-    d.picture = pictureOf(node);
+    d.picture = nodePicture(node);
     d.label = label;
     d.path = parent < 0 ? label : out[static_cast<size_t>(parent)].path + "/" + label;
     d.position = {node.getPositionX() * units.x, node.getPositionY() * units.y};
@@ -45,7 +47,7 @@ void walk(const Node& node, int parent, const std::string& label, Vec2 units, st
                      [](const Node* a, const Node* b) { return a->getOrderOfArrival() < b->getOrderOfArrival(); });
     std::map<std::string, int> seen;
     for (const Node* child : children) {
-        std::string picture = pictureOf(*child);
+        std::string picture = nodePicture(*child);
         std::string childLabel = picture.empty() ? nodeKind(*child) : picture;
         int n = ++seen[childLabel];
         if (n > 1) childLabel += "#" + std::to_string(n);
@@ -71,9 +73,16 @@ void appendString(std::string& out, const std::string& s) {
     out += '"';
 }
 
+// JSON has no infinity or NaN: such a value (a node sent beyond every
+// place) is written as null, so that the dump stays readable by every JSON
+// reader. Far values take an exponent rather than dozens of digits.
 void appendNumber(std::string& out, double v) {
+    if (!std::isfinite(v)) {
+        out += "null";
+        return;
+    }
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.3f", v);
+    std::snprintf(buf, sizeof buf, std::fabs(v) < 1e15 ? "%.3f" : "%.6e", v);
     out += buf;
 }
 
@@ -90,7 +99,7 @@ std::string nodeKind(const Node& node) {
 
 std::vector<DumpedNode> dumpNodeTree(const Node& root, Vec2 units) {
     std::vector<DumpedNode> out;
-    std::string picture = pictureOf(root);
+    std::string picture = nodePicture(root);
     walk(root, -1, picture.empty() ? nodeKind(root) : picture, units, out);
     return out;
 }

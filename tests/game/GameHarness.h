@@ -34,6 +34,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrame.h"
+#include "game/GameAssembly.h"
 #include "shell/AppDelegate.h"
 #include "shell/GameState.h"
 #include "toolkit/QorNavigation.h"
@@ -69,6 +70,7 @@ constexpr double kFrame = 1.0 / 60.0;
 class GameHarness : public ::testing::Test {
 public:
     void SetUp() override {
+        assembleGame();
         engine::Log::setStderrEnabled(false);
         log_ = std::make_unique<engine::LogCapture>();
         // Kept apart from log(), which tests clear.
@@ -175,6 +177,16 @@ public:
             put(static_cast<uint16_t>(static_cast<int16_t>(1000 * std::sin(i * 0.1))), 2);
         ASSERT_TRUE(
             engine::FileUtils::writeFileAtomically(engine::FileUtils::instance().fullPathForFilename(name), wav));
+    }
+
+    // The files of the looping effects that play or are paused now, oldest
+    // first: what a scene left behind when it is left.
+    static std::vector<std::string> loopingEffects() {
+        engine::AudioEngine& audio = engine::AudioEngine::shared();
+        std::vector<std::string> files;
+        for (unsigned id : audio.activeEffects())
+            if (audio.effectLoops(id)) files.push_back(audio.effectFile(id));
+        return files;
     }
 
     // For tests that provoke error lines on purpose (a bad name, a failed

@@ -1,6 +1,7 @@
 // Phase 3's bug killer and germs: the hit, the germ 3 s later, its
 // wandering every 2 s, the tap that bursts it, and the crawl that must not
 // follow the player out of the phase.
+#include <algorithm>
 #include <cstdio>
 
 #include "phase3_fixture.h"
@@ -208,7 +209,9 @@ TEST_F(GermTest, SprayingWhileAGermIsOutBringsNoSecondGerm) {
     EXPECT_TRUE(shows(tc->slotItem(BugKiller), "bugkiller_btn.png"));
 }
 
-TEST_F(GermTest, ATapOnAnOldHiddenGermBurstsItAgainButTheLiveGermWandersOn) {
+// A burst germ's spot is dead: a tap there changes nothing, and the live
+// germ's crawl and wandering go on.
+TEST_F(GermTest, ATapOnAnOldBurstSpotChangesNothingAndTheLiveGermCrawlsOn) {
     start(1);
     spray({350, 400});
     wait(3.1);
@@ -230,15 +233,37 @@ TEST_F(GermTest, ATapOnAnOldHiddenGermBurstsItAgainButTheLiveGermWandersOn) {
         live = liveGerm();
     }
     ASSERT_TRUE(apart());
+    const unsigned crawl = tc->crawlSound();
+    ASSERT_NE(crawl, 0u);
     log().clear();
     audio().clearRecordedCalls();
     tapGerm(old);
-    EXPECT_EQ(logged("GERMS" + std::to_string(old)), 1);
+    EXPECT_EQ(logged("GERMS" + std::to_string(old)), 0);
     wait(0.6);
-    EXPECT_EQ(recorded("playEffect GermsMoveKill.ogg"), 1) << "the old germ bursts again";
+    EXPECT_EQ(recorded("playEffect GermsMoveKill.ogg"), 0) << "nothing bursts where a germ burst before";
+    EXPECT_EQ(recorded("stopAllEffects"), 0);
     EXPECT_TRUE(tc->germAlive(live));
+    const std::vector<unsigned> playing = audio().activeEffects();
+    EXPECT_NE(std::find(playing.begin(), playing.end(), crawl), playing.end()) << "the live germ still crawls";
     wait(2.0);
     EXPECT_FALSE(wanderings(live).empty()) << "the live germ goes on wandering";
+}
+
+// The live germ's burst stops its own crawl and nothing else.
+TEST_F(GermTest, ABurstStopsOnlyTheBurstingGermsCrawl) {
+    start(1);
+    ASSERT_TRUE(bringOut(1, {350, 400}));
+    const unsigned crawl = tc->crawlSound();
+    ASSERT_NE(crawl, 0u);
+    const unsigned other = engine::AudioEngine::shared().playEffect("Click.ogg", true);
+    ASSERT_NE(other, 0u);
+    audio().clearRecordedCalls();
+    tapGerm(1);
+    EXPECT_EQ(recorded("playEffect GermsMoveKill.ogg"), 1);
+    EXPECT_EQ(recorded("stopAllEffects"), 0);
+    const std::vector<unsigned> playing = audio().activeEffects();
+    EXPECT_EQ(std::find(playing.begin(), playing.end(), crawl), playing.end()) << "the burst germ's crawl ends";
+    EXPECT_NE(std::find(playing.begin(), playing.end(), other), playing.end()) << "another loop plays on";
 }
 
 TEST_F(GermTest, LeavingThePhaseStopsTheGermsCrawl) {

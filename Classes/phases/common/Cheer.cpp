@@ -2,13 +2,13 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
-#include "shell/ScreenFitting.h"
+#include "phases/common/PhaseFitting.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorParticle.h"
 #include "toolkit/QorSound.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 
 namespace kit {
 namespace {

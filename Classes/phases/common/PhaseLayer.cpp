@@ -3,7 +3,9 @@
 #include "bridge/demoClass.h"
 #include "engine/base/Log.h"
 #include "phases/common/Cheer.h"
-#include "shell/ScreenFitting.h"
+#include "phases/common/PhaseFitting.h"
+#include "phases/common/PhaseSurroundings.h"
+#include "phases/common/PlayArea.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorBeganMenu.h"
 #include "toolkit/QorButton.h"
@@ -12,7 +14,7 @@
 #include "toolkit/QorSound.h"
 #include "toolkit/QorTimer.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using phaseframe::BagRestore;
 using phaseframe::MenuButton;
 
@@ -47,7 +49,7 @@ engine::Action* attentionPulse() {
 
 void present(SceneId to, int transition) {
     if (to == SceneId::None) return;
-    QorNavigation::presentView(buildScene(to), transition, kMoveDuration);
+    QorNavigation::presentView(phaseSurroundings().buildScene(to), transition, kMoveDuration);
 }
 
 }  // namespace
@@ -68,6 +70,8 @@ void PhaseLayer<LayerBase>::frameBegin() {
     demoClass::QorPromotion_ShowHomeScreenPopup(false);
     this->setKeypadEnabled(true);
     inUse_.fill(0);
+    for (kit::HeldTool& t : tools_) t.putAway();
+    lead_ = -1;
     bagState_ = 1;
 }
 
@@ -120,6 +124,7 @@ template <class LayerBase>
 void PhaseLayer<LayerBase>::frameEnd() {
     this->setTouchEnabled(true);
     QorTimer::QorSchedule(this, schedule_selector(PhaseLayer::func_check_treatments), kTreatmentCheck);
+    hint_ = kit::HintHand::addTo(this, this);
     if (frame_->hasBag) QorTimer::QorScheduleOnce(this, schedule_selector(PhaseLayer::func_bag_open), 1.0f);
     demoClass::QorPromotion_HideMoreButton();
 }
@@ -130,6 +135,30 @@ void PhaseLayer<LayerBase>::func_check_treatments(float) {
     rewarded_ = true;
     QorTimer::QorUnschedule(this, schedule_selector(PhaseLayer::func_check_treatments));
     cheer();
+}
+
+template <class LayerBase>
+bool PhaseLayer<LayerBase>::nextHint(kit::HintPath& out) const {
+    if (frame_->hasBag && bagState_ == 1 && bagItem_ &&
+        kit::worldBox(bagItem_).intersectsRect({0, 0, window().width, window().height}))
+        return hintOn("bag", bagItem_, out);
+    return toolHint(out);
+}
+
+template <class LayerBase>
+bool PhaseLayer<LayerBase>::hintOn(const char* name, const engine::Node* target, kit::HintPath& out) {
+    if (!target) return false;
+    const engine::Rect box = kit::worldBox(target);
+    out = {name, {box.midX(), box.midY()}, {box.midX(), box.midY()}, false};
+    return true;
+}
+
+template <class LayerBase>
+bool PhaseLayer<LayerBase>::hintToward(int slot, const engine::Node* target, kit::HintPath& out) const {
+    if (!target || !validSlot(slot) || !slotItem_[slot - 1]) return false;
+    const engine::Rect from = kit::worldBox(slotItem_[slot - 1]), to = kit::worldBox(target);
+    out = {frame_->slots[slot - 1].button, {from.midX(), from.midY()}, {to.midX(), to.midY()}, true};
+    return true;
 }
 
 template <class LayerBase>
@@ -179,7 +208,9 @@ void PhaseLayer<LayerBase>::openBag() {
         bagOpenItem_->stopAllActions();
     }
     scheduleBagRestore(frame_->restoreAfterOpen);
-    func_ButtonEnabled();
+    // A tool held by a finger keeps the other tools in the bag: a second
+    // finger may open the bag, not take a second tool.
+    if (heldSlot() == 0) func_ButtonEnabled();
 }
 
 template <class LayerBase>
@@ -276,6 +307,7 @@ void PhaseLayer<LayerBase>::func_normal_button_jelly() {
             buttonJelly(item);
         }
         restoreSlotExtras(i);
+        tools_[i - 1].putAway();
         inUse_[i - 1] = 0;
         func_ButtonEnabled();
     }
@@ -283,7 +315,7 @@ void PhaseLayer<LayerBase>::func_normal_button_jelly() {
 
 template <class LayerBase>
 void PhaseLayer<LayerBase>::func_Next_Phase(engine::Ref*) {
-    beforeNextPhase();
+    stopPhaseSounds();
     QorSound::playEffect("Click.ogg");
     if (next_) {
         next_->stopAllActions();
@@ -294,7 +326,7 @@ void PhaseLayer<LayerBase>::func_Next_Phase(engine::Ref*) {
 
 template <class LayerBase>
 void PhaseLayer<LayerBase>::func_Menu_Action(engine::Ref*) {
-    beforeMenuAction();
+    stopPhaseSounds();
     QorSound::playEffect("btnpress.mp3");
     if (menu_) {
         menu_->stopAllActions();
@@ -305,9 +337,31 @@ void PhaseLayer<LayerBase>::func_Menu_Action(engine::Ref*) {
 
 template <class LayerBase>
 void PhaseLayer<LayerBase>::keyBackClicked() {
-    beforeBackKey();
+    stopPhaseSounds();
     if (frame_->stopEffectsOnBack) QorSound::stopAllEffects();
-    if (frame_->backScene != SceneId::None) QorNavigation::presentView(buildScene(frame_->backScene));
+    if (frame_->backScene != SceneId::None)
+        QorNavigation::presentView(phaseSurroundings().buildScene(frame_->backScene));
+}
+
+template <class LayerBase>
+void PhaseLayer<LayerBase>::onExit() {
+    stopPhaseSounds();
+    LayerBase::onExit();
+}
+
+template <class LayerBase>
+unsigned PhaseLayer<LayerBase>::keepSceneSound(unsigned id) {
+    if (id != 0) sceneSounds_.push_back(id);
+    return id;
+}
+
+// Stopping an id that already ended does nothing, so a sound stopped
+// earlier is not stopped twice in the log.
+template <class LayerBase>
+void PhaseLayer<LayerBase>::stopPhaseSounds() {
+    for (kit::HeldTool& t : tools_) t.stopSounds();
+    for (unsigned id : sceneSounds_) QorSound::stopEffect(id);
+    sceneSounds_.clear();
 }
 
 template <class LayerBase>

@@ -16,7 +16,7 @@
 
 #include "phases/common/FigureLayer.h"
 #include "phases/feeding/Phase6Tables.h"
-#include "shell/SceneConstruction.h"
+#include "toolkit/SceneConstruction.h"
 
 class QorBeganMenu;
 class QorButton;
@@ -85,6 +85,10 @@ protected:
     // A food and a potion given: the whole treatment is cheered.
     bool treatmentsDone() const override { return fed_ && potionGiven_; }
     void cheer() override;
+    // Hints: the food packet, then a bottle towards the mouth; none while
+    // the food menu is open.
+    bool hintAllowed() const override { return !foodMenuOpen_; }
+    bool toolHint(kit::HintPath& out) const override;
 
 private:
     // Build steps (Phase6.cpp).
@@ -95,7 +99,6 @@ private:
     void buildPour();
     void buildFoodMenu();
     void buildParticles();
-    void storeTouch(const engine::TouchSet& touches);
     // The face and the tongue back at rest, following the finger again.
     void faceAtRest();
 

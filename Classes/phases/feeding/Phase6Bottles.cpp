@@ -6,8 +6,8 @@
 #include "engine/base/Log.h"
 #include "phases/common/FrameAnimation.h"
 #include "phases/common/Layout.h"
+#include "phases/common/PhaseFitting.h"
 #include "phases/feeding/Phase6.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorBeganMenu.h"
 #include "toolkit/QorButton.h"
@@ -17,7 +17,7 @@
 #include "toolkit/QorSound.h"
 #include "toolkit/QorTimer.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace feeding;
 
 namespace {
@@ -107,6 +107,8 @@ void Phase6::func_Bottle_Action(engine::Ref* sender) {
 
     pourTarget_->applyHidden(false);
     holding_ = true;
+    // The finger that pressed the bottle carries it.
+    handTool().take();
 }
 
 void Phase6::dragBottle(engine::Vec2 finger) {
@@ -126,6 +128,7 @@ void Phase6::dropBottle() {
     enableBottles(true);
     showBottles();
     holding_ = false;
+    handTool().putAway();
     bottleNumber_ = 0;
     enablePacketIfFree();
 }
@@ -140,6 +143,7 @@ void Phase6::startPour() {
     potionGiven_ = true;
     pourTarget_->applyHidden(true);
     holding_ = false;
+    handTool().putAway();
     const engine::Vec2 from = toPoints(mouth_.pourFrom);
     bottleInHand_->runAction(
         QorSequence::applySequence(QorMoveTo::applyMove(kTip, from.x, from.y), QorRotateBy::applyRotate(kTip, -90),

@@ -6,14 +6,14 @@
 #include <algorithm>
 
 #include "engine/director/Director.h"
+#include "phases/common/PhaseFitting.h"
 #include "phases/mouth_inspection/Phase5.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorParticle.h"
 #include "toolkit/QorTimer.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace mouth;
 
 namespace {
@@ -132,4 +132,14 @@ bool Phase5::treatmentsDone() const {
         for (int i = 1; i <= targetKind(static_cast<Kind>(kind)).count; ++i)
             if (!done(static_cast<Kind>(kind), i)) return false;
     return true;
+}
+
+// A tool to the first target of its kind still hidden.
+bool Phase5::toolHint(kit::HintPath& out) const {
+    for (int t = 1; t <= kTools; ++t) {
+        const Kind kind = tool(t).treats;
+        for (int i = 1; i <= targetKind(kind).count; ++i)
+            if (!done(kind, i)) return hintToward(t, target(kind, i), out);
+    }
+    return false;
 }

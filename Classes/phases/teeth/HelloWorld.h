@@ -13,7 +13,7 @@
 #include "engine/actions/Action.h"
 #include "phases/common/FigureLayer.h"
 #include "phases/teeth/HelloWorldTables.h"
-#include "shell/SceneConstruction.h"
+#include "toolkit/SceneConstruction.h"
 
 class QorImage;
 class QorParticle;
@@ -73,8 +73,9 @@ public:
 protected:
     // Its own treatments, all done: the phase cheers (PhaseLayer).
     bool treatmentsDone() const override;
+    // Its hint: the next tool and its target (PhaseLayer, HintHand.h).
+    bool toolHint(kit::HintPath& out) const override;
     void restoreSlotExtras(int slot) override;
-    void beforeBackKey() override;
 
 private:
     // Build steps (HelloWorld.cpp).
@@ -104,7 +105,19 @@ private:
     void fade(const FadePass& pass);
     void spawnDebris(const char* file, engine::Vec2 at, uint32_t r1, uint32_t r2);
     void starBurst(RefPoint at);
-    void storeTouch(const engine::TouchSet& touches);
+    // The tools' steps for their finger's moves and lift.
+    void registerToolSteps();
+    bool removerMoved(engine::Vec2 at);
+    bool tissueMoved(engine::Vec2 at);
+    bool brushMoved(engine::Vec2 at);
+    bool drillMoved(engine::Vec2 at);
+    bool bracketsMoved(engine::Vec2 at);
+    void removerReleased(engine::Vec2 at);
+    void tissueReleased(engine::Vec2 at);
+    void brushReleased(engine::Vec2 at);
+    void drillReleased(engine::Vec2 at);
+    void bracketsReleased(engine::Vec2 at);
+    void eyesOpen(bool allOpen);
 
     std::array<QorImage*, 4> lips_{};
     std::array<QorImage*, 6> lowerWhite_{};

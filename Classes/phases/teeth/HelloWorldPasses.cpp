@@ -3,14 +3,14 @@
 // pass throws debris or sets off a star burst.
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "phases/common/PhaseFitting.h"
 #include "phases/teeth/HelloWorld.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorParticle.h"
 #include "toolkit/QorSound.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace teeth;
 
 namespace {
@@ -105,11 +105,11 @@ void HelloWorld::func_show_brush_bubbles() {
 
 void HelloWorld::func_PlaySound() {
     if (polishStart_) {
-        polishId_ = QorSound::playEffect("teeth polish machine.mp3", true);
+        polishId_ = heldTool(Remover).loopSound("teeth polish machine.mp3");
         polishStart_ = false;
     }
     if (brushStart_) {
-        brushId_ = QorSound::playEffect("Tooth Brush.ogg", true);
+        brushId_ = heldTool(Brush).loopSound("Tooth Brush.ogg");
         brushStart_ = false;
     }
 }
@@ -152,4 +152,18 @@ bool HelloWorld::treatmentsDone() const {
         return true;
     };
     return cleared(green_) && cleared(yellow_) && cleared(spots_);
+}
+
+// The remover to a green coat, else the brush to a yellow one, else the
+// drill to a spot.
+bool HelloWorld::toolHint(kit::HintPath& out) const {
+    auto left = [](const auto& pictures) -> const QorImage* {
+        for (const QorImage* picture : pictures)
+            if (picture && picture->fetchAlpha() > 0) return picture;
+        return nullptr;
+    };
+    if (const QorImage* coat = left(green_)) return hintToward(1, coat, out);
+    if (const QorImage* coat = left(yellow_)) return hintToward(3, coat, out);
+    if (const QorImage* spot = left(spots_)) return hintToward(4, spot, out);
+    return false;
 }

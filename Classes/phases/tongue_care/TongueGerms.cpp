@@ -3,14 +3,14 @@
 #include "engine/actions/Animation.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "phases/common/PhaseFitting.h"
 #include "phases/tongue_care/Tongue_View.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorSound.h"
 #include "toolkit/QorTimer.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace tongue;
 
 void Tongue_View::func_germs_animate() {
@@ -71,4 +71,17 @@ bool Tongue_View::treatmentsDone() const {
     for (int i = 1; i <= kInjuries; ++i)
         if (!white_[i - 1] && !bandaged_[i - 1]) return false;
     return true;
+}
+
+// The ice to the pain, the spray to a red injury, then a fork to pull and a
+// germ to tap.
+bool Tongue_View::toolHint(kit::HintPath& out) const {
+    if (pain_->getPositionX() < window().width) return hintToward(1, pain_, out);
+    for (int i = 1; i <= kInjuries; ++i)
+        if (!white_[i - 1] && !bandaged_[i - 1]) return hintToward(2, redInjury_[i - 1], out);
+    for (int i = 1; i <= kForks; ++i)
+        if (forkState_[i - 1] != 3) return hintOn("fork", forks_[i - 1], out);
+    for (int g = 1; g <= kGerms; ++g)
+        if (germState_[g - 1] != 3) return hintOn("germ", germs_[g - 1], out);
+    return false;
 }

@@ -8,8 +8,8 @@
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/scene/MenuItem.h"
+#include "phases/common/PhaseFitting.h"
 #include "phases/tongue_care/Tongue_View.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorBeganMenu.h"
 #include "toolkit/QorButton.h"
@@ -18,7 +18,7 @@
 #include "toolkit/QorSound.h"
 #include "toolkit/QorTimer.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace tongue;
 
 namespace {
@@ -52,7 +52,7 @@ void Tongue_View::enableTrayButtons(bool on) {
 }
 
 void Tongue_View::func_bandage_tray() {
-    setSlotInUse(Bandage, 2);
+    trayOpen_ = true;
     park(bandagePicture_);
     enableTrayButtons(false);
 
@@ -114,6 +114,7 @@ void Tongue_View::chooseDesign(int d) {
     QorSound::playEffect("btnpress.mp3");
     park(bandagePicture_);
     func_check_bandage_no(d);
+    trayOpen_ = false;
     setSlotInUse(Bandage, 0);
     engine::log("BANDAGES TOUCHED, BANDAGE TAG:%d", bandageState());
     park(bandagePicture_);
@@ -136,6 +137,7 @@ void Tongue_View::func_check_bandage_no(int d) {
 
 void Tongue_View::closeTrayByButton() {
     QorSound::playEffect("btnpress.mp3");
+    trayOpen_ = false;
     setSlotInUse(Bandage, 1);
     bandagePicture_->stopAllActions();
     bandagePicture_->applyHidden(true);
@@ -196,6 +198,7 @@ void Tongue_View::func_empty_button_jelly() {
     enableTrayButtons(true);
     engine::log("EMPTY BUTTON JELLY, BANDAGE TAG:%d", bandageState());
     setSlotInUse(Bandage, 1);
+    unseenBandage_ = true;
     bandagePicture_->stopAllActions();
     bandagePicture_->applyHidden(true);
     park(bandagePicture_);

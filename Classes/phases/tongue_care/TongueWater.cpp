@@ -1,14 +1,14 @@
 // Phase 2: the water. Poured over the tongue it wets it: the puddle slides
 // onto the tongue and stays until the dryer takes it away.
 #include "engine/base/Log.h"
+#include "phases/common/PhaseFitting.h"
 #include "phases/tongue_care/Tongue_View.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorParticle.h"
 #include "toolkit/QorSound.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace tongue;
 
 namespace {
@@ -17,7 +17,7 @@ constexpr int kIconZ = 100, kToolZ = 101;
 
 void Tongue_View::func_waterbtn_Action(engine::Ref*) {
     pickUp(Water);
-    QorSound::playEffect(tool(Water).sound, true);
+    heldTool(Water).loopSound(tool(Water).sound);
     // One shower for the whole scene, started afresh at each pick-up.
     if (!showerParticle_) {
         showerParticle_ = QorParticle::particleAdd(this, "tongue_shower.plist", 0, 0);

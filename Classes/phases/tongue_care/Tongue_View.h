@@ -17,8 +17,8 @@
 #include "engine/base/Ref.h"
 #include "phases/common/FigureLayer.h"
 #include "phases/tongue_care/TongueCareTables.h"
-#include "shell/SceneConstruction.h"
 #include "toolkit/QorParticle.h"
+#include "toolkit/SceneConstruction.h"
 
 class QorImage;
 class QorLayer;
@@ -92,9 +92,9 @@ public:
     int holdStage() const { return holdStage_; }
     int heldFork() const { return heldFork_; }
     int puddleFlag() const { return puddleFlag_; }
-    // The bandage's state is its slot's in-use flag: 0 in the bag, 1 in
-    // use, 2 while the tray is open.
-    int bandageState() const { return slotInUse(tongue::Bandage); }
+    // The bandage's state: 0 in the bag, 1 in use, 2 while the tray is
+    // open (the tray's own state; the slot's flag says only in use).
+    int bandageState() const { return trayOpen_ ? 2 : slotInUse(tongue::Bandage); }
     int currentInjury() const { return currentInjury_; }
     int bandaged(int i) const { return bandaged_[i - 1]; }
     bool sprayedWhite(int i) const { return white_[i - 1]; }
@@ -106,9 +106,10 @@ public:
 protected:
     // Its own treatments, all done: the phase cheers (PhaseLayer).
     bool treatmentsDone() const override;
+    // Its hint: the next tool and its target (PhaseLayer, HintHand.h).
+    bool toolHint(kit::HintPath& out) const override;
+    bool hintAllowed() const override { return !trayOpen(); }
     void restoreSlotExtras(int slot) override;
-    void beforeNextPhase() override;
-    void beforeMenuAction() override;
 
 private:
     // Build steps (Tongue_View.cpp).
@@ -122,18 +123,18 @@ private:
     void restartIdleMotion();
 
     // What every pick-up and release shares (Tongue_View.cpp).
-    void registerTools();
     void pickUp(int tool);
-    void sendIconOut(int tool);
-    void storeTouch(const engine::TouchSet& touches);
-    bool trayOpen() const { return bandageState() == 2; }
+    bool trayOpen() const { return trayOpen_; }
     void starBurst(engine::Vec2 at, double scale);
     void eyesShut(bool shut);
 
     // Per tool, for the move and the end of a touch (one file each).
-    void iceMoved();
+    // Each tool's steps for its finger (the frame calls them, Tongue_View's
+    // registerTools binds them); false: the rest of the move is ignored.
+    void registerTools();
+    bool iceMoved();
     void iceReleased();
-    void sprayMoved();
+    bool sprayMoved();
     void sprayReleased();
     bool waterMoved();  // false: the move is outside the water's reach
     void waterReleased();
@@ -141,7 +142,7 @@ private:
     bool dryerMoved();
     void dryerReleased();
     void dryerStep();
-    void bandageMoved();
+    bool bandageMoved();
     void bandageReleased();
     void fitBandage();
 
@@ -203,6 +204,11 @@ private:
     // A bandage still on the patient (fitted and not yet lost).
     std::array<int, tongue::kInjuries> bandageOn_{};
     int idle_ = 0;
+    // The tray of designs is open (a fitted bandage opened it).
+    bool trayOpen_ = false;
+    // After a design was chosen the bandage stays in use, unseen and held
+    // by no finger, until the next lift sends it back.
+    bool unseenBandage_ = false;
     engine::Vec2 touchPoint_;
     bool waterStart_ = false, dryerStart_ = false, sprayStart_ = false;
     unsigned waterSoundId_ = 0, dryerSoundId_ = 0, spraySoundId_ = 0;

@@ -7,16 +7,16 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "phases/common/FrameAnimation.h"
+#include "phases/common/PhaseFitting.h"
 #include "phases/common/PlayArea.h"
 #include "phases/tongue_cleaning/Toungue_Cleaner.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorLayer.h"
 #include "toolkit/QorSound.h"
 #include "toolkit/QorTimer.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace tongue_cleaning;
 
 namespace {
@@ -50,9 +50,10 @@ bool Toungue_Cleaner::anyGermAlive() const {
 
 void Toungue_Cleaner::Move_Germs_Create() {
     if (anyGermAlive()) return;
-    crawlId_ = QorSound::playEffect("GermsMove.ogg", true);
     const uint32_t pick = engine::Random::next() % 3 + 1;
     const int g = pick == 2 ? 2 : pick == 3 ? 3 : 1;
+    crawlId_ = keepSceneSound(QorSound::playEffect("GermsMove.ogg", true));
+    crawlGerm_ = g;
     QorImage* germ = germs_[g - 1];
     germ->stopAllActions();
     germ->applyHidden(false);
@@ -98,10 +99,9 @@ void Toungue_Cleaner::Germs_Move_Random(float) {
     }
 }
 
-// A tap on a germ bursts it, also one that burst before and still drifts
-// hidden where it was; only a tap on the live germ ends the wandering.
+// A tap on the live germ bursts it and ends the wandering.
 void Toungue_Cleaner::germTapped(int g) {
-    const bool wasAlive = germAlive_[g - 1] != 0;
+    if (!germAlive_[g - 1]) return;
     germBurstPending_[g - 1] = 1;
     germAlive_[g - 1] = 0;
     engine::log("GERMS%d", g);
@@ -109,17 +109,17 @@ void Toungue_Cleaner::germTapped(int g) {
         QorTimer::QorScheduleOnce(this, schedule_selector(Toungue_Cleaner::func_germs_blast), 0.5f);
     else
         func_germs_blast();
-    if (wasAlive) {
-        QorTimer::QorUnschedule(this, schedule_selector(Toungue_Cleaner::Germs_Move_Random));
-        germDriven_ = true;
-    }
+    QorTimer::QorUnschedule(this, schedule_selector(Toungue_Cleaner::Germs_Move_Random));
+    germDriven_ = true;
 }
 
+// A burst silences only the bursting germ's own crawl: a germ that came
+// out since (germ 3 bursts 0.5 s after its tap) crawls on.
 void Toungue_Cleaner::func_germs_blast(float) {
-    QorSound::stopAllEffects();
     QorSound::playEffect("GermsMoveKill.ogg");
     for (int g = 1; g <= kGerms; ++g) {
         if (!germBurstPending_[g - 1]) continue;
+        stopCrawlOf(g);
         QorImage* germ = germs_[g - 1];
         germ->applyHidden(true);
         burst_->applyHidden(false);
@@ -139,4 +139,15 @@ void Toungue_Cleaner::func_germs_blast(float) {
 // tapped away.
 bool Toungue_Cleaner::treatmentsDone() const {
     return dirt()->fetchAlpha() == 0 && injectionGiven_ && germDriven_;
+}
+
+// The cleaner to the dirt, the injection to its spot, the bug killer to the
+// tongue, then the germ that came out.
+bool Toungue_Cleaner::toolHint(kit::HintPath& out) const {
+    if (dirt()->fetchAlpha() > 0) return hintToward(1, dirt(), out);
+    if (!injectionGiven_) return hintToward(2, dirt(), out);
+    for (int g = 1; g <= kGerms; ++g)
+        if (germAlive_[g - 1]) return hintOn("germ", germs_[g - 1], out);
+    if (!germDriven_) return hintToward(4, dirt(), out);
+    return false;
 }

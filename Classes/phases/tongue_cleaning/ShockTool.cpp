@@ -3,20 +3,20 @@
 // per pick-up. Right of X 700 the tool stays where it was.
 #include "engine/base/Log.h"
 #include "phases/common/FrameAnimation.h"
+#include "phases/common/PhaseFitting.h"
 #include "phases/tongue_cleaning/Toungue_Cleaner.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorLayer.h"
 #include "toolkit/QorSound.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace tongue_cleaning;
 
 void Toungue_Cleaner::func_shockbtn_Action(engine::Ref*) {
     pickUpTool(Shock);
     shockStarted_ = 0;
     faceFollowsFinger_ = 0;
-    QorSound::playEffect(tool(Shock).loopSound, true);
+    heldTool(Shock).loopSound(tool(Shock).loopSound);
     park(injectionHint_);
     tools_[Shock - 1]->runAction(kit::loopFrames(0.2f, {"shock2.png", "shock1.png"}));
     eye(figure::LeftClosed)->applyHidden(false);

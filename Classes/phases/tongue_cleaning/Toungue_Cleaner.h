@@ -18,7 +18,7 @@
 
 #include "phases/common/FigureLayer.h"
 #include "phases/tongue_cleaning/Toungue_CleanerTables.h"
-#include "shell/SceneConstruction.h"
+#include "toolkit/SceneConstruction.h"
 
 class QorImage;
 class QorLayer;
@@ -63,7 +63,8 @@ public:
     int cleanerActive() const { return slotInUse(tongue_cleaning::Cleaner); }
     int injectionActive() const { return slotInUse(tongue_cleaning::Injection); }
     int shockActive() const { return slotInUse(tongue_cleaning::Shock); }
-    int bugKillerState() const { return slotInUse(tongue_cleaning::BugKiller); }
+    // 0 in the bag, 1 held, 2 sprayed at the mouth (until the germ is out).
+    int bugKillerState() const { return sprayed_ ? 2 : slotInUse(tongue_cleaning::BugKiller); }
     int shockStarted() const { return shockStarted_; }
     bool faceFollowsFinger() const { return faceFollowsFinger_ != 0; }
     bool germAlive(int germ) const { return validGerm(germ) && germAlive_[germ - 1] != 0; }
@@ -85,9 +86,9 @@ public:
 protected:
     // Its own treatments, all done: the phase cheers (PhaseLayer).
     bool treatmentsDone() const override;
+    // Its hint: the next tool and its target (PhaseLayer, HintHand.h).
+    bool toolHint(kit::HintPath& out) const override;
     void restoreSlotExtras(int slot) override;
-    void beforeNextPhase() override;
-    void beforeMenuAction() override;
 
 private:
     static bool validTool(int t) { return t >= 1 && t <= tongue_cleaning::kTools; }
@@ -103,8 +104,7 @@ private:
     void startSwing(float toRight, float toLeft);
     // After a lift, the face and tongue come back from their lean.
     void settleAfterRelease();
-    void storeTouch(const engine::TouchSet& touches);
-    void sendIconOut(int t);
+    void registerToolSteps();
 
     // One tool each.
     void cleanerMove();
@@ -118,7 +118,8 @@ private:
     void bugKillerRelease();
     void germTapped(int germ);
     bool anyGermAlive() const;
-    void stopCrawl();
+    // Stops the crawl of germ g, if it is the germ whose crawl plays.
+    void stopCrawlOf(int germ);
 
     std::array<QorImage*, tongue_cleaning::kMouthPieces> mouth_{};
     std::array<QorImage*, tongue_cleaning::kTools> icons_{};
@@ -147,4 +148,8 @@ private:
     std::array<uint8_t, tongue_cleaning::kGerms> germAlive_{};
     std::array<int, tongue_cleaning::kGerms> germBurstPending_{};
     unsigned crawlId_ = 0;
+    int crawlGerm_ = 0;  // the germ whose crawl crawlId_ is
+    // The bug killer has hit its target and rests there until the germ is
+    // out; no finger holds it then.
+    bool sprayed_ = false;
 };

@@ -17,9 +17,9 @@
 #include "engine/scene/RenderTexture.h"
 #include "phases/common/FigureLayer.h"
 #include "phases/tongue_treatment/Toungue_TreatmentTables.h"
-#include "shell/SceneConstruction.h"
 #include "toolkit/MaskNode.h"
 #include "toolkit/QorImage.h"
+#include "toolkit/SceneConstruction.h"
 
 class QorBeganMenu;
 class QorButton;
@@ -32,7 +32,6 @@ public:
     QOR_SCENE_CREATORS(Toungue_Treatment)
     Toungue_Treatment();
     bool init() override;
-    void onExit() override;
 
     // Pick-ups, the bag buttons' callbacks (they fire on touch-down).
     void func_laserbtn_Action(engine::Ref* sender = nullptr);
@@ -93,7 +92,10 @@ public:
     MaskNode* mask() const { return mask_.get(); }
     QorImage* knife() const { return knife_; }
     engine::Vec2 touchPoint() const { return touchPoint_; }
-    int plasterState() const { return slotInUse(treatment::Plaster); }
+    // 0 in the bag, 1 held, 2 laid on the wound by the touch still down, 3
+    // laid and waiting for a tap (the plaster's lock; the slot's flag says
+    // only whether it is held).
+    int plasterState() const;
     bool faceFollowsFinger() const { return faceFollowsFinger_ != 0; }
     bool reading() const { return reading_; }
     bool pimpleTreated(int i) const { return pimpleTreated_[static_cast<size_t>(i - 1)] != 0; }
@@ -105,9 +107,10 @@ public:
 protected:
     // Its own treatments, all done: the phase cheers (PhaseLayer).
     bool treatmentsDone() const override;
+    // Its hint: the next tool and its target (PhaseLayer, HintHand.h).
+    bool toolHint(kit::HintPath& out) const override;
+    bool hintAllowed() const override { return designOpen_ == 0; }
     void restoreSlotExtras(int slot) override;
-    void beforeNextPhase() override { stopLoopingEffects(); }
-    void beforeMenuAction() override { stopLoopingEffects(); }
 
 private:
     // Build steps (Toungue_Treatment.cpp).
@@ -120,7 +123,6 @@ private:
 
     // What this phase adds to the kit's pick-up: the face no longer leans.
     void pickUp(int t);
-    void stopLoopingEffects();
 
     // The tools' steps of every move and release (one file per tool).
     void laserMove();
@@ -145,10 +147,13 @@ private:
     void cutPlaster();
     void viewReleaseSteps();
     void resetLayers();
-    void storeTouch(const engine::TouchSet& touches);
     bool noOtherToolActive() const;
 
     int faceFollowsFinger_ = 0;
+    // The plaster laid on the wound: it locks the tool buttons until the
+    // drawing view has been opened by a tap on it and closed.
+    enum class PlasterLock { None, OnWound, Ready };
+    PlasterLock plasterLock_ = PlasterLock::None;
     // Mends: the reading runs from the probe's touch to the stars; releases
     // in between are ignored.
     bool pimplesBurnt_ = false;

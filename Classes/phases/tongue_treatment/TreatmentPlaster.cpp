@@ -3,15 +3,15 @@
 // the plaster and closed with Right. Let go away from the wound, it flies
 // back (and a plaster already on the tongue goes with it).
 #include "engine/base/Log.h"
+#include "phases/common/PhaseFitting.h"
 #include "phases/tongue_treatment/Toungue_Treatment.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorBeganMenu.h"
 #include "toolkit/QorButtonImage.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorSound.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace treatment;
 
 void Toungue_Treatment::func_plasterbtn_Action(engine::Ref*) {
@@ -20,17 +20,32 @@ void Toungue_Treatment::func_plasterbtn_Action(engine::Ref*) {
     engine::log("PLASTER TAG (plasterbtn action):%d", plasterState());
 }
 
+int Toungue_Treatment::plasterState() const {
+    switch (plasterLock_) {
+        case PlasterLock::OnWound:
+            return 2;
+        case PlasterLock::Ready:
+            return 3;
+        case PlasterLock::None:
+            break;
+    }
+    return slotInUse(Plaster);
+}
+
 void Toungue_Treatment::plasterMove() {
     placeHeldTool(Plaster, touchPoint_);
     // The wound's box is in the tongue layer's coordinates, the probe's in
     // the scene's; they are compared as they are.
     if (!plasterProbe_->boundingBox().intersectsRect(wound_->boundingBox())) return;
 
-    setSlotInUse(Plaster, 2);
+    // Laid: no finger holds it any more, and no restore ends it.
+    plasterLock_ = PlasterLock::OnWound;
+    setSlotInUse(Plaster, 0);
+    heldTool(Plaster).letGo();
     const MouthLayout& m = mouth(patient());
     tonguePlaster_->applyHidden(false);
     placeAt(tonguePlaster_, m.tonguePlaster);
-    if (m.rotation != 0) tonguePlaster_->setRotation(m.rotation);
+    if (openMouthTurn(patient()) != 0) tonguePlaster_->setRotation(openMouthTurn(patient()));
     park(handPlaster_);
     slotItem(Plaster)->applyEnabled(false);
     plasterCut_ = 0;
@@ -80,4 +95,17 @@ void Toungue_Treatment::plasterTap() {
 // wound.
 bool Toungue_Treatment::treatmentsDone() const {
     return pimplesBurnt_ && temperatureTaken_ && plasterLaid_;
+}
+
+// The laid plaster first (it keeps the tools locked), else the laser to a
+// pimple, the thermometer to the wound, the plaster to the wound.
+bool Toungue_Treatment::toolHint(kit::HintPath& out) const {
+    if (checkPlasterInvites()) return hintOn("plaster", tonguePlaster_, out);
+    if (checkLockedLook()) return false;
+    if (!pimplesBurnt_)
+        for (int i = 1; i <= kPimples; ++i)
+            if (!pimpleTreated(i)) return hintToward(1, pimples_[static_cast<size_t>(i - 1)], out);
+    if (!temperatureTaken_) return hintToward(3, wound_, out);
+    if (!plasterLaid_) return hintToward(4, wound_, out);
+    return false;
 }

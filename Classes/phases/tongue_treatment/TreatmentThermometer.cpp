@@ -2,9 +2,9 @@
 // on the reading spot it takes a 3 s reading (touches off) and the stars
 // burst over the wound half a second after.
 #include "phases/common/FrameAnimation.h"
+#include "phases/common/PhaseFitting.h"
 #include "phases/common/ToolKit.h"
 #include "phases/tongue_treatment/Toungue_Treatment.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorBeganMenu.h"
 #include "toolkit/QorButtonImage.h"
@@ -12,7 +12,7 @@
 #include "toolkit/QorSound.h"
 #include "toolkit/QorTimer.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace treatment;
 
 namespace {
@@ -28,6 +28,7 @@ void Toungue_Treatment::func_thermometerbtn_Action(engine::Ref*) {
 }
 
 void Toungue_Treatment::thermometerMove() {
+    if (reading_) return;
     placeHeldTool(Thermometer, touchPoint_);
     placeAt(thermometerProbe_, kThermometerProbe);
     thermometerProbe_->applyHidden(true);
@@ -36,7 +37,7 @@ void Toungue_Treatment::thermometerMove() {
     reading_ = true;
     temperatureTaken_ = true;
     setTouchEnabled(false);
-    thermometerEffect_ = QorSound::playEffect("Thermometer.ogg", true);
+    thermometerEffect_ = heldTool(Thermometer).loopSound("Thermometer.ogg");
     park(thermometerHint_);
     thermometer_->setPosition(wound_->getPositionX() + refX(kBesideWound), wound_->getPositionY());
     thermometer_->runAction(kit::playFrames(
@@ -65,6 +66,7 @@ void Toungue_Treatment::func_star_explosion(float) {
 // Let go before the reading began: back to its button. The restore waits a
 // second instead when the thermometer still lies on the reading spot.
 void Toungue_Treatment::thermometerRelease() {
+    if (reading_) return;
     const bool onSpot = thermometer_->boundingBox().intersectsRect(thermometerProbe_->boundingBox());
     releaseTool(Thermometer, {.stopSounds = false});
     if (onSpot) scheduleButtonRestore(1.0f);
