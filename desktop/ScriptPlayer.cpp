@@ -5,10 +5,12 @@
 
 #include "ErrorWatch.h"
 #include "StopSignal.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionScene.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/NodeDump.h"
 #include "engine/scene/Scene.h"
@@ -37,7 +39,15 @@ engine::Vec2 ScriptPlayer::referenceToView(double x, double y) {
 void ScriptPlayer::frame() {
     clock_.advanceSeconds(kFrame);
     Director::instance().mainLoop(kFrame);
+    // A frame's worth of sound, when the sound is on the game's clock
+    // (headless); a window's device plays in real time and ignores it.
+    engine::AudioEngine::advanceSharedClock(kFrame);
     if (hooks_.afterFrame) hooks_.afterFrame();
+    if (frameTimes_.active()) {
+        uint8_t pixel[4];
+        Director::instance().renderer().readPixels(0, 0, 1, 1, pixel);  // waits until the frame is drawn
+        frameTimes_.frameEnded(Director::instance().getRunningScene());
+    }
 }
 
 void ScriptPlayer::advance(double seconds) {
@@ -169,6 +179,13 @@ std::optional<ScriptPlayer::Place> ScriptPlayer::pictureOnScreen(const std::vect
 }
 
 int ScriptPlayer::run(const std::vector<Command>& commands) {
+    int rc = play(commands);
+    if (frameTimes_.active()) frameTimes_.write();
+    return rc;
+}
+
+int ScriptPlayer::play(const std::vector<Command>& commands) {
+    frameTimes_.restart();
     for (const Command& c : commands) {
         if (stopped()) break;
         switch (c.op) {
@@ -221,11 +238,13 @@ int ScriptPlayer::run(const std::vector<Command>& commands) {
                     engine::logError("script: could not write shot %s", path);
                     if (!stopped()) return fail(c, "could not write shot " + path);
                 }
+                frameTimes_.restart();
                 break;
             }
             case Op::Dump: {
                 std::string path = shotsDir_ + "/" + c.text + ".json";
                 if (!dump(path) && !stopped()) return fail(c, "could not write dump " + path);
+                frameTimes_.restart();
                 break;
             }
             case Op::TapPicture: {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameTimes.h"
 #include "Script.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -54,6 +55,7 @@ public:
     static engine::Vec2 referenceToView(double x, double y);
 
 private:
+    int play(const std::vector<Command>& commands);
     void touch(engine::TouchPhase phase, int finger, double x, double y);
     void advance(double seconds);
     void glide(int finger, double x, double y, double seconds);
@@ -76,6 +78,7 @@ private:
     std::array<Place, kScriptFingers + 1> last_{};
     std::string failure_;
     const ErrorWatch* strict_ = nullptr;
+    FrameTimes frameTimes_;
 };
 
 }  // namespace desktop

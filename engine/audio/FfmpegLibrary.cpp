@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <thread>
 
 extern "C" {
 #include <libavcodec/version_major.h>
@@ -72,6 +73,16 @@ bool FfmpegLibrary::load(std::string* error) {
     const bool ok = g_loaded.load(std::memory_order_acquire);
     if (!ok && error) *error = g_error;
     return ok;
+}
+
+void FfmpegLibrary::loadInBackground() {
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+    static std::once_flag started;
+    std::call_once(started, [] {
+        // Joined at exit, should the process end while it loads.
+        static std::jthread loader([] { load(); });
+    });
+#endif
 }
 
 bool FfmpegLibrary::loaded() {
