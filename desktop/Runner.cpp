@@ -12,7 +12,6 @@
 #include "AssetCheck.h"
 #include "GameEntry.h"
 #include "InteractiveLoop.h"
-#include "engine/platform/script/MemoryReport.h"
 #include "ScriptFile.h"
 #include "StopSignal.h"
 #include "engine/audio/AudioEngine.h"
@@ -25,6 +24,7 @@
 #include "engine/platform/desktop/GlDriverWarmup.h"
 #include "engine/platform/desktop/SdlWindow.h"
 #include "engine/platform/script/ErrorWatch.h"
+#include "engine/platform/script/MemoryReport.h"
 #include "engine/platform/script/Script.h"
 #include "engine/platform/script/ScriptPlayer.h"
 #include "engine/render/TextureCache.h"
@@ -34,9 +34,9 @@ namespace desktop {
 namespace fs = std::filesystem;
 using engine::script::Command;
 using engine::script::ErrorWatch;
+using engine::script::logMemory;
 using engine::script::ScriptHooks;
 using engine::script::ScriptPlayer;
-using engine::script::logMemory;
 
 namespace {
 

@@ -7,6 +7,14 @@ GOLD = (1.0, 0.86, 0.25, 1.0)
 WHITE = (1.0, 1.0, 1.0, 1.0)
 
 PARTICLES = {
+    # The whole treatment done: a shower of bright paper bits from the top.
+    "Confetti.plist": emitter(
+        embed="particle_confetti.png", max_particles=160, duration=2.5, rate=70,
+        life=3.2, life_var=0.6, angle=270, angle_var=25, speed=140, speed_var=60,
+        gravity=(0, -60), pos_var=(400, 10), start_size=18, start_size_var=6, end_size=16,
+        start_colour=(0.9, 0.5, 0.5, 1.0), start_colour_var=(0.1, 0.5, 0.5, 0.0),
+        end_colour=(0.9, 0.6, 0.6, 0.0), spin=(0, 540), spin_var=(180, 360)),
+
     # Completion burst, everywhere; scaled 2.2k, never removed, so it ends by itself.
     "Stars Explosion.plist": emitter(
         texture="particle_star.png", max_particles=36, duration=0.12, rate=300,

@@ -260,7 +260,35 @@ def belch():
     return mix([(0, burp, 1.0), (0, vowel, 0.8)])
 
 
+# --- rewards -------------------------------------------------------------------
+
+def _chime(freq, length):
+    return synth(length, ("sine", freq), ("triangle", freq * 2.0), ("sine", freq * 3.01),
+                 effects=["fade", "q", "0.003", str(length), str(length - 0.02)])
+
+
+def reward():
+    # A phase well done: three bright notes running up, C6 E6 G6, with a
+    # sparkle on top.
+    notes = [(0.0, 1046.5), (0.09, 1318.5), (0.18, 1568.0)]
+    sparkle = synth(0.25, ("sine", "2600/4200"), effects=["fade", "q", "0.005", "0.25", "0.2"])
+    return fx(mix([(t, _chime(f, 0.32), 1.0) for t, f in notes] + [(0.26, sparkle, 0.25)]),
+              "reverb", "25", "50", "50")
+
+
+def fanfare():
+    # The whole treatment done: a little fanfare, C5 E5 G5 and a long C6 over
+    # a major chord.
+    notes = [(0.0, 523.3, 0.18), (0.15, 659.3, 0.18), (0.30, 784.0, 0.18), (0.45, 1046.5, 0.9)]
+    chord = synth(0.9, ("triangle", 523.3), ("triangle", 659.3), ("triangle", 784.0),
+                  effects=["fade", "q", "0.05", "0.9", "0.5"])
+    return fx(mix([(t, _chime(f, d), 1.0) for t, f, d in notes] + [(0.45, chord, 0.35)]),
+              "reverb", "35", "50", "60")
+
+
 SOUNDS = {
+    "Reward.ogg": Sound(reward),
+    "Fanfare.ogg": Sound(fanfare),
     "btnpress.mp3": Sound(btnpress),
     "Click.ogg": Sound(click),
     "touch-sound.m4a": Sound(touch_sound),

@@ -215,16 +215,21 @@ TEST_F(Tray, TheOpenTrayTakesEveryTouchAndTheClosedOneNone) {
     fit(3);
     up(last.x, last.y);
     wait(0.6);
-    // Under the overlay: a germ and a fork wait.
+    // Under the overlay a germ waits; a touch on it lies outside the tray's
+    // panel: it closes the tray as the close button does and reaches no
+    // germ.
     const engine::Vec2 germ = ref(tv->germPicture(4));
     tap(germ.x, germ.y);
     wait(0.2);
     EXPECT_EQ(tv->germState(4), 0);
     EXPECT_EQ(logged("GERMS4"), 0);
-    const engine::Vec2 fork = ref(tv->forkPicture(2));
-    tap(fork.x, fork.y);
-    EXPECT_EQ(tv->forkState(2), 0);
+    EXPECT_EQ(tv->bandageState(), 1) << "closed";
+    EXPECT_EQ(log().count("BANDAGES TOUCHED"), 0);
+    wait(2.0);
 
+    fit(1);
+    up(last.x, last.y);
+    wait(0.6);
     tapDesign(5);
     // A second choice while the tray shrinks is not taken, nor one at a
     // shrunken design's centre afterwards.
@@ -233,6 +238,103 @@ TEST_F(Tray, TheOpenTrayTakesEveryTouchAndTheClosedOneNone) {
     tapDesign(6);
     tapDesign(5);
     EXPECT_EQ(log().count("BANDAGES TOUCHED"), 1);
-    EXPECT_TRUE(shows(tv->fittedBandage(3), "bandage5.png"));
-    EXPECT_FLOAT_EQ(tv->fittedBandage(3)->getRotation(), 25);
+    EXPECT_TRUE(shows(tv->fittedBandage(1), "bandage5.png"));
+    EXPECT_FLOAT_EQ(tv->fittedBandage(1)->getRotation(), 25);
+}
+
+namespace {
+
+// The tray's wells are 80 by 68 pixels of its picture, shown at k, round
+// the designs' places; the big plaster between the rows shows design 1.
+constexpr float kRows[2] = {484, 284}, kColumns[5] = {284, 404, 524, 644, 764};
+
+// A tray opened on injury 1, the laying finger lifted.
+class OpenTray : public Tray {
+public:
+    void open() {
+        startOpen(1);
+        fit(1);
+        up(last.x, last.y);
+        wait(0.6);
+        forgetCalls();
+    }
+    void forgetCalls() { audio().clearRecordedCalls(); }
+    // Pixels of the tray picture (at k) to reference units.
+    static float acrossPx(float px) { return px * ScreenFitting::pictureScale() * 1024.0f / 768.0f; }
+    static float upPx(float px) { return px * ScreenFitting::pictureScale() * 768.0f / 1024.0f; }
+};
+
+}  // namespace
+
+TEST_F(OpenTray, EveryDesignAnswersOnItsWholeWell) {
+    struct Spot {
+        float dx, dy;  // in the well's pixels from its centre
+    };
+    for (int d = 1; d <= 10; ++d) {
+        for (const Spot s : {Spot{0, 0}, Spot{-36, 28}, Spot{36, -28}, Spot{30, 26}, Spot{-30, -26}}) {
+            SCOPED_TRACE("design " + std::to_string(d) + " at " + std::to_string(s.dx) + "," + std::to_string(s.dy));
+            open();
+            const float X = kColumns[(d - 1) % 5] + acrossPx(s.dx), Y = kRows[(d - 1) / 5] + upPx(s.dy);
+            tap(X, Y);
+            EXPECT_EQ(log().count("BANDAGES TOUCHED"), 1);
+            EXPECT_TRUE(shows(tv->fittedBandage(1), ("bandage" + std::to_string(d) + ".png").c_str()));
+        }
+    }
+}
+
+TEST_F(OpenTray, TheBigPlasterInTheMiddleChoosesTheDesignItShows) {
+    for (float dx : {0.0f, -60.0f, 60.0f}) {
+        SCOPED_TRACE(dx);
+        open();
+        tap(512 + acrossPx(dx), 389);
+        EXPECT_EQ(log().count("BANDAGES TOUCHED"), 1);
+        EXPECT_TRUE(shows(tv->fittedBandage(1), "bandage1.png"));
+    }
+}
+
+TEST_F(OpenTray, ATouchOutsideThePanelClosesItAsTheCloseButtonDoes) {
+    struct Case {
+        const char* name;
+        float X, Y;
+    };
+    for (const Case& c : {Case{"close button", 820, 582}, Case{"left of the panel", 90, 384},
+                          Case{"above it", 512, 720}, Case{"below it", 600, 40}, Case{"right of it", 980, 200}}) {
+        SCOPED_TRACE(c.name);
+        open();
+        tap(c.X, c.Y);
+        EXPECT_EQ(recorded("playEffect btnpress.mp3"), 1);
+        EXPECT_EQ(log().count("BANDAGES TOUCHED"), 0);
+        EXPECT_EQ(tv->bandageState(), 1);
+        EXPECT_TRUE(shows(tv->fittedBandage(1), "bandage1.png"));
+        wait(0.6);
+        EXPECT_EQ(tv->bandageState(), 0) << "the restore after the close";
+        EXPECT_TRUE(tv->slotMenu(1)->isEnabled());
+    }
+    // Inside the panel, between the wells, nothing happens.
+    open();
+    tap(250, 389);
+    EXPECT_EQ(tv->bandageState(), 2) << "still open";
+    EXPECT_EQ(recorded("playEffect btnpress.mp3"), 0);
+}
+
+TEST_F(OpenTray, TheLiftOfTheFingerThatOpenedItIsNoChoice) {
+    struct Case {
+        const char* name;
+        float X, Y;
+    };
+    for (const Case& c : {Case{"on design 4", 644, 484}, Case{"on the close button", 820, 582},
+                          Case{"outside the panel", 90, 384}, Case{"on the middle plaster", 512, 389}}) {
+        SCOPED_TRACE(c.name);
+        startOpen(1);
+        fit(1);  // the finger stays down as the tray opens
+        wait(0.6);
+        move(c.X, c.Y);
+        up(c.X, c.Y);
+        wait(1.0);
+        EXPECT_EQ(tv->bandageState(), 2) << "the tray waits for a touch of its own";
+        EXPECT_EQ(log().count("BANDAGES TOUCHED"), 0);
+        EXPECT_FALSE(tv->slotMenu(1)->isEnabled());
+        tap(404, 284);
+        EXPECT_TRUE(shows(tv->fittedBandage(1), "bandage7.png")) << "the next touch chooses";
+    }
 }

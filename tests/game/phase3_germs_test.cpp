@@ -303,19 +303,21 @@ TEST_F(GermTest, TheEscapedGermStaysOnScreenAndOffTheButtons) {
             const int g = liveGerm();
             ASSERT_NE(g, 0);
             const QorImage* germ = tc->germ(g);
+            // The menus are scaled: both corners of each picture go to the
+            // scene.
             std::vector<engine::Rect> buttons;
-            for (const engine::Node* menu :
-                 {static_cast<const engine::Node*>(tc->nextButton()),
-                  static_cast<const engine::Node*>(tc->menuButton()), static_cast<const engine::Node*>(tc->bagMenu())})
+            auto add = [&buttons](const engine::Node* menu) {
                 for (const engine::Node* item : menu->getChildren()) {
                     const engine::Rect b = item->boundingBox();
-                    const engine::Vec2 o = menu->convertToWorldSpace(b.origin);
-                    buttons.push_back({o, b.size});
+                    const engine::Vec2 lo = menu->convertToWorldSpace(b.origin);
+                    const engine::Vec2 hi = menu->convertToWorldSpace({b.maxX(), b.maxY()});
+                    buttons.push_back({lo, {hi.x - lo.x, hi.y - lo.y}});
                 }
-            for (int slot = 1; slot <= 4; ++slot) {
-                const engine::Rect b = tc->slotItem(slot)->boundingBox();
-                buttons.push_back({tc->slotMenu(slot)->convertToWorldSpace(b.origin), b.size});
-            }
+            };
+            add(tc->nextButton());
+            add(tc->menuButton());
+            add(tc->bagMenu());
+            for (int slot = 1; slot <= 4; ++slot) add(tc->slotMenu(slot));
             auto check = [&](int frame) {
                 ++samples;
                 engine::Rect box = germ->boundingBox();

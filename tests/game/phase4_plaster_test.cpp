@@ -1,5 +1,7 @@
 // Phase 4's plaster: laid on the wound it stays; a later tap on it opens
 // the drawing view.
+#include <algorithm>
+
 #include "phase4_fixture.h"
 
 using gametest::Phase4Test;
@@ -106,3 +108,56 @@ TEST_F(Phase4Test, EveryReleaseLetsTheFaceAndTongueSettle) {
     EXPECT_TRUE(near(tt->faceLayer()->getPosition(), {0, 0}, 5.0f));
     EXPECT_FALSE(tt->faceFollowsFinger());
 }
+
+namespace {
+
+// While the laid plaster keeps the tools locked, the four buttons look
+// asleep (dimmed) and the plaster pulses, inviting the tap that opens the
+// drawing view; the pulse stops when the view opens, and Right wakes the
+// buttons.
+TEST_F(Phase4Test, TheLockShowsAndThePlasterInvitesItsTap) {
+    startOpen(2);
+    auto looksAwake = [&](int t) {
+        const auto* item = tt->slotItem(t);
+        return item->getColor().r == 255 && item->getColor().g == 255 && item->getColor().b == 255 &&
+               item->getOpacity() == 255;
+    };
+    // The plaster's scale over a second and a half, every sixth frame.
+    auto scales = [&] {
+        std::vector<float> out;
+        for (int i = 0; i < 15; ++i) {
+            step(6);
+            out.push_back(tt->tonguePlaster()->getScale());
+        }
+        return out;
+    };
+    auto varies = [](const std::vector<float>& v) {
+        return *std::max_element(v.begin(), v.end()) - *std::min_element(v.begin(), v.end()) > 0.02f;
+    };
+    for (int t = 1; t <= kTools; ++t) EXPECT_TRUE(looksAwake(t)) << t;
+
+    layPlaster();
+    wait(1.0);
+    for (int t = 1; t <= kTools; ++t) {
+        EXPECT_FALSE(tt->slotMenu(t)->isEnabled()) << t;
+        EXPECT_FALSE(looksAwake(t)) << t;
+        EXPECT_LT(tt->slotItem(t)->getOpacity(), 200) << t;
+    }
+    EXPECT_TRUE(varies(scales())) << "the laid plaster pulses";
+
+    tapPlaster();
+    ASSERT_TRUE(tt->plasterView().designOpen());
+    const std::vector<float> still = scales();
+    EXPECT_FALSE(varies(still)) << "no pulse once the view is open";
+    EXPECT_FLOAT_EQ(still.back(), ScreenFitting::pictureScale());
+    for (int t = 1; t <= kTools; ++t) EXPECT_FALSE(looksAwake(t)) << "still locked while the view is open";
+
+    press(tt->plasterView().rightMenu());
+    wait(1.0);
+    for (int t = 1; t <= kTools; ++t) {
+        EXPECT_TRUE(tt->slotMenu(t)->isEnabled()) << t;
+        EXPECT_TRUE(looksAwake(t)) << t;
+    }
+}
+
+}  // namespace

@@ -1,6 +1,8 @@
 // Phase 5's joystick: the knob within its reach, the eight directions, the
-// lens and its cover moving 5 points a frame inside the window, and the
-// tick of "Joystick.ogg".
+// lens and its cover moving 2.5 points a frame (gently: 150 a second) inside
+// the window and clear of Next and the tool buttons, the lens dragged by a
+// finger on its glass, and the tick of "Joystick.ogg".
+#include <algorithm>
 #include <cmath>
 
 #include "phase5_fixture.h"
@@ -8,6 +10,9 @@
 using gametest::Phase5Test;
 
 namespace {
+
+// Points a frame.
+constexpr float V = 2.5f;
 
 // The knob at (dx, dy) thirds of the reach from the centre, and the
 // direction the lens takes.
@@ -33,34 +38,61 @@ TEST_P(JoystickZones, TheKnobsPlacePicksTheDirection) {
 
 INSTANTIATE_TEST_SUITE_P(
     Phase5, JoystickZones,
-    ::testing::Values(ZoneCase{"UpperTriangle", 0.1f, 0.6f, 0, 5}, ZoneCase{"UpperSquare", -0.5f, 2, 0, 5},
-                      ZoneCase{"LowerTriangle", -0.2f, -0.7f, 0, -5}, ZoneCase{"LowerSquare", 0.9f, -2.5f, 0, -5},
-                      ZoneCase{"LeftTriangle", -0.6f, 0.2f, -5, 0}, ZoneCase{"LeftSquare", -2.5f, -0.9f, -5, 0},
-                      ZoneCase{"RightTriangle", 0.7f, -0.3f, 5, 0}, ZoneCase{"RightSquare", 2, 0.5f, 5, 0},
-                      ZoneCase{"UpRight", 1.8f, 1.8f, 5, 5}, ZoneCase{"UpLeft", -1.8f, 1.5f, -5, 5},
-                      ZoneCase{"DownLeft", -1.5f, -1.8f, -5, -5}, ZoneCase{"DownRight", 1.8f, -1.6f, 5, -5},
+    ::testing::Values(ZoneCase{"UpperTriangle", 0.1f, 0.6f, 0, V}, ZoneCase{"UpperSquare", -0.5f, 2, 0, V},
+                      ZoneCase{"LowerTriangle", -0.2f, -0.7f, 0, -V}, ZoneCase{"LowerSquare", 0.9f, -2.5f, 0, -V},
+                      ZoneCase{"LeftTriangle", -0.6f, 0.2f, -V, 0}, ZoneCase{"LeftSquare", -2.5f, -0.9f, -V, 0},
+                      ZoneCase{"RightTriangle", 0.7f, -0.3f, V, 0}, ZoneCase{"RightSquare", 2, 0.5f, V, 0},
+                      ZoneCase{"UpRight", 1.8f, 1.8f, V, V}, ZoneCase{"UpLeft", -1.8f, 1.5f, -V, V},
+                      ZoneCase{"DownLeft", -1.5f, -1.8f, -V, -V}, ZoneCase{"DownRight", 1.8f, -1.6f, V, -V},
                       ZoneCase{"DeadCentre", 0, 0, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Phase5Test, HeldInOneZoneTheLensAndCoverMoveFivePointsAFrame) {
+TEST_F(Phase5Test, HeldInOneZoneTheLensAndCoverMoveTwoAndAHalfPointsAFrame) {
     startOpen();
     const engine::Vec2 start = p5->lens()->getPosition();
     ASSERT_TRUE(near(start, ref(512, 384)));
     grabKnob();
     knobAt(0, -p5->joystickRadius() / 2);  // down
     step();
-    EXPECT_TRUE(near(p5->lens()->getPosition(), start + engine::Vec2{0, -5}));
+    EXPECT_TRUE(near(p5->lens()->getPosition(), start + engine::Vec2{0, -V}));
     knobAt(p5->joystickRadius() / 2, 0);  // right, for one second
     step(60);
-    const engine::Vec2 at = start + engine::Vec2{300, -5};
+    const engine::Vec2 at = start + engine::Vec2{150, -V};
     EXPECT_TRUE(near(p5->lens()->getPosition(), at, 0.05f));
     EXPECT_TRUE(near(p5->cover()->getPosition(), at, 0.05f)) << "the cover moves with the lens";
 }
 
-TEST_F(Phase5Test, TheLensStopsWithinFivePointsOfTheWindowAndOfItsFloor) {
+// The lens's centre stops 60 points inside the window, 60 points clear of
+// the Next button (at the left edge) and of the tool buttons (at the foot),
+// and never below its floor; pushed along an edge it slides.
+namespace {
+class LensTest : public Phase5Test {
+public:
+    // Where the lens's centre must stop, from the window and the boxes of
+    // Next and the tool buttons as the scene draws them.
+    static constexpr float kReach = 60;
+    static engine::Rect box(const engine::Node* menu) {
+        const engine::Node* item = menu->getChildren().front();
+        const engine::Rect b = item->boundingBox();
+        // The menus are scaled: both corners go to the scene.
+        const engine::Vec2 lo = menu->convertToWorldSpace(b.origin);
+        const engine::Vec2 hi = menu->convertToWorldSpace({b.maxX(), b.maxY()});
+        return engine::Rect{lo, {hi.x - lo.x, hi.y - lo.y}};
+    }
+    float leftStop() const { return box(p5->nextButton()).maxX() + kReach; }
+    float bottomStop() const {
+        const float floorY = 150 * ScreenFitting::window().height / 768;
+        float toolTop = 0;
+        for (int t = 1; t <= 4; ++t) toolTop = std::max(toolTop, box(p5->slotMenu(t)).maxY());
+        return std::max(floorY, toolTop + kReach);
+    }
+};
+}  // namespace
+
+TEST_F(LensTest, TheLensStopsClearOfTheWindowsEdgesNextAndTheToolRow) {
     startOpen();
     const engine::Size w = ScreenFitting::window();
-    const float floorY = 150 * w.height / 768;
+    const float leftStop = this->leftStop(), bottomStop = this->bottomStop(), reach = kReach;
     const float half = p5->joystickRadius() / 2;
     grabKnob();
     struct Push {
@@ -68,34 +100,62 @@ TEST_F(Phase5Test, TheLensStopsWithinFivePointsOfTheWindowAndOfItsFloor) {
     } pushes[] = {{-half, 0}, {0, -half}, {half, 0}, {0, half}};
     for (const Push& p : pushes) {
         knobAt(p.dx, p.dy);
-        step(300);
+        step(400);
         const engine::Vec2 at = p5->lens()->getPosition();
         EXPECT_EQ(p5->cover()->getPosition(), at);
         if (p.dx < 0) {
-            EXPECT_TRUE(at.x >= 0 && at.x < 5) << at.x;
+            EXPECT_NEAR(at.x, leftStop, 0.01f);
         }
         if (p.dx > 0) {
-            EXPECT_TRUE(at.x <= w.width && at.x > w.width - 5) << at.x;
+            EXPECT_NEAR(at.x, w.width - reach, 0.01f);
         }
         if (p.dy < 0) {
-            EXPECT_TRUE(at.y >= floorY && at.y < floorY + 5) << at.y;
+            EXPECT_NEAR(at.y, bottomStop, 0.01f);
         }
         if (p.dy > 0) {
-            EXPECT_TRUE(at.y <= w.height && at.y > w.height - 5) << at.y;
+            EXPECT_NEAR(at.y, w.height - reach, 0.01f);
         }
     }
-    // Now near the top right corner. A diagonal step that would cross the
-    // top is skipped whole, its sideways part too.
-    knobAt(-half, 0);
-    step(60);
-    const engine::Vec2 below = p5->lens()->getPosition();
-    ASSERT_GT(below.y, w.height - 5);
+    // Now in the top right corner: a push further into it changes nothing,
+    // a push along the top slides.
+    const engine::Vec2 corner = p5->lens()->getPosition();
     knobAt(half, half);
     step(30);
-    EXPECT_EQ(p5->lens()->getPosition(), below);
-    knobAt(-half, -half);
+    EXPECT_EQ(p5->lens()->getPosition(), corner);
+    knobAt(-half, half);
     step(30);
-    EXPECT_TRUE(near(p5->lens()->getPosition(), below + engine::Vec2{-150, -150}, 0.05f));
+    EXPECT_TRUE(near(p5->lens()->getPosition(), corner + engine::Vec2{-30 * V, 0}, 0.05f));
+}
+
+// No tool held, a finger on the lens's glass drags it; the lens keeps to
+// the same area as under the joystick. With a tool held, or from off the
+// glass, the finger does not take it.
+TEST_F(LensTest, AFingerOnTheGlassDragsTheLens) {
+    startOpen();
+    const engine::Vec2 start = toRef(p5->lens()->getPosition());
+    down(start.x + 20, start.y - 10);
+    EXPECT_TRUE(p5->lensDragged());
+    move(start.x - 80, start.y + 40);
+    step();
+    EXPECT_TRUE(near(toRef(p5->lens()->getPosition()), {start.x - 100, start.y + 50}, 0.05f));
+    EXPECT_EQ(p5->cover()->getPosition(), p5->lens()->getPosition());
+    // Dragged onto the Next button and into the tool row it stops clear.
+    move(40, 20);
+    const engine::Vec2 stopped = p5->lens()->getPosition();
+    EXPECT_NEAR(stopped.x, leftStop(), 0.01f);
+    EXPECT_NEAR(stopped.y, bottomStop(), 0.01f);
+    up(40, 20);
+    EXPECT_FALSE(p5->lensDragged());
+    move(500, 500);
+    EXPECT_EQ(p5->lens()->getPosition(), stopped) << "the lift lets it go";
+
+    // Off the glass: nothing moves.
+    const engine::Vec2 lens = toRef(p5->lens()->getPosition());
+    down(lens.x + 300, lens.y + 200);
+    EXPECT_FALSE(p5->lensDragged());
+    move(lens.x + 200, lens.y + 200);
+    up(lens.x + 200, lens.y + 200);
+    EXPECT_EQ(p5->lens()->getPosition(), stopped);
 }
 
 TEST_F(Phase5Test, BeyondTheReachTheKnobAndDirectionKeepTheirLastValues) {
@@ -104,12 +164,12 @@ TEST_F(Phase5Test, BeyondTheReachTheKnobAndDirectionKeepTheirLastValues) {
     const float r = p5->joystickRadius();
     knobAt(r / 2, 0);
     const engine::Vec2 knob = p5->knob()->getPosition();
-    ASSERT_EQ(p5->velocity(), (engine::Vec2{5, 0}));
+    ASSERT_EQ(p5->velocity(), (engine::Vec2{V, 0}));
     knobAt(0, -1.5f * r);  // far below the ring: would be "down" if it counted
     EXPECT_EQ(p5->knob()->getPosition(), knob);
-    EXPECT_EQ(p5->velocity(), (engine::Vec2{5, 0}));
+    EXPECT_EQ(p5->velocity(), (engine::Vec2{V, 0}));
     step(10);
-    EXPECT_TRUE(near(p5->lens()->getPosition(), ref(512, 384) + engine::Vec2{50, 0}, 0.05f)) << "still going right";
+    EXPECT_TRUE(near(p5->lens()->getPosition(), ref(512, 384) + engine::Vec2{10 * V, 0}, 0.05f)) << "still going right";
 }
 
 TEST_F(Phase5Test, AMoveThatBeganOffTheKnobNeverSteersAndTheLiftCentresTheKnob) {

@@ -67,6 +67,8 @@ const Row kScene[] = {
     {"diamonds.plist", 0, 0, 1.2f, 50, false},
     {"diamonds.plist", 0, 0, 1.2f, 50, false},
     {"diamonds.plist", 0, 0, 1.2f, 50, false},
+    // The hint's hand, over everything, waiting for six seconds of no touch.
+    {"HintHand", 0, 0, 0, 3000, true},
 };
 
 class Phase5Layout : public Phase5Test, public ::testing::WithParamInterface<int> {};

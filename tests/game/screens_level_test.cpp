@@ -128,10 +128,11 @@ TEST_F(PatientSelectionTest, TheChosenAnimalStandsInFrontOfTheFrame) {
         EXPECT_EQ(level->sparkles()->getPosition(), at(c.X, c.Y)) << c.n;
         for (int other = 1; other <= 4; ++other)
             if (other != c.n) EXPECT_TRUE(drawnBefore(level->animal(other), level->toolsFrame())) << c.n << other;
-        if (c.n == 2)
+        if (c.n == 2) {
             EXPECT_TRUE(drawnBefore(level->animal(2), level->nosePicture())) << "the trunk stays on the elephant";
-        else
+        } else {
             EXPECT_TRUE(drawnBefore(level->nosePicture(), level->toolsFrame())) << c.n;
+        }
         wait(0.7);
     }
 }

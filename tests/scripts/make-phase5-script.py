@@ -10,9 +10,14 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 W, H = 768, 1024          # the window in points
 JOYSTICK = (900, 650)     # reference units
-STEP = 5                  # points the lens moves a frame
+STEP = 2.5                # points the lens moves a frame
 REACH = 60                # the knob's reach in points: half the ring's 160 pixels, times W/1024
 LENS_FLOOR = 150 * H / 768
+# The lens's centre keeps 60 points inside the window and clear of Next (its
+# box reaches 46 pixels at k right of (120, 544)) and of the tool buttons
+# (50 pixels at k above y 60: under the floor), in points.
+K = (W / 1024 + H / 768) / 2
+LENS_AREA = (120 * W / 1024 + 46 * K + 60, max(LENS_FLOOR, 60 * H / 768 + 50 * K + 60), W - 60, H - 60)
 
 SLOTS = {"cotton": 300, "tube": 460, "laser": 620, "drill": 780}
 # Where each tool's working point sits from the finger.
@@ -37,7 +42,8 @@ def ref(x, y):
 
 
 class Lens:
-    """Tracks the lens as the joystick moves it, 5 points a frame."""
+    """Tracks the lens as the joystick moves it, 2.5 points a frame, kept in
+    its area."""
 
     def __init__(self, lines):
         self.x, self.y = points(512, 384)
@@ -62,12 +68,15 @@ class Lens:
         else:
             self.lines.append(f"wait {frames / 60:.4f}")
         self.lines.append(f"up {kx} {ky}")
-        self.x += sx * STEP * frames
-        self.y += sy * STEP * frames
+        # Clamped each frame, a push along one axis ends where the whole
+        # push, clamped once, would.
+        self.x = min(max(self.x + sx * STEP * frames, LENS_AREA[0]), LENS_AREA[2])
+        self.y = min(max(self.y + sy * STEP * frames, LENS_AREA[1]), LENS_AREA[3])
 
     def steer_to(self, X, Y):
         tx, ty = points(X, max(Y, 150))
-        ty = max(ty, LENS_FLOOR)
+        tx = min(max(tx, LENS_AREA[0]), LENS_AREA[2])
+        ty = min(max(ty, LENS_AREA[1]), LENS_AREA[3])
         fx, fy = round((tx - self.x) / STEP), round((ty - self.y) / STEP)
         if self.y + fy * STEP < LENS_FLOOR:
             fy += 1

@@ -122,6 +122,9 @@ add_test(NAME binary_play_without_display COMMAND ${AD_SCRIPT_DIR}/play-no-displ
 add_test(NAME binary_terminal_and_log
   COMMAND ${AD_SCRIPT_DIR}/verbose-log.sh ${AD_BIN} ${AD_RES} ${AD_SCRIPT_DIR}/game-phase1-sounds.script brush_icon.png)
 set_tests_properties(binary_terminal_and_log PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+# Each phase's play-through meets its reward once; phase 6 cheers the game.
+add_test(NAME binary_rewards COMMAND ${AD_SCRIPT_DIR}/rewards.sh ${AD_BIN} ${AD_RES} ${AD_SCRIPT_DIR})
+set_tests_properties(binary_rewards PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 add_test(NAME binary_first_frame_libraries COMMAND ${AD_SCRIPT_DIR}/first-frame-libraries.sh ${AD_BIN} ${AD_RES})
 add_test(NAME binary_no_truetype COMMAND ${AD_SCRIPT_DIR}/no-truetype.sh ${AD_BIN} ${AD_RES})
 add_test(NAME binary_resources_missing

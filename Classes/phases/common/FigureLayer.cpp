@@ -207,3 +207,24 @@ void FigureLayer::restartIdleBob(engine::Node* layer) {
     layer->setPosition(0, 0);
     startIdleBob(layer);
 }
+
+kit::HappyFace FigureLayer::happyFace() const {
+    using namespace figure;
+    kit::HappyFace face;
+    face.leftPupil = eyes_[LeftPupil];
+    face.rightPupil = eyes_[RightPupil];
+    face.mouthLayer = faceLayer_;
+    // The corners of the open mouth; the frog's lips sit higher and turned.
+    const bool frog = patient_ == 3;
+    face.leftCorner = frog ? RefPoint{295, 375} : RefPoint{296, 274};
+    face.rightCorner = frog ? RefPoint{727, 414} : RefPoint{720, 334};
+    face.lids[0] = eyes_[LeftSquint];
+    face.lids[1] = eyes_[RightSquint];
+    face.lids[2] = eyes_[LeftClosed];
+    face.lids[3] = eyes_[RightClosed];
+    return face;
+}
+
+void FigureLayer::cheer() {
+    kit::cheerPhase(this, frameTable().phase, PhaseFitting::refPoint(512, 420), nextButton(), happyFace());
+}

@@ -14,6 +14,7 @@
 #include <array>
 
 #include "engine/base/Ref.h"
+#include "phases/common/Cheer.h"
 #include "phases/common/FigureTables.h"
 #include "phases/common/PhaseLayer.h"
 #include "toolkit/XTLayer.h"
@@ -81,6 +82,10 @@ protected:
     void stopBlink();
 
     figure::Variant variant() const { return variant_; }
+
+    // The cheer with the patient's happy face.
+    void cheer() override;
+    kit::HappyFace happyFace() const;
 
 private:
     void look(figure::Look which);

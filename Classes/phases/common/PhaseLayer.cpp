@@ -2,8 +2,10 @@
 
 #include "bridge/demoClass.h"
 #include "engine/base/Log.h"
+#include "phases/common/Cheer.h"
 #include "phases/common/PhaseFitting.h"
 #include "phases/common/PhaseSurroundings.h"
+#include "phases/common/PlayArea.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorBeganMenu.h"
 #include "toolkit/QorButton.h"
@@ -21,6 +23,8 @@ namespace {
 constexpr float kMoveDuration = 1.0f;
 constexpr float kBagFlight = 0.5f;
 constexpr float kBagOpenStagger = 0.1f;
+// How often a phase is asked whether its treatments are all done.
+constexpr float kTreatmentCheck = 0.25f;
 
 // A one-item menu of scale k with its corner at the point, as the Next and
 // Menu buttons are.
@@ -119,8 +123,47 @@ void PhaseLayer<LayerBase>::buildBag() {
 template <class LayerBase>
 void PhaseLayer<LayerBase>::frameEnd() {
     this->setTouchEnabled(true);
+    QorTimer::QorSchedule(this, schedule_selector(PhaseLayer::func_check_treatments), kTreatmentCheck);
+    hint_ = kit::HintHand::addTo(this, this);
     if (frame_->hasBag) QorTimer::QorScheduleOnce(this, schedule_selector(PhaseLayer::func_bag_open), 1.0f);
     demoClass::QorPromotion_HideMoreButton();
+}
+
+template <class LayerBase>
+void PhaseLayer<LayerBase>::func_check_treatments(float) {
+    if (rewarded_ || !treatmentsDone()) return;
+    rewarded_ = true;
+    QorTimer::QorUnschedule(this, schedule_selector(PhaseLayer::func_check_treatments));
+    cheer();
+}
+
+template <class LayerBase>
+bool PhaseLayer<LayerBase>::nextHint(kit::HintPath& out) const {
+    if (frame_->hasBag && bagState_ == 1 && bagItem_ &&
+        kit::worldBox(bagItem_).intersectsRect({0, 0, window().width, window().height}))
+        return hintOn("bag", bagItem_, out);
+    return toolHint(out);
+}
+
+template <class LayerBase>
+bool PhaseLayer<LayerBase>::hintOn(const char* name, const engine::Node* target, kit::HintPath& out) {
+    if (!target) return false;
+    const engine::Rect box = kit::worldBox(target);
+    out = {name, {box.midX(), box.midY()}, {box.midX(), box.midY()}, false};
+    return true;
+}
+
+template <class LayerBase>
+bool PhaseLayer<LayerBase>::hintToward(int slot, const engine::Node* target, kit::HintPath& out) const {
+    if (!target || !validSlot(slot) || !slotItem_[slot - 1]) return false;
+    const engine::Rect from = kit::worldBox(slotItem_[slot - 1]), to = kit::worldBox(target);
+    out = {frame_->slots[slot - 1].button, {from.midX(), from.midY()}, {to.midX(), to.midY()}, true};
+    return true;
+}
+
+template <class LayerBase>
+void PhaseLayer<LayerBase>::cheer() {
+    kit::cheerPhase(this, frame_->phase, refPoint(512, 420), next_, {});
 }
 
 template <class LayerBase>
@@ -220,6 +263,23 @@ void PhaseLayer<LayerBase>::func_ButtonEnabled() {
     for (int i = 0; i < frame_->slotCount; ++i) {
         if (slotMenu_[i]) slotMenu_[i]->applyEnabled(true);
         if (slotItem_[i]) slotItem_[i]->applyEnabled(true);
+    }
+    if (lockedLook_) applyLockedLook(false);
+}
+
+namespace {
+// Dimmed and a little see-through: asleep, not gone.
+constexpr engine::Color3B kLockedShade{150, 150, 165};
+constexpr uint8_t kLockedOpacity = 150;
+}  // namespace
+
+template <class LayerBase>
+void PhaseLayer<LayerBase>::applyLockedLook(bool locked) {
+    lockedLook_ = locked;
+    for (int i = 0; i < frame_->slotCount; ++i) {
+        if (!slotItem_[i]) continue;
+        slotItem_[i]->setColor(locked ? kLockedShade : engine::Color3B{255, 255, 255});
+        slotItem_[i]->setOpacity(locked ? kLockedOpacity : 255);
     }
 }
 

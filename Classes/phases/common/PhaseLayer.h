@@ -33,6 +33,7 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Layer.h"
 #include "phases/common/HeldTool.h"
+#include "phases/common/HintHand.h"
 #include "phases/common/PhaseFrameTable.h"
 #include "phases/common/ToolKit.h"
 #include "toolkit/XTLayer.h"
@@ -42,7 +43,7 @@ class QorButton;
 class QorButtonImage;
 
 template <class LayerBase>
-class PhaseLayer : public LayerBase {
+class PhaseLayer : public LayerBase, public kit::HintSource {
 public:
     // The frame's operations. Each has the forms its callers need: a plain
     // call, a timer (float) and a menu or action callback (Ref*).
@@ -53,6 +54,24 @@ public:
     void func_bag_close(float) { func_bag_close(); }
     void func_ButtonEnabled();
     void func_ButtonDisabled();
+    // The locked look: the tool buttons dimmed, for a lock that lasts longer
+    // than a tool's use (phase 4 keeps them off while a plaster waits for
+    // its drawing view), so a child sees they are asleep. The next
+    // func_ButtonEnabled ends it.
+    void applyLockedLook(bool locked);
+    bool checkLockedLook() const { return lockedLook_; }
+
+    // The reward: four times a second from the end of the build the phase
+    // is asked whether its own treatments are all done; the first time they
+    // are, it cheers (Cheer.h), once per visit.
+    void func_check_treatments(float dt = 0);
+    bool checkRewarded() const { return rewarded_; }
+
+    // The hint of the next thing to do (HintHand.h): the bag while it is
+    // closed, else what the phase names.
+    bool hintAllowed() const override { return true; }
+    bool nextHint(kit::HintPath& out) const override;
+    kit::HintHand* hintHand() const { return hint_; }
     void func_normal_button_jelly();
     void func_normal_button_jelly(float) { func_normal_button_jelly(); }
     // The phase hook; nothing by default.
@@ -170,6 +189,17 @@ protected:
     virtual void leadTouchesMoved(const engine::TouchSet& touches, engine::Event* event);
     virtual void leadTouchesEnded(const engine::TouchSet& touches, engine::Event* event);
     virtual void leadTouchesCancelled(const engine::TouchSet& touches, engine::Event* event);
+    // Whether the phase's own treatments are all done (each phase says),
+    // and its cheer (the figure's phases add the happy face, phase 6 cheers
+    // the whole treatment).
+    virtual bool treatmentsDone() const { return false; }
+    // The phase's own hint once the bag is open; false when nothing is left.
+    virtual bool toolHint(kit::HintPath& out) const { return false; }
+    // A hint from slot's button to the node; false without a node.
+    bool hintToward(int slot, const engine::Node* target, kit::HintPath& out) const;
+    // A hint on a node itself (a germ, a fork, the plaster).
+    static bool hintOn(const char* name, const engine::Node* target, kit::HintPath& out);
+    virtual void cheer();
 
 private:
     bool validSlot(int slot) const { return slot >= 1 && slot <= frame_->slotCount; }
@@ -187,6 +217,9 @@ private:
 
     const phaseframe::PhaseFrameTable* frame_;
     int bagState_ = 0;
+    bool lockedLook_ = false;
+    bool rewarded_ = false;
+    kit::HintHand* hint_ = nullptr;  // a child of the layer
     std::array<int, phaseframe::kMaxSlots> inUse_{};
     float returnDelay_ = 0;
     QorButton* next_ = nullptr;

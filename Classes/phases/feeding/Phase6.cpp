@@ -4,6 +4,7 @@
 #include "engine/base/Format.h"
 #include "engine/director/Director.h"
 #include "phases/common/PhaseFitting.h"
+#include "phases/common/PlayArea.h"
 #include "phases/feeding/Phase6FrameTable.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorBeganMenu.h"
@@ -204,4 +205,23 @@ void Phase6::faceAtRest() {
         layer->stopAllActions();
         layer->applyPosition(0, 0);
     }
+}
+
+// The end of the whole treatment: the patient's happy face, the fanfare and
+// confetti, and the Menu button (the overlay picture drawn over it) invites
+// the choice of another patient.
+void Phase6::cheer() {
+    engine::log("reward: phase 6");
+    kit::cheerGame(this, menuOverlay_ ? static_cast<engine::Node*>(menuOverlay_) : menuButton(), happyFace());
+}
+
+bool Phase6::toolHint(kit::HintPath& out) const {
+    if (!fed_ && packetMenu_ && !packetMenu_->getChildren().empty())
+        return hintOn("foodPacket.png", packetMenu_->getChildren().front(), out);
+    if (!potionGiven_ && bottleItems_[0]) {
+        const engine::Rect from = kit::worldBox(bottleItems_[0]), to = kit::worldBox(pourTarget_);
+        out = {"bottle1.png", {from.midX(), from.midY()}, {to.midX(), to.midY()}, true};
+        return true;
+    }
+    return false;
 }

@@ -81,6 +81,15 @@ public:
     int faceFollows() const { return faceFollows_; }
     engine::Vec2 touchPoint() const { return touchPoint_; }
 
+protected:
+    // A food and a potion given: the whole treatment is cheered.
+    bool treatmentsDone() const override { return fed_ && potionGiven_; }
+    void cheer() override;
+    // Hints: the food packet, then a bottle towards the mouth; none while
+    // the food menu is open.
+    bool hintAllowed() const override { return !foodMenuOpen_; }
+    bool toolHint(kit::HintPath& out) const override;
+
 private:
     // Build steps (Phase6.cpp).
     void buildMouth();
@@ -141,6 +150,8 @@ private:
     engine::Vec2 touchPoint_;
     int faceFollows_ = 1;
     bool holding_ = false;
+    bool fed_ = false;
+    bool potionGiven_ = false;
     bool poured_ = false;
     int bottleNumber_ = 0;
     engine::Vec2 bottleHome_;

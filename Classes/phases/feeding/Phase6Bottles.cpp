@@ -140,6 +140,7 @@ void Phase6::startPour() {
     stopBottles();
     enableBottles(false);
     poured_ = true;
+    potionGiven_ = true;
     pourTarget_->applyHidden(true);
     holding_ = false;
     handTool().putAway();

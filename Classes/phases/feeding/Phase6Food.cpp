@@ -89,6 +89,7 @@ void Phase6::func_foodtouch_Action(engine::Ref* sender) {
     if (!validFood(n)) return;
     QorSound::playEffect("Click.ogg");
     engine::log("FOOD TAG:%d", n);
+    fed_ = true;
 
     // A food still on its way, and its belch, give way to the new one.
     chosenFood_->stopAllActions();

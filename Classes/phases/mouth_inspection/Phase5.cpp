@@ -84,7 +84,10 @@ void Phase5::buildMarkers() {
 
 void Phase5::leadTouchesBegan(const engine::TouchSet&, engine::Event*) {
     touchPoint_ = fingerPoint(kit::Space::Layer);
-    if (knob_->boundingBox().containsPoint(touchPoint_)) grabJoystick(touchPoint_);
+    if (knob_->boundingBox().containsPoint(touchPoint_))
+        grabJoystick(touchPoint_);
+    else
+        grabLens(touchPoint_);
 }
 
 void Phase5::leadTouchesMoved(const engine::TouchSet&, engine::Event*) {
@@ -92,6 +95,7 @@ void Phase5::leadTouchesMoved(const engine::TouchSet&, engine::Event*) {
     noteMove(touchPoint_);
     moveHeldTool();
     if (grabbed_) steerJoystick(touchPoint_);
+    if (lensDragged_) placeLens(touchPoint_ + lensGrip_);
 }
 
 void Phase5::leadTouchesEnded(const engine::TouchSet&, engine::Event*) {

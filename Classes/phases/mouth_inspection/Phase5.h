@@ -75,8 +75,16 @@ public:
     float joystickRadius() const { return radius_; }
     engine::Vec2 velocity() const { return velocity_; }
     bool joystickGrabbed() const { return grabbed_; }
+    bool lensDragged() const { return lensDragged_; }
+    // Where the lens's centre may go (scene points): on the window, clear of
+    // Next and of the tool buttons by a finger's reach, above its floor.
+    engine::Rect lensArea() const;
 
 protected:
+    // Its own treatments, all done: the phase cheers (PhaseLayer).
+    bool treatmentsDone() const override;
+    // Its hint: the next tool and its target (PhaseLayer, HintHand.h).
+    bool toolHint(kit::HintPath& out) const override;
     void restoreSlotExtras(int slot) override;
 
 private:
@@ -91,6 +99,9 @@ private:
     void steerJoystick(engine::Vec2 at);
     void releaseJoystick();
     void playJoystickTick();
+    // The lens taken by a finger on its glass (no tool held, not the knob).
+    bool grabLens(engine::Vec2 at);
+    void placeLens(engine::Vec2 at);
 
     // Tools (Phase5Tools.cpp).
     void pickUp(int t);
@@ -128,6 +139,8 @@ private:
     QorImage* laserLight_ = nullptr;
 
     bool grabbed_ = false;
+    bool lensDragged_ = false;
+    engine::Vec2 lensGrip_;  // the lens's centre from the finger that drags it
     engine::Vec2 centre_;
     float radius_ = 0;
     engine::Vec2 velocity_;

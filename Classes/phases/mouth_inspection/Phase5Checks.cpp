@@ -137,3 +137,21 @@ void Phase5::func_celebration_hide(engine::Node* node) {
     c->applyHidden(true);
     c->stopSystem();
 }
+
+// Every bug, pimple, injury and piece of dust found and cleared.
+bool Phase5::treatmentsDone() const {
+    for (int kind = 0; kind < kKinds; ++kind)
+        for (int i = 1; i <= targetKind(static_cast<Kind>(kind)).count; ++i)
+            if (!done(static_cast<Kind>(kind), i)) return false;
+    return true;
+}
+
+// A tool to the first target of its kind still hidden.
+bool Phase5::toolHint(kit::HintPath& out) const {
+    for (int t = 1; t <= kTools; ++t) {
+        const Kind kind = tool(t).treats;
+        for (int i = 1; i <= targetKind(kind).count; ++i)
+            if (!done(kind, i)) return hintToward(t, target(kind, i), out);
+    }
+    return false;
+}

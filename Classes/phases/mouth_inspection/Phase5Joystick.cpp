@@ -1,11 +1,17 @@
 // Phase 5: the joystick that steers the lens. The knob follows the finger
 // within the ring's reach; where it sits picks one of eight directions,
-// and every frame the lens and its dark cover move 5 points that way.
+// and every frame the lens and its dark cover move 2.5 points that way. A
+// finger on the lens's glass (no tool held) drags it directly. Either way
+// the lens's centre stays in its area: on the window and clear of Next and
+// the tool buttons.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 
 #include "engine/audio/AudioEngine.h"
 #include "phases/common/PhaseFitting.h"
+#include "phases/common/PlayArea.h"
 #include "phases/mouth_inspection/Phase5.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorSound.h"
@@ -87,6 +93,7 @@ void Phase5::steerJoystick(engine::Vec2 at) {
 
 void Phase5::releaseJoystick() {
     grabbed_ = false;
+    lensDragged_ = false;
     knob_->applyPosition(centre_.x, centre_.y);
     velocity_ = {0, 0};
 }
@@ -99,12 +106,42 @@ void Phase5::playJoystickTick() {
     joystickTick_ = QorSound::playEffect("Joystick.ogg");
 }
 
-void Phase5::flying(float) {
-    if (!grabbed_ || (velocity_.x == 0 && velocity_.y == 0)) return;
-    const engine::Vec2 to = lens_->getPosition() + velocity_;
-    const engine::Size w = window();
-    const bool inside = to.x >= 0 && to.x <= w.width && to.y >= 0 && to.y <= w.height;
-    if (!inside || to.y < kLensFloorY * w.height / 768.0f) return;
+engine::Rect Phase5::lensArea() const {
+    // No allocation: this runs every frame of a push or a drag.
+    std::array<engine::Rect, 1 + kTools> boxes{};
+    size_t n = 0;
+    auto add = [&](const engine::Node* menu) {
+        if (!menu || !menu->isVisible()) return;
+        for (const engine::Node* item : menu->getChildren())
+            if (item->isVisible() && n < boxes.size()) boxes[n++] = kit::worldBox(item);
+    };
+    add(nextButton());
+    for (int t = 1; t <= kTools; ++t) add(slotMenu(t));
+    engine::Rect area = kit::clearArea(window(), {kLensReach, kLensReach}, std::span(boxes.data(), n), 0);
+    const float floor = kLensFloorY * window().height / 768.0f;
+    if (area.minY() < floor) area = {area.minX(), floor, area.size.width, std::max(0.0f, area.maxY() - floor)};
+    return area;
+}
+
+void Phase5::placeLens(engine::Vec2 at) {
+    const engine::Vec2 to = kit::clampInto(at, lensArea());
     lens_->applyPosition(to.x, to.y);
     cover_->applyPosition(to.x, to.y);
+}
+
+bool Phase5::grabLens(engine::Vec2 at) {
+    for (int t = 1; t <= kTools; ++t)
+        if (slotInUse(t)) return false;
+    const engine::Vec2 centre = lens_->getPosition();
+    const float r = kLensGlassRadius * pictureScale();
+    const float dx = at.x - centre.x, dy = at.y - centre.y;
+    if (dx * dx + dy * dy > r * r) return false;
+    lensDragged_ = true;
+    lensGrip_ = centre - at;
+    return true;
+}
+
+void Phase5::flying(float) {
+    if (lensDragged_ || !grabbed_ || (velocity_.x == 0 && velocity_.y == 0)) return;
+    placeLens(lens_->getPosition() + velocity_);
 }

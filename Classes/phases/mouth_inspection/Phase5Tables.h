@@ -71,8 +71,15 @@ inline constexpr int kCelebrationZ = 50;
 inline constexpr float kCelebrationWait = 0.2f;
 inline constexpr float kCelebrationShown = 3.0f;
 
-// The lens moves this many points a frame and stays above this line.
-inline constexpr float kLensStep = 5;
+// The lens moves this many points a frame (150 a second: a short push
+// moves it a short way) and stays above this line.
+inline constexpr float kLensStep = 2.5f;
 inline constexpr float kLensFloorY = 150;
+// The lens's centre keeps this far (points) inside the window and from Next
+// and the tool buttons, so that a finger on the lens never lands on one;
+// its glass, where a finger takes it, has this radius in its picture's
+// pixels (shown at k).
+inline constexpr float kLensReach = 60;
+inline constexpr float kLensGlassRadius = 128;
 
 }  // namespace mouth

@@ -71,6 +71,10 @@ public:
     static constexpr int kDebrisZ = 7;
 
 protected:
+    // Its own treatments, all done: the phase cheers (PhaseLayer).
+    bool treatmentsDone() const override;
+    // Its hint: the next tool and its target (PhaseLayer, HintHand.h).
+    bool toolHint(kit::HintPath& out) const override;
     void restoreSlotExtras(int slot) override;
 
 private:

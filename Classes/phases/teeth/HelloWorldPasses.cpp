@@ -143,3 +143,27 @@ void HelloWorld::func_green_liquid_fadeOut() {
     else
         drop_->runAction(growth_.get());
 }
+
+// Every green coat removed, every tooth polished, every spot drilled.
+bool HelloWorld::treatmentsDone() const {
+    auto cleared = [](const auto& pictures) {
+        for (const QorImage* picture : pictures)
+            if (picture && picture->fetchAlpha() > 0) return false;
+        return true;
+    };
+    return cleared(green_) && cleared(yellow_) && cleared(spots_);
+}
+
+// The remover to a green coat, else the brush to a yellow one, else the
+// drill to a spot.
+bool HelloWorld::toolHint(kit::HintPath& out) const {
+    auto left = [](const auto& pictures) -> const QorImage* {
+        for (const QorImage* picture : pictures)
+            if (picture && picture->fetchAlpha() > 0) return picture;
+        return nullptr;
+    };
+    if (const QorImage* coat = left(green_)) return hintToward(1, coat, out);
+    if (const QorImage* coat = left(yellow_)) return hintToward(3, coat, out);
+    if (const QorImage* spot = left(spots_)) return hintToward(4, spot, out);
+    return false;
+}

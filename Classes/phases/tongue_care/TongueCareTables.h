@@ -95,6 +95,13 @@ inline constexpr int kDesigns = 10;
 inline constexpr RefPoint kTrayCentre{512, 384};
 inline constexpr RefPoint kTrayClose{820, 582};
 RefPoint design(int d);
+// What answers a touch on the open tray, in the tray picture's pixels
+// (shown at k): each design on its whole well (80 by 68 with its rim), and
+// the big plaster in the middle, which shows design 1, as design 1.
+inline constexpr float kWellWidth = 88, kWellHeight = 76;
+inline constexpr RefPoint kMiddlePlaster{512, 389};
+inline constexpr float kMiddleWidth = 150, kMiddleHeight = 72;
+inline constexpr int kMiddleDesign = 1;
 inline constexpr int kOverlayZ = 600, kTrayZ = 602, kDesignZ = 603, kStarsZ = 500;
 
 // Star bursts of this phase.

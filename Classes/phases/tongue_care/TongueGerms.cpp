@@ -59,3 +59,29 @@ void Tongue_View::func_germs_blast(float) {
     QorSound::playEffect("GermsMoveKill.ogg");
     QorTimer::QorScheduleOnce(this, schedule_selector(Tongue_View::func_open_eye), 0.5f);
 }
+
+// Every germ burst, every fork out, the pain cooled away and every injury
+// sprayed white or bandaged.
+bool Tongue_View::treatmentsDone() const {
+    for (int g = 1; g <= kGerms; ++g)
+        if (germState_[g - 1] != 3) return false;
+    for (int i = 1; i <= kForks; ++i)
+        if (forkState_[i - 1] != 3) return false;
+    if (pain_->getPositionX() < window().width) return false;
+    for (int i = 1; i <= kInjuries; ++i)
+        if (!white_[i - 1] && !bandaged_[i - 1]) return false;
+    return true;
+}
+
+// The ice to the pain, the spray to a red injury, then a fork to pull and a
+// germ to tap.
+bool Tongue_View::toolHint(kit::HintPath& out) const {
+    if (pain_->getPositionX() < window().width) return hintToward(1, pain_, out);
+    for (int i = 1; i <= kInjuries; ++i)
+        if (!white_[i - 1] && !bandaged_[i - 1]) return hintToward(2, redInjury_[i - 1], out);
+    for (int i = 1; i <= kForks; ++i)
+        if (forkState_[i - 1] != 3) return hintOn("fork", forks_[i - 1], out);
+    for (int g = 1; g <= kGerms; ++g)
+        if (germState_[g - 1] != 3) return hintOn("germ", germs_[g - 1], out);
+    return false;
+}

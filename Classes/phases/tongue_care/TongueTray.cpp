@@ -73,10 +73,21 @@ void Tongue_View::func_bandage_tray() {
     grow(tray_);
     for (QorImage* d : designs_) grow(d);
     setTouchEnabled(true);
+    // It opens under the finger that laid the bandage: that finger's lift
+    // is not a touch on the tray.
+    trayOpeningFinger_ = true;
 }
 
-// A touch that begins on the open tray: the close button, else the first
-// design under the finger.
+// A box of the tray's pixels (shown at k) round a point, in the scene's
+// points.
+engine::Rect Tongue_View::trayBox(engine::Vec2 centre, float width, float height) const {
+    const float w = width * pictureScale(), h = height * pictureScale();
+    return {centre.x - w / 2, centre.y - h / 2, w, h};
+}
+
+// A touch that begins on the open tray: the close button, else the design
+// of the well under the finger, else the big plaster in the middle; a touch
+// outside the tray's panel closes it as the close button does.
 bool Tongue_View::trayTouched() {
     if (!trayOpen()) return false;
     if (close_->boundingBox().containsPoint(touchPoint_)) {
@@ -84,8 +95,16 @@ bool Tongue_View::trayTouched() {
         return true;
     }
     for (int d = 1; d <= kDesigns; ++d) {
-        if (!designs_[d - 1]->boundingBox().containsPoint(touchPoint_)) continue;
+        if (!trayBox(designs_[d - 1]->getPosition(), kWellWidth, kWellHeight).containsPoint(touchPoint_)) continue;
         chooseDesign(d);
+        return true;
+    }
+    if (trayBox(toPoints(kMiddlePlaster), kMiddleWidth, kMiddleHeight).containsPoint(touchPoint_)) {
+        chooseDesign(kMiddleDesign);
+        return true;
+    }
+    if (!tray_->boundingBox().containsPoint(touchPoint_)) {
+        closeTrayByButton();
         return true;
     }
     return false;

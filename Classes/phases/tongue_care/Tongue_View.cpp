@@ -308,7 +308,9 @@ void Tongue_View::xtTouchesMoved(const engine::TouchSet&, engine::Event*) {
 void Tongue_View::xtTouchesEnded(const engine::TouchSet&, engine::Event*) {
     touchPoint_ = fingerPoint(kit::Space::Window);
     const engine::Vec2 at = touchPoint_;
-    if (trayOpen()) {
+    if (trayOpen() && trayOpeningFinger_) {
+        trayOpeningFinger_ = false;
+    } else if (trayOpen()) {
         for (QorImage* design : designs_) {
             if (!design->boundingBox().containsPoint(at)) continue;
             bandagePicture_->stopAllActions();

@@ -104,6 +104,11 @@ public:
     engine::Vec2 touchPoint() const { return touchPoint_; }
 
 protected:
+    // Its own treatments, all done: the phase cheers (PhaseLayer).
+    bool treatmentsDone() const override;
+    // Its hint: the next tool and its target (PhaseLayer, HintHand.h).
+    bool toolHint(kit::HintPath& out) const override;
+    bool hintAllowed() const override { return !trayOpen(); }
     void restoreSlotExtras(int slot) override;
 
 private:
@@ -155,6 +160,7 @@ private:
     void closeTrayByButton();
     void loseBandage(int i);
     bool trayTouched();
+    engine::Rect trayBox(engine::Vec2 centre, float width, float height) const;
 
     std::array<QorImage*, tongue::kMouthPieces> mouth_{};
     QorImage* tongue_ = nullptr;
@@ -171,6 +177,8 @@ private:
     QorImage* close_ = nullptr;
     QorImage* tray_ = nullptr;
     std::array<QorImage*, tongue::kDesigns> designs_{};
+    // The tray opened while a finger was down; its lift is not a choice.
+    bool trayOpeningFinger_ = false;
     std::array<QorImage*, tongue::kTools> icons_{};
     std::array<QorImage*, 4> tools_{};
     QorImage* mist_ = nullptr;

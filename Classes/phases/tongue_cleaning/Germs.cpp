@@ -110,6 +110,7 @@ void Toungue_Cleaner::germTapped(int g) {
     else
         func_germs_blast();
     QorTimer::QorUnschedule(this, schedule_selector(Toungue_Cleaner::Germs_Move_Random));
+    germDriven_ = true;
 }
 
 // A burst silences only the bursting germ's own crawl: a germ that came
@@ -132,4 +133,21 @@ void Toungue_Cleaner::func_germs_blast(float) {
             QorHide::create(), QorDelayTime::applyDelayTime(1.0f), nullptr));
         germBurstPending_[g - 1] = 0;
     }
+}
+
+// The dirt scrubbed away, the injection given and a germ driven out and
+// tapped away.
+bool Toungue_Cleaner::treatmentsDone() const {
+    return dirt()->fetchAlpha() == 0 && injectionGiven_ && germDriven_;
+}
+
+// The cleaner to the dirt, the injection to its spot, the bug killer to the
+// tongue, then the germ that came out.
+bool Toungue_Cleaner::toolHint(kit::HintPath& out) const {
+    if (dirt()->fetchAlpha() > 0) return hintToward(1, dirt(), out);
+    if (!injectionGiven_) return hintToward(2, dirt(), out);
+    for (int g = 1; g <= kGerms; ++g)
+        if (germAlive_[g - 1]) return hintOn("germ", germs_[g - 1], out);
+    if (!germDriven_) return hintToward(4, dirt(), out);
+    return false;
 }

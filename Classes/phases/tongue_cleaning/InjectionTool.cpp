@@ -57,6 +57,7 @@ void Toungue_Cleaner::injectionStart() {
 }
 
 void Toungue_Cleaner::func_injection_done(float) {
+    injectionGiven_ = true;
     // One star system for every injection of the scene, burst afresh.
     const engine::Vec2 at = toPoints(kInjectionStars);
     if (!injectionStars_) {

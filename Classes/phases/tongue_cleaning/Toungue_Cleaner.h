@@ -84,6 +84,10 @@ public:
     unsigned crawlSound() const { return crawlId_; }
 
 protected:
+    // Its own treatments, all done: the phase cheers (PhaseLayer).
+    bool treatmentsDone() const override;
+    // Its hint: the next tool and its target (PhaseLayer, HintHand.h).
+    bool toolHint(kit::HintPath& out) const override;
     void restoreSlotExtras(int slot) override;
 
 private:
@@ -138,6 +142,8 @@ private:
     // Set from the injection's hit until its restore: no release can end
     // the tool's use twice.
     bool injecting_ = false;
+    bool injectionGiven_ = false;
+    bool germDriven_ = false;
     // Germ g is at index g - 1.
     std::array<uint8_t, tongue_cleaning::kGerms> germAlive_{};
     std::array<int, tongue_cleaning::kGerms> germBurstPending_{};

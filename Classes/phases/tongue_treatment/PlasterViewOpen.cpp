@@ -34,6 +34,7 @@ engine::ActionInterval* flyTo(float duration, Spot to) {
 }  // namespace
 
 void PlasterView::openPlasterView() {
+    phase_.invitePlasterTap(false);
     QorSound::playEffect("btnpress.mp3");
     for (QorButton* menu : {phase_.nextButton(), phase_.menuButton()})
         if (menu) menu->applyEnabled(false);

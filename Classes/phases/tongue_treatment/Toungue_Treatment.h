@@ -51,6 +51,9 @@ public:
     // The plaster drawing view, a class of its own (PlasterView.h).
     PlasterView& plasterView() { return *plasterView_; }
     const PlasterView& plasterView() const { return *plasterView_; }
+    // The laid plaster's gentle pulse, inviting the tap that opens the
+    // drawing view; it stops when the view opens.
+    void invitePlasterTap(bool invite);
 
     // Read access for tests and benchmarks.
     QorImage* tongue() const { return tongue_; }
@@ -61,6 +64,8 @@ public:
     QorImage* laserLight() const { return laserLight_; }
     QorImage* thermometerHint() const { return thermometerHint_; }
     QorImage* tonguePlaster() const { return tonguePlaster_; }
+    // Whether the laid plaster pulses, inviting its tap.
+    bool checkPlasterInvites() const;
     QorImage* laserProbe() const { return laserProbe_; }
     QorImage* plasterProbe() const { return plasterProbe_; }
     QorImage* thermometerProbe() const { return thermometerProbe_; }
@@ -75,6 +80,11 @@ public:
     bool pimpleTreated(int i) const { return pimpleTreated_[static_cast<size_t>(i - 1)] != 0; }
 
 protected:
+    // Its own treatments, all done: the phase cheers (PhaseLayer).
+    bool treatmentsDone() const override;
+    // Its hint: the next tool and its target (PhaseLayer, HintHand.h).
+    bool toolHint(kit::HintPath& out) const override;
+    bool hintAllowed() const override { return !plasterView_->designOpen(); }
     void restoreSlotExtras(int slot) override;
 
 private:
@@ -99,6 +109,7 @@ private:
     void thermometerRelease();
     void plasterRelease();
     void plasterTap();
+    static constexpr int kPlasterInviteTag = 0x504c;
     void resetLayers();
     bool noOtherToolActive() const;
 
@@ -109,6 +120,9 @@ private:
     PlasterLock plasterLock_ = PlasterLock::None;
     // Mends: the reading runs from the probe's touch to the stars; releases
     // in between are ignored.
+    bool pimplesBurnt_ = false;
+    bool temperatureTaken_ = false;
+    bool plasterLaid_ = false;
     bool reading_ = false;
     std::array<int, treatment::kPimples> pimpleTreated_{};
     engine::Vec2 touchPoint_;

@@ -56,6 +56,7 @@ void Toungue_Treatment::func_pimple_treatment() {
 }
 
 void Toungue_Treatment::func_laser_done(float) {
+    pimplesBurnt_ = true;
     const Spot at = mouth(patient()).laserStars;
     starBurst(toPoints(at));
     pimpleTreated_.fill(0);

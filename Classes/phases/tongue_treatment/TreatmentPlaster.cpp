@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "phases/common/PhaseFitting.h"
 #include "phases/tongue_treatment/Toungue_Treatment.h"
+#include "toolkit/QorActions.h"
 #include "toolkit/QorBeganMenu.h"
 #include "toolkit/QorButtonImage.h"
 #include "toolkit/QorImage.h"
@@ -49,7 +50,28 @@ void Toungue_Treatment::plasterMove() {
     slotItem(Plaster)->applyEnabled(false);
     plasterView_->plasterLaid();
     func_ButtonDisabled();
+    // The lock lasts until the drawing view's Right: the buttons show it,
+    // and the plaster invites the tap that opens the view.
+    applyLockedLook(true);
+    invitePlasterTap(true);
+    plasterLaid_ = true;
     engine::log("PLASTER TAG (moved): %d", plasterState());
+}
+
+void Toungue_Treatment::invitePlasterTap(bool invite) {
+    tonguePlaster_->stopActionByTag(kPlasterInviteTag);
+    tonguePlaster_->applyScale(pictureScale());
+    if (!invite) return;
+    const float k = pictureScale();
+    engine::Action* pulse = QorRepeatForever::applyRepeatForever(
+        QorSequence::applySequence(QorScaleTo::applyScale(0.35f, k * 1.1f), QorScaleTo::applyScale(0.35f, k * 0.96f),
+                                   QorScaleTo::applyScale(0.2f, k), QorDelayTime::applyDelayTime(0.6f), nullptr));
+    pulse->setTag(kPlasterInviteTag);
+    tonguePlaster_->runAction(pulse);
+}
+
+bool Toungue_Treatment::checkPlasterInvites() const {
+    return tonguePlaster_->getActionByTag(kPlasterInviteTag) != nullptr;
 }
 
 void Toungue_Treatment::plasterRelease() {
@@ -68,4 +90,23 @@ void Toungue_Treatment::plasterTap() {
     // the scene's.
     if (tonguePlaster_->boundingBox().containsPoint(touchPoint_) && !view.designOpen() && !view.plasterCut() && visible)
         plasterView_->openPlasterView();
+}
+
+// Every pimple burnt, the temperature taken and the plaster laid on the
+// wound.
+bool Toungue_Treatment::treatmentsDone() const {
+    return pimplesBurnt_ && temperatureTaken_ && plasterLaid_;
+}
+
+// The laid plaster first (it keeps the tools locked), else the laser to a
+// pimple, the thermometer to the wound, the plaster to the wound.
+bool Toungue_Treatment::toolHint(kit::HintPath& out) const {
+    if (checkPlasterInvites()) return hintOn("plaster", tonguePlaster_, out);
+    if (checkLockedLook()) return false;
+    if (!pimplesBurnt_)
+        for (int i = 1; i <= kPimples; ++i)
+            if (!pimpleTreated(i)) return hintToward(1, pimples_[static_cast<size_t>(i - 1)], out);
+    if (!temperatureTaken_) return hintToward(3, wound_, out);
+    if (!plasterLaid_) return hintToward(4, wound_, out);
+    return false;
 }

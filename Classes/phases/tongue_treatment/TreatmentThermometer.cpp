@@ -35,6 +35,7 @@ void Toungue_Treatment::thermometerMove() {
     if (!thermometer_->boundingBox().intersectsRect(thermometerProbe_->boundingBox())) return;
 
     reading_ = true;
+    temperatureTaken_ = true;
     setTouchEnabled(false);
     thermometerEffect_ = heldTool(Thermometer).loopSound("Thermometer.ogg");
     park(thermometerHint_);

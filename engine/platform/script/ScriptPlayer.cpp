@@ -6,11 +6,11 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
-#include "engine/platform/script/MemoryReport.h"
 #include "engine/director/TransitionScene.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/script/ErrorWatch.h"
+#include "engine/platform/script/MemoryReport.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/NodeDump.h"
