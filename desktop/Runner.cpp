@@ -17,6 +17,7 @@
 #include "ScriptFile.h"
 #include "ScriptPlayer.h"
 #include "StopSignal.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -176,6 +177,11 @@ int run(const Options& o) {
     if (o.headless) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+        // Sound follows the virtual clock, frame by frame, as the pictures
+        // do. A device pulls it in real time while a headless run goes
+        // hundreds of times faster, so what a script hears (effects cut
+        // short, the log's lines) would depend on the machine's speed.
+        engine::AudioEngine::openOnGameClock(true);
     }
 
     auto& files = engine::FileUtils::instance();

@@ -5,6 +5,7 @@
 
 #include "ErrorWatch.h"
 #include "StopSignal.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionScene.h"
 #include "engine/platform/Application.h"
@@ -38,6 +39,9 @@ engine::Vec2 ScriptPlayer::referenceToView(double x, double y) {
 void ScriptPlayer::frame() {
     clock_.advanceSeconds(kFrame);
     Director::instance().mainLoop(kFrame);
+    // A frame's worth of sound, when the sound is on the game's clock
+    // (headless); a window's device plays in real time and ignores it.
+    engine::AudioEngine::advanceSharedClock(kFrame);
     if (hooks_.afterFrame) hooks_.afterFrame();
     if (frameTimes_.active()) {
         uint8_t pixel[4];

@@ -16,4 +16,10 @@ std::unique_ptr<AudioOutput> createDefaultAudioOutput() {
     return std::make_unique<NullOutput>();
 }
 
+std::unique_ptr<AudioOutput> createGameClockAudioOutput() {
+    constexpr int kRate = AudioOutput::kDefaultRate;
+    log("audio: no device; sound is mixed on the game's clock, %d Hz", kRate);
+    return std::make_unique<NullOutput>(kRate, kRate / 60, false);
+}
+
 }  // namespace engine
