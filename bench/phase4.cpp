@@ -116,7 +116,7 @@ struct GlView {
             return false;
         }
         tt = viewOpen(finger);
-        if (!tt->designOpen()) {
+        if (!tt->plasterView().designOpen()) {
             state.SkipWithError("the drawing view did not open");
             return false;
         }
@@ -146,7 +146,7 @@ struct GlView {
 void paintMoves(benchmark::State& state, bool frame) {
     GlView view;
     if (!view.open(state)) return;
-    view.tt->func_PencilThumbAction(view.tt->bottle(1)->getChildren().front());
+    view.tt->plasterView().func_PencilThumbAction(view.tt->plasterView().bottle(1)->getChildren().front());
     const float across = 40 * 1024.0f / 768.0f;  // 40 points in reference units
     view.finger.down(470, 384);
     view.finger.move(470, 384);
@@ -175,13 +175,13 @@ BENCHMARK(BM_Phase4PaintingFrameLlvmpipe)->Iterations(100)->Unit(benchmark::kMil
 void BM_Phase4OpenViewLlvmpipe(benchmark::State& state) {
     GlView view;
     if (!view.open(state)) return;
-    view.tt->func_correctbtn_Action();
+    view.tt->plasterView().func_correctbtn_Action();
     view.settle();
     for (auto _ : state) {
-        view.tt->openPlasterView();
+        view.tt->plasterView().openPlasterView();
         finishGl();
         state.PauseTiming();
-        view.tt->func_correctbtn_Action();
+        view.tt->plasterView().func_correctbtn_Action();
         view.settle();
         state.ResumeTiming();
     }
@@ -194,10 +194,10 @@ void BM_Phase4RightLlvmpipe(benchmark::State& state) {
     GlView view;
     if (!view.open(state)) return;
     for (auto _ : state) {
-        view.tt->func_correctbtn_Action();
+        view.tt->plasterView().func_correctbtn_Action();
         finishGl();
         state.PauseTiming();
-        view.tt->openPlasterView();
+        view.tt->plasterView().openPlasterView();
         view.settle();
         state.ResumeTiming();
     }

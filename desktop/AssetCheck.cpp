@@ -69,9 +69,11 @@ std::string problemWith(const std::string& name, Kind kind) {
             return {};
         }
         case Kind::Sound: {
-            auto bytes = files.readFile(name);
-            if (!bytes) return "cannot read";
-            auto shared = std::make_shared<const std::vector<uint8_t>>(std::move(*bytes));
+            std::string bytes;
+            if (files.readAsset(name, engine::FileUtils::AssetKind::Sound, bytes, error) !=
+                engine::FileUtils::ReadStatus::Read)
+                return error.empty() ? "cannot read" : error;
+            auto shared = std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end());
             auto sound = engine::Decoder::decodeAll(shared, 48000, 600.0, &error);
             if (!sound) return error.empty() ? "cannot decode" : error;
             return {};
@@ -80,7 +82,13 @@ std::string problemWith(const std::string& name, Kind kind) {
             const engine::TrueTypeLibrary* ttf = engine::TrueTypeLibrary::load(&error);
             if (!ttf) return error;
             if (ttf->TTF_Init() != 0) return TTF_GetError();
-            TTF_Font* f = ttf->TTF_OpenFont(files.fullPathForFilename(name).c_str(), 20);
+            std::string path;
+            if (files.checkAsset(name, engine::FileUtils::AssetKind::Font, path, error) !=
+                engine::FileUtils::ReadStatus::Read) {
+                ttf->TTF_Quit();
+                return error;
+            }
+            TTF_Font* f = ttf->TTF_OpenFont(path.c_str(), 20);
             std::string problem = f ? "" : TTF_GetError();
             if (f) ttf->TTF_CloseFont(f);
             ttf->TTF_Quit();

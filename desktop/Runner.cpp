@@ -13,6 +13,7 @@
 #include "ErrorWatch.h"
 #include "GameEntry.h"
 #include "InteractiveLoop.h"
+#include "MemoryReport.h"
 #include "Script.h"
 #include "ScriptFile.h"
 #include "ScriptPlayer.h"
@@ -23,7 +24,6 @@
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/MessageBox.h"
-#include "engine/platform/ResidentMemory.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/platform/desktop/GlDriverWarmup.h"
 #include "engine/platform/desktop/SdlWindow.h"
@@ -116,10 +116,8 @@ private:
 
 // What a finished script leaves resident, for the memory checks.
 void logMemoryAtEnd() {
-    const auto& cache = engine::TextureCache::instance();
-    engine::logDebug("memory: resident %.1f MB, textures %.1f MB in %zu", engine::residentMegabytes(),
-                     static_cast<double>(cache.totalBytes()) / (1024.0 * 1024.0), cache.count());
-    const engine::TextureCache::LoadStats& loads = cache.loadStats();
+    logMemory();
+    const engine::TextureCache::LoadStats& loads = engine::TextureCache::instance().loadStats();
     engine::logDebug("pictures: %zu uploaded ahead, %zu decoded or waited for when asked (%.1f ms)",
                      loads.uploadedAhead, loads.whenAsked, loads.whenAskedSeconds * 1000.0);
 }

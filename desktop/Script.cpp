@@ -133,8 +133,11 @@ std::optional<std::vector<Command>> parseScript(const std::string& source, std::
             double* all[] = {&c.x, &c.y, &c.x2, &c.y2, &c.seconds};
             if (!fingerNumbers(in, 5, c.finger, all) || !places({c.x, c.y, c.x2, c.y2}) || !inDuration(c.seconds))
                 return fail(std::string("expected: drag [FINGER] X1 Y1 X2 Y2 SECONDS (0 to 86400)") + kCoordinateRange);
-        } else if (word == "back" || word == "background" || word == "foreground") {
-            c.op = word == "back" ? Op::Back : word == "background" ? Op::Background : Op::Foreground;
+        } else if (word == "back" || word == "background" || word == "foreground" || word == "memory") {
+            c.op = word == "back"         ? Op::Back
+                   : word == "background" ? Op::Background
+                   : word == "foreground" ? Op::Foreground
+                                          : Op::Memory;
             if (!noMore()) return fail("unexpected arguments");
         } else if (word == "host") {
             c.op = Op::Host;

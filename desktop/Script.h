@@ -25,7 +25,8 @@ enum class Op {
     Shot,
     Dump,
     Expect,
-    TapPicture
+    TapPicture,
+    Memory
 };
 
 struct Command {

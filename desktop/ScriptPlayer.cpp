@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ErrorWatch.h"
+#include "MemoryReport.h"
 #include "StopSignal.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
@@ -257,6 +258,9 @@ int ScriptPlayer::play(const std::vector<Command>& commands) {
                 touch(engine::TouchPhase::Ended, c.finger, at->x, at->y);
                 break;
             }
+            case Op::Memory:
+                logMemory();
+                break;
             case Op::Expect: {
                 const auto& lines = log_.lines();
                 bool found = false;

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::ParticleConfig c;
     std::string error;
     if (engine::ParticleSystem::configFromDictionary(*dict, c, &error)) {
-        if (c.maxParticles < 1 || c.maxParticles > 20000) __builtin_trap();
+        if (c.maxParticles < 1 || c.maxParticles > engine::ParticleSystem::kMostParticles) __builtin_trap();
         for (float v : {c.life, c.speed, c.startSize, c.endSize, c.angle, c.emissionRate, c.startColor.r, c.endColor.a,
                         c.gravity.x, c.startRadius, c.rotatePerSecond})
             if (!std::isfinite(v)) __builtin_trap();

@@ -105,13 +105,18 @@ void AudioEngine::reportOnce(const std::string& file, const std::string& line) {
 }
 
 EncodedBytes AudioEngine::readSound(const std::string& file, const char* what) {
-    const std::string path = FileUtils::instance().fullPathForFilename(file);
-    auto bytes = FileUtils::exists(path) ? FileUtils::instance().readFile(path) : std::nullopt;
-    if (!bytes) {
-        reportOnce(file, format("audio: cannot load %s \"%s\": no such file (%s)", what, file, path));
-        return nullptr;
+    std::string bytes, why;
+    switch (FileUtils::instance().readAssetOrFile(file, FileUtils::AssetKind::Sound, bytes, why)) {
+        case FileUtils::ReadStatus::Read:
+            return std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end());
+        case FileUtils::ReadStatus::Absent:
+            reportOnce(file, format("audio: cannot load %s \"%s\": no such file (%s)", what, file,
+                                    FileUtils::instance().fullPathForFilename(file)));
+            return nullptr;
+        default:
+            reportOnce(file, format("audio: cannot load %s \"%s\": %s", what, file, why));
+            return nullptr;
     }
-    return std::make_shared<const std::vector<uint8_t>>(std::move(*bytes));
 }
 
 void AudioEngine::finishEffect(unsigned id, bool evicted) {

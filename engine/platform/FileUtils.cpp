@@ -113,6 +113,83 @@ std::optional<std::string> FileUtils::readText(std::string_view nameOrPath) cons
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+size_t FileUtils::assetLimit(AssetKind kind) {
+    switch (kind) {
+        case AssetKind::Picture:
+            return 8u << 20;
+        case AssetKind::ParticleFile:
+            return 1u << 20;
+        case AssetKind::Sound:
+            return 16u << 20;
+        case AssetKind::Font:
+            return 8u << 20;
+        case AssetKind::Table:
+            return 1u << 20;
+    }
+    return 1u << 20;
+}
+
+bool FileUtils::leavesResources(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.find('\0') != std::string_view::npos) return true;
+    // Lexically: "a/../b.png" stays inside, "../x" and "a/../../x" do not.
+    int depth = 0;
+    size_t at = 0;
+    while (at <= name.size()) {
+        size_t slash = name.find('/', at);
+        if (slash == std::string_view::npos) slash = name.size();
+        std::string_view part = name.substr(at, slash - at);
+        if (part == "..") {
+            if (--depth < 0) return true;
+        } else if (!part.empty() && part != ".") {
+            ++depth;
+        }
+        at = slash + 1;
+    }
+    return false;
+}
+
+FileUtils::ReadStatus FileUtils::checkAsset(std::string_view name, AssetKind kind, std::string& path,
+                                            std::string& why) const {
+    if (leavesResources(name)) {
+        why = "the name leads outside the resources folder";
+        return ReadStatus::Outside;
+    }
+    path = resourceRoot_ + std::string(name);
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        why = std::strerror(errno);
+        return errno == ENOENT ? ReadStatus::Absent : ReadStatus::Unreadable;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        why = S_ISDIR(st.st_mode) ? "a folder" : "not a regular file";
+        return ReadStatus::Unreadable;
+    }
+    if (static_cast<unsigned long long>(st.st_size) > assetLimit(kind)) {
+        why = std::to_string(static_cast<long long>(st.st_size)) + " bytes, more than " +
+              std::to_string(assetLimit(kind)) + " for its kind";
+        return ReadStatus::TooBig;
+    }
+    return ReadStatus::Read;
+}
+
+FileUtils::ReadStatus FileUtils::readAsset(std::string_view name, AssetKind kind, std::string& bytes,
+                                           std::string& why) const {
+    if (leavesResources(name)) {
+        why = "the name leads outside the resources folder";
+        return ReadStatus::Outside;
+    }
+    ReadStatus status = readRegularFile(resourceRoot_ + std::string(name), assetLimit(kind), bytes, why);
+    if (status == ReadStatus::TooBig) why += " for its kind";
+    return status;
+}
+
+FileUtils::ReadStatus FileUtils::readAssetOrFile(std::string_view nameOrPath, AssetKind kind, std::string& bytes,
+                                                 std::string& why) const {
+    if (!nameOrPath.empty() && nameOrPath.front() == '/')
+        return readRegularFile(std::string(nameOrPath), assetLimit(kind), bytes, why);
+    return readAsset(nameOrPath, kind, bytes, why);
+}
+
 FileUtils::ReadStatus FileUtils::readRegularFile(const std::string& path, size_t limit, std::string& text,
                                                  std::string& why) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);

@@ -29,7 +29,8 @@ public:
     std::string fullPathForFilename(std::string_view name) const;
     static bool exists(const std::string& path);
 
-    // Reads a resource by name or a file by absolute path.
+    // Reads a resource by name or a file by absolute path. The game's
+    // assets are read with readAsset, which checks what they are.
     std::optional<std::vector<uint8_t>> readFile(std::string_view nameOrPath) const;
     std::optional<std::string> readText(std::string_view nameOrPath) const;
 
@@ -46,8 +47,33 @@ public:
     // Reads a regular file of at most `limit` bytes whole. A folder, a
     // device (/dev/zero never ends), a pipe (never waited on) or a larger
     // file is refused; `why` then says what it is.
-    enum class ReadStatus { Read, Absent, Unreadable, TooBig };
+    enum class ReadStatus { Read, Absent, Unreadable, TooBig, Outside };
     static ReadStatus readRegularFile(const std::string& path, size_t limit, std::string& text, std::string& why);
+
+    // What an asset is, for the size it may have.
+    enum class AssetKind { Picture, ParticleFile, Sound, Font, Table };
+    // The largest file of each kind, far above every asset of the game
+    // (its largest picture file is 135 KB, particle file 6 KB, sound 340 KB,
+    // font 670 KB): pictures 8 MB, particle files 1 MB, sounds 16 MB,
+    // fonts 8 MB, the resource folder's tables 1 MB.
+    static size_t assetLimit(AssetKind kind);
+    // Whether a resource name leads out of the resource folder: an
+    // absolute name, or one that climbs out with "..".
+    static bool leavesResources(std::string_view name);
+    // Reads the asset `name` whole, only from inside the resource folder
+    // (a name that leaves it is refused: Outside), only when it is a
+    // regular file (a link is followed to one; a folder, pipe or device is
+    // refused, and never waited on) and only up to the kind's limit.
+    // `why` says what was refused; a refused asset is the same as a
+    // missing one to the caller.
+    ReadStatus readAsset(std::string_view name, AssetKind kind, std::string& bytes, std::string& why) const;
+    // As readAsset for a resource name; an absolute path (one the engine or
+    // a test chose, never a name taken from a file's content) is read as a
+    // regular file of at most the kind's limit.
+    ReadStatus readAssetOrFile(std::string_view nameOrPath, AssetKind kind, std::string& bytes, std::string& why) const;
+    // The same checks without reading, for the libraries that open an
+    // asset themselves (the font): Read when it may be opened at `path`.
+    ReadStatus checkAsset(std::string_view name, AssetKind kind, std::string& path, std::string& why) const;
 
     // Removes the stale "*.tmp" files and links in `dir`, one log line
     // each: those no live writer holds locked (a write killed between

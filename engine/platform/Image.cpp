@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "engine/base/Format.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ namespace {
 // checked before the decoder allocates for it: a broken or hostile file can
 // claim 60000 x 60000 pixels in a few bytes. The chunks must reach the end
 // chunk within the bytes.
-const char* refusePicture(std::span<const uint8_t> bytes) {
+std::string refusePicture(std::span<const uint8_t> bytes, uint64_t largestPixels) {
     static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (bytes.size() < 24 || std::memcmp(bytes.data(), kSignature, sizeof kSignature) != 0) return "not a PNG picture";
     auto be32 = [&](size_t at) {
@@ -24,6 +25,9 @@ const char* refusePicture(std::span<const uint8_t> bytes) {
     if (std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return "not a PNG picture (no header chunk)";
     uint32_t w = be32(16), h = be32(20);
     if (w == 0 || h == 0 || w > Image::kLargestSide || h > Image::kLargestSide) return "picture too large";
+    if (uint64_t{w} * h > largestPixels)
+        return format("a picture of %u x %u pixels, more than the %llu a texture may take", w, h,
+                      static_cast<unsigned long long>(largestPixels));
     // Every chunk lies within the bytes, up to the end chunk: a cut file is
     // refused with its reason before the decoder sees it.
     size_t at = 8;
@@ -31,15 +35,15 @@ const char* refusePicture(std::span<const uint8_t> bytes) {
         if (bytes.size() - at < 12) return "picture cut short (no end chunk)";
         const uint32_t length = be32(at);
         if (length > bytes.size() - at - 12) return "picture cut short (a chunk runs past the end)";
-        if (std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0) return nullptr;
+        if (std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0) return {};
         at += 12 + size_t{length};
     }
 }
 
 }  // namespace
 
-std::optional<Image> Image::decode(std::span<const uint8_t> bytes, std::string* error) {
-    if (const char* why = refusePicture(bytes)) {
+std::optional<Image> Image::decode(std::span<const uint8_t> bytes, std::string* error, uint64_t largestPixels) {
+    if (std::string why = refusePicture(bytes, largestPixels); !why.empty()) {
         if (error) *error = why;
         return std::nullopt;
     }
@@ -69,12 +73,14 @@ std::optional<Image> Image::decode(std::span<const uint8_t> bytes, std::string* 
 }
 
 std::optional<Image> Image::load(const std::string& nameOrPath, std::string* error) {
-    auto bytes = FileUtils::instance().readFile(nameOrPath);
-    if (!bytes) {
-        if (error) *error = "file not found";
+    using Status = FileUtils::ReadStatus;
+    std::string bytes, why;
+    const Status status = FileUtils::instance().readAssetOrFile(nameOrPath, FileUtils::AssetKind::Picture, bytes, why);
+    if (status != Status::Read) {
+        if (error) *error = status == Status::Absent ? std::string("file not found") : why;
         return std::nullopt;
     }
-    return decode(*bytes, error);
+    return decode({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, error);
 }
 
 std::vector<uint8_t> Image::encodePng(bool withAlpha) const {

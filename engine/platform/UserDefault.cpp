@@ -62,6 +62,7 @@ void UserDefault::load(const std::string& path) {
         case FileUtils::ReadStatus::Absent:
             return;
         case FileUtils::ReadStatus::Unreadable:
+        case FileUtils::ReadStatus::Outside:  // never: a path, not a resource name
             leaveFileAlone_ = true;
             log("UserDefault: cannot read \"%s\" (%s); running on defaults in memory and leaving the file as it is",
                 path, why);

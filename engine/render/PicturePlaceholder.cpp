@@ -24,9 +24,11 @@ const SizeTable& table() {
     if (t.root == root && !t.root.empty()) return t;
     t.root = root;
     t.sizes.clear();
-    auto text = FileUtils::instance().readText(PicturePlaceholder::kSizesFile);
-    if (!text) return t;
-    std::istringstream lines(*text);
+    std::string text, why;
+    if (FileUtils::instance().readAsset(PicturePlaceholder::kSizesFile, FileUtils::AssetKind::Table, text, why) !=
+        FileUtils::ReadStatus::Read)
+        return t;
+    std::istringstream lines(text);
     std::string line;
     while (std::getline(lines, line)) {
         auto tab = line.find('\t');

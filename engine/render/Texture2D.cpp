@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/ActiveRenderer.h"
+#include "engine/render/PictureFit.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -89,6 +90,7 @@ bool Texture2D::reload() {
     } else if (!source_.empty()) {
         auto img = Image::load(source_);
         if (!img) return false;
+        fitPictureToListing(source_, *img, false);  // as when it was first loaded
         handle_ = r.createTexture(img->width, img->height, img->rgba.data());
     } else {
         handle_ = r.createTexture(width_, height_, nullptr);

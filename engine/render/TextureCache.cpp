@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/render/PictureFit.h"
 
 namespace engine {
 
@@ -75,7 +76,9 @@ TextureCache::Decoded TextureCache::decodeFor(const std::string& name) {
     return d;
 }
 
-Texture2D* TextureCache::upload(const std::string& name, const Decoded& decoded) {
+Texture2D* TextureCache::upload(const std::string& name, Decoded& decoded) {
+    // Drawn at its listed size: one far larger is scaled down to it.
+    if (fitPictureToListing(name, *decoded.image) == PictureFit::ScaledDown) decoded.coverage.reset();
     auto tex = RefPtr<Texture2D>::adopt(new Texture2D());
     if (!tex->initWithImage(*decoded.image, false, decoded.coverage ? &*decoded.coverage : nullptr)) {
         failed_[name] = true;

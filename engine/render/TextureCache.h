@@ -73,7 +73,7 @@ private:
     TextureCache();
     Decoded decodeFor(const std::string& name);
     // Makes the texture of a decoded picture; null when it cannot.
-    Texture2D* upload(const std::string& name, const Decoded& decoded);
+    Texture2D* upload(const std::string& name, Decoded& decoded);
     PictureLoader loader_;
     std::unordered_map<std::string, RefPtr<Texture2D>> textures_;
     std::unordered_map<std::string, bool> failed_;

@@ -1,6 +1,7 @@
 #include "engine/scene/Label.h"
 
 #include <SDL.h>
+#include <sys/stat.h>
 
 #include <map>
 #include <set>
@@ -52,8 +53,29 @@ TTF_Font* openFont(const std::string& font, int px) {
     const TrueTypeLibrary* ttf = trueType();
     if (!ttf) return nullptr;
     FontCache& cache = fontCache();
-    std::string path = FileUtils::instance().fullPathForFilename(font);
-    if (!FileUtils::exists(path)) path = font;
+    // The font library opens the file itself: it is checked first (inside
+    // the resources, a regular file, not too big), as every asset is. An
+    // absolute path (a font of the system's, chosen by the code) is checked
+    // the same way but for the folder.
+    std::string path, why;
+    auto status = FileUtils::ReadStatus::Read;
+    if (!font.empty() && font.front() == '/') {
+        path = font;
+        struct stat st {};
+        if (::stat(path.c_str(), &st) == 0 &&
+            (!S_ISREG(st.st_mode) ||
+             static_cast<unsigned long long>(st.st_size) > FileUtils::assetLimit(FileUtils::AssetKind::Font))) {
+            status = FileUtils::ReadStatus::Unreadable;
+            why = "not a regular file of at most the size of a font";
+        }
+    } else {
+        status = FileUtils::instance().checkAsset(font, FileUtils::AssetKind::Font, path, why);
+    }
+    // A missing font is left to the font library, which says so.
+    if (status != FileUtils::ReadStatus::Read && status != FileUtils::ReadStatus::Absent) {
+        if (cache.failed.insert(font).second) log("Label: cannot open font \"%s\": %s", font, why);
+        return nullptr;
+    }
     auto key = std::make_pair(path, px);
     if (auto it = cache.fonts.find(key); it != cache.fonts.end()) return it->second;
     if (cache.failed.count(path)) return nullptr;

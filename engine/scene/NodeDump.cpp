@@ -16,8 +16,10 @@
 namespace engine {
 
 std::string nodePicture(const Node& node) {
-    if (auto* sprite = dynamic_cast<const Sprite*>(&node))
+    if (auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+        if (!sprite->placeholderFor().empty()) return sprite->placeholderFor();
         return sprite->getTexture() ? sprite->getTexture()->source() : std::string();
+    }
     if (auto* particles = dynamic_cast<const ParticleSystem*>(&node)) return particles->getFile();
     return {};
 }

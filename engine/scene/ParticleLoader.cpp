@@ -1,5 +1,7 @@
 // Reading Particle Designer property lists into a particle configuration.
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <unordered_set>
 
 #include "engine/base/Log.h"
@@ -10,8 +12,6 @@
 
 namespace engine {
 namespace {
-
-constexpr unsigned kMostParticles = 20000;  // beyond this a file is taken as broken
 
 // A whole number in [lo, hi]; checked before any cast, which would be
 // undefined for NaN or a value out of the integer's range.
@@ -46,9 +46,60 @@ private:
     std::string bad_;
 };
 
+// Brings every number of a finite configuration within the limits of
+// ParticleSystem.h; returns the names of what was beyond them, or "".
+std::string clampToLimits(ParticleConfig& c, float maxParticles) {
+    std::string over;
+    auto note = [&over](const char* what) { over += over.empty() ? what : std::string(", ") + what; };
+    if (maxParticles > static_cast<float>(ParticleSystem::kMostParticles)) note("maxParticles");
+    auto limit = [&](const char* what, std::initializer_list<float*> values, float lo, float hi) {
+        bool beyond = false;
+        for (float* v : values) {
+            if (*v < lo || *v > hi) beyond = true;
+            *v = std::clamp(*v, lo, hi);
+        }
+        if (beyond) note(what);
+    };
+    using P = ParticleSystem;
+    limit("particleLifespan", {&c.life, &c.lifeVar}, -P::kLongestLife, P::kLongestLife);
+    limit("particle sizes", {&c.startSize, &c.startSizeVar, &c.endSizeVar}, -P::kLargestSize, P::kLargestSize);
+    // -1 is the end size that means "as at the start".
+    limit("finishParticleSize", {&c.endSize}, -1.0f, P::kLargestSize);
+    limit("emissionRate", {&c.emissionRate}, 0.0f, P::kFastestEmission);
+    limit("duration", {&c.duration}, -1.0f, P::kFarthest);
+    limit("motion",
+          {&c.angle,
+           &c.angleVar,
+           &c.startSpin,
+           &c.startSpinVar,
+           &c.endSpin,
+           &c.endSpinVar,
+           &c.sourcePosition.x,
+           &c.sourcePosition.y,
+           &c.sourcePositionVar.x,
+           &c.sourcePositionVar.y,
+           &c.gravity.x,
+           &c.gravity.y,
+           &c.speed,
+           &c.speedVar,
+           &c.radialAccel,
+           &c.radialAccelVar,
+           &c.tangentialAccel,
+           &c.tangentialAccelVar,
+           &c.startRadius,
+           &c.startRadiusVar,
+           &c.endRadius,
+           &c.endRadiusVar,
+           &c.rotatePerSecond,
+           &c.rotatePerSecondVar},
+          -P::kFarthest, P::kFarthest);
+    return over;
+}
+
 }  // namespace
 
-bool ParticleSystem::configFromDictionary(const PlistDict& dict, ParticleConfig& c, std::string* error) {
+bool ParticleSystem::configFromDictionary(const PlistDict& dict, ParticleConfig& c, std::string* error,
+                                          std::string* clamped) {
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
         return false;
@@ -56,8 +107,7 @@ bool ParticleSystem::configFromDictionary(const PlistDict& dict, ParticleConfig&
     Numbers d(dict);
     float maxParticles = d("maxParticles", 0);
     if (!(maxParticles >= 1)) return fail("no particles (maxParticles)");
-    if (maxParticles > kMostParticles) return fail("too many particles (maxParticles)");
-    c.maxParticles = static_cast<unsigned>(maxParticles);
+    c.maxParticles = static_cast<unsigned>(std::min(maxParticles, static_cast<float>(kMostParticles)));
     c.duration = d("duration", -1);
     c.mode = d("emitterType", 0) == 1 ? EmitterMode::Radius : EmitterMode::Gravity;
     c.angle = d("angle");
@@ -102,6 +152,8 @@ bool ParticleSystem::configFromDictionary(const PlistDict& dict, ParticleConfig&
     if (!d.firstBad().empty()) return fail("not a finite number (" + d.firstBad() + ")");
     if (!std::isfinite(c.emissionRate)) return fail("not a finite number (emissionRate)");  // a tiny lifespan
     if (!validBlendFactor(src) || !validBlendFactor(dst)) return fail("unknown blend function");
+    std::string over = clampToLimits(c, maxParticles);
+    if (clamped) *clamped = std::move(over);
     c.blend = {static_cast<uint32_t>(src), static_cast<uint32_t>(dst)};
     if (!wholeIn(pt, 0, 2)) return fail("unknown position type (positionType)");
     c.positionType = pt == 1 ? ParticlePositionType::Relative
@@ -110,30 +162,33 @@ bool ParticleSystem::configFromDictionary(const PlistDict& dict, ParticleConfig&
 }
 
 Texture2D* ParticleSystem::textureFromDictionary(const PlistDict& d, const std::string& plistPath, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        return nullptr;
+    };
     auto& cache = TextureCache::instance();
     std::string name = d.text("textureFileName");
     std::string embedded = d.text("textureImageData");
+    // The name comes from the file: it may name a picture of the resources
+    // only, never one outside ("../../dev/zero", "/etc/passwd").
+    if (!name.empty() && FileUtils::leavesResources(name))
+        return fail(format("texture \"%s\" leads outside the resources folder", name));
     if (!embedded.empty()) {
         std::string key = name.empty() ? plistPath + "#texture" : name;
         if (Texture2D* t = cache.textureForKey(key)) return t;
         auto packed = decodeBase64(embedded);
-        if (!packed) {
-            if (error) *error = "textureImageData is not base64";
-            return nullptr;
-        }
+        if (!packed) return fail("textureImageData is not base64");
         auto png = inflateData(*packed);
         const std::string& bytes = png ? *png : *packed;  // some tools store the PNG as it is
-        auto img = Image::decode({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
-        if (!img) {
-            if (error) *error = "textureImageData is not a picture";
-            return nullptr;
-        }
+        std::string why;
+        auto img =
+            Image::decode({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, &why, kLargestTexturePixels);
+        if (!img)
+            return fail(why.starts_with("a picture of") ? "textureImageData is too large for a particle (" + why + ")"
+                                                        : "textureImageData is not a picture (" + why + ")");
         return cache.addImage(*img, key);
     }
-    if (name.empty()) {
-        if (error) *error = "no texture (textureFileName)";
-        return nullptr;
-    }
+    if (name.empty()) return fail("no texture (textureFileName)");
     // Next to the property list first, then among the resources.
     auto slash = plistPath.find_last_of('/');
     if (slash != std::string::npos) {
@@ -141,7 +196,7 @@ Texture2D* ParticleSystem::textureFromDictionary(const PlistDict& d, const std::
         if (FileUtils::exists(FileUtils::instance().fullPathForFilename(beside))) name = beside;
     }
     Texture2D* t = cache.addImage(name);
-    if (!t && error) *error = format("texture \"%s\" cannot be loaded", name);
+    if (!t) return fail(format("texture \"%s\" cannot be loaded", name));
     return t;
 }
 
@@ -161,13 +216,23 @@ bool ParticleSystem::initWithFile(const std::string& file) {
         initWithConfig(ParticleConfig{}, nullptr);
         return false;
     };
-    auto text = FileUtils::instance().readText(file);
-    if (!text) return fail("file not found");
-    std::string error;
-    auto dict = PlistDict::parse(*text, &error);
+    std::string text, error;
+    switch (FileUtils::instance().readAssetOrFile(file, FileUtils::AssetKind::ParticleFile, text, error)) {
+        case FileUtils::ReadStatus::Read:
+            break;
+        case FileUtils::ReadStatus::Absent:
+            return fail("file not found");
+        default:
+            return fail(error);
+    }
+    auto dict = PlistDict::parse(text, &error);
     if (!dict) return fail("not a property list (" + error + ")");
     ParticleConfig config;
-    if (!configFromDictionary(*dict, config, &error)) return fail(error);
+    std::string clamped;
+    if (!configFromDictionary(*dict, config, &error, &clamped)) return fail(error);
+    if (!clamped.empty() && firstReport(file, clamped))
+        logWarning("ParticleSystem: \"%s\" goes beyond the limits of a particle system (%s): clamped to them", file,
+                   clamped);
     Texture2D* texture = textureFromDictionary(*dict, file, &error);
     if (!texture) return fail(error);
     if (!initWithConfig(config, texture)) return fail("cannot be set up");

@@ -11,6 +11,7 @@
 // itself when finished (setAutoRemoveOnFinish, or the file's
 // "isAutoRemoveOnFinish") leaves its parent once its duration is over and
 // its last particle has died.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -96,9 +97,28 @@ public:
     void update(float dt) override;
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
+    // What a file may ask for, far above the game's own files (at most 90
+    // particles, 1.6 s of life, 70 points, 300 a second): a count, a
+    // lifespan, a size or an emission rate beyond these (20,000 particles
+    // of 1024 points living 1e30 s), or any other number beyond
+    // kFarthest (speeds, accelerations, radii, spins, positions of 1e38),
+    // is clamped to it, with one line per file. Numbers that are not
+    // finite are refused.
+    static constexpr unsigned kMostParticles = 1000;
+    static constexpr float kLongestLife = 10;        // seconds, the lifespan and its variance each
+    static constexpr float kLargestSize = 256;       // points, the sizes and their variances each
+    static constexpr float kFastestEmission = 1000;  // particles a second
+    static constexpr float kFarthest = 100000;       // every other number
+    // A texture embedded in a file has at most this many pixels (512 x 512;
+    // the game's particle pictures are 64 x 64 at most): 860 bytes of a
+    // file can otherwise unpack to a 256 MB picture.
+    static constexpr uint64_t kLargestTexturePixels = 512 * 512;
+
     // Reads a configuration; false (and `error`) when the dictionary does
-    // not describe a usable system.
-    static bool configFromDictionary(const PlistDict& dict, ParticleConfig& out, std::string* error);
+    // not describe a usable system. What was clamped to the limits above
+    // is named in `clamped` (empty when nothing was).
+    static bool configFromDictionary(const PlistDict& dict, ParticleConfig& out, std::string* error,
+                                     std::string* clamped = nullptr);
     // The texture a file names or embeds; nullptr (and `error`) when none.
     static Texture2D* textureFromDictionary(const PlistDict& dict, const std::string& plistPath, std::string* error);
 

@@ -48,8 +48,10 @@ bool Sprite::init() {
 bool Sprite::initWithFile(const std::string& file) {
     Texture2D* t = TextureCache::instance().addImage(file);
     if (!t) {
-        if (Texture2D* stand = PicturePlaceholder::textureFor(file))
+        if (Texture2D* stand = PicturePlaceholder::textureFor(file)) {
             initWithTexture(stand, Rect{0, 0, stand->contentSize().width, stand->contentSize().height});
+            standsFor_ = file;
+        }
         return false;
     }
     return initWithTexture(t, Rect{0, 0, t->contentSize().width, t->contentSize().height});
@@ -58,6 +60,7 @@ bool Sprite::initWithFile(const std::string& file) {
 bool Sprite::initWithTexture(Texture2D* t, const Rect& rect) {
     if (!t) return false;
     texture_ = t;
+    standsFor_.clear();
     setTextureRect(rect);
     return true;
 }
@@ -71,6 +74,7 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* f) {
 void Sprite::setTexture(Texture2D* t) {
     bool hadTexture = static_cast<bool>(texture_);
     texture_ = t;
+    standsFor_.clear();
     if (!hadTexture && t) setTextureRect(Rect{0, 0, t->contentSize().width, t->contentSize().height});
 }
 
@@ -82,6 +86,7 @@ void Sprite::setTextureRect(const Rect& rect) {
 void Sprite::setDisplayFrame(SpriteFrame* f) {
     if (!f) return;
     texture_ = f->getTexture();
+    standsFor_.clear();
     setTextureRect(f->getRect());
 }
 

@@ -35,6 +35,10 @@ public:
     // no texture takes the whole new one).
     void setTexture(Texture2D* texture);
     Texture2D* getTexture() const { return texture_.get(); }
+    // The picture a placeholder stands in for: the name the sprite was made
+    // with when that picture could not be loaded; empty otherwise. Dumps
+    // and scripts still find the node by the picture it should show.
+    const std::string& placeholderFor() const { return standsFor_; }
     // Rectangle in texture pixels, origin at the top left; sets the
     // content size.
     void setTextureRect(const Rect& rect);
@@ -56,6 +60,7 @@ public:
 
 protected:
     RefPtr<Texture2D> texture_;
+    std::string standsFor_;
     Rect rect_;
     BlendFunc blend_ = kBlendAlpha;
     bool flipX_ = false, flipY_ = false;

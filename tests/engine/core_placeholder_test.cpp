@@ -11,6 +11,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
+#include "engine/scene/NodeDump.h"
 #include "engine/scene/Sprite.h"
 
 using namespace engine;
@@ -46,6 +47,15 @@ TEST_F(PlaceholderTest, AListedPictureThatCannotBeLoadedKeepsItsSize) {
     }
     // One placeholder texture per size, shared.
     EXPECT_EQ(Sprite::create("play.png")->getTexture(), Sprite::create("play.png")->getTexture());
+}
+
+TEST_F(PlaceholderTest, APlaceholderIsDumpedUnderThePictureItStandsFor) {
+    Sprite* missing = Sprite::create("play.png");
+    EXPECT_EQ(nodePicture(*missing), "play.png");
+    // Given a real picture later, it is that picture.
+    missing->setTexture(PicturePlaceholder::textureFor("frog.png"));
+    EXPECT_EQ(nodePicture(*missing), "");
+    EXPECT_EQ(nodePicture(*Sprite::create("unlisted.png")), "");
 }
 
 TEST_F(PlaceholderTest, AButtonWithAMissingPictureCanStillBePressed) {

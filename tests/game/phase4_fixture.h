@@ -126,7 +126,7 @@ public:
         layPlaster();
         audio().clearRecordedCalls();
         tapPlaster();
-        EXPECT_TRUE(tt->designOpen());
+        EXPECT_TRUE(tt->plasterView().designOpen());
         wait(2.0);
         return tt;
     }
@@ -135,7 +135,7 @@ public:
     // The finger comes down on the scissors (they fire on touch-down) and
     // stays there.
     void holdScissors() {
-        const engine::Node* item = tt->scissorsMenu()->getChildren().front();
+        const engine::Node* item = tt->plasterView().scissorsMenu()->getChildren().front();
         const engine::Rect box = item->boundingBox();
         const engine::Vec2 centre{box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
         sendView(engine::TouchPhase::Began, director().convertToUI(item->getParent()->convertToWorldSpace(centre)));
@@ -146,7 +146,7 @@ public:
     static float pointsAcross(float points) { return points * 1024.0f / 768.0f; }
     // Picks bottle i, then paints a stroke across the plaster's middle.
     void paintStroke(int bottle, float dY = 0) {
-        press(tt->bottle(bottle));
+        press(tt->plasterView().bottle(bottle));
         step();
         down(kPlasterX - 60, kPlasterY + dY);
         move(kPlasterX - 60, kPlasterY + dY);  // brings the brush under the finger

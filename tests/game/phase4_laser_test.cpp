@@ -119,3 +119,12 @@ TEST_F(Phase4Test, TheFreshenerLogsEveryMoveAndKeepsOneMist) {
     EXPECT_TRUE(mist->isActive());
     EXPECT_EQ(particles(), systems);
 }
+
+TEST_F(Phase4Test, TheLaserCeilingIsY384OneUnitEachSide) {
+    startOpen(1);
+    pickUp(Laser);
+    move(600, 383);
+    EXPECT_TRUE(near(tt->toolPicture(Laser)->getPosition(), ref(600 - 50, 383 - 230))) << "one unit below";
+    move(620, 385);
+    EXPECT_TRUE(near(tt->toolPicture(Laser)->getPosition(), ref(600 - 50, 383 - 230))) << "one unit above";
+}

@@ -35,7 +35,7 @@ TEST_P(LayPlaster, ThePlasterStaysOnTheWoundAndATapOpensTheView) {
 
     up(onWound.x, onWound.y);
     EXPECT_EQ(tt->plasterState(), 3);
-    EXPECT_FALSE(tt->designOpen()) << "the release that lays the plaster opens nothing";
+    EXPECT_FALSE(tt->plasterView().designOpen()) << "the release that lays the plaster opens nothing";
     EXPECT_EQ(logged("Open menu falg:0"), 0);
     wait(1.0);
     EXPECT_EQ(tt->plasterState(), 3) << "no restore takes it away";
@@ -46,7 +46,7 @@ TEST_P(LayPlaster, ThePlasterStaysOnTheWoundAndATapOpensTheView) {
     EXPECT_EQ(logged("Open menu falg:0"), 1);
     EXPECT_EQ(logged("scissor crop falg:0"), 1);
     EXPECT_EQ(logged("visible"), 1);
-    EXPECT_TRUE(tt->designOpen());
+    EXPECT_TRUE(tt->plasterView().designOpen());
     EXPECT_FALSE(tt->nextButton()->isEnabled());
     EXPECT_FALSE(tt->menuButton()->isEnabled());
 }
@@ -70,7 +70,7 @@ TEST_F(Phase4Test, ATapAwayFromTheLaidPlasterOpensNothing) {
     layPlaster();
     tap(800, 600);
     EXPECT_EQ(logged("Open menu falg:0"), 1);
-    EXPECT_FALSE(tt->designOpen());
+    EXPECT_FALSE(tt->plasterView().designOpen());
 }
 
 TEST_F(Phase4Test, ThePlasterLetGoAwayFromTheWoundFliesBack) {

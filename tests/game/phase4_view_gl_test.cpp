@@ -88,7 +88,7 @@ public:
         wait(0.5);
         tapPlaster();
         wait(2.0);
-        ASSERT_TRUE(tt->designOpen());
+        ASSERT_TRUE(tt->plasterView().designOpen());
     }
     // Pixels of the plaster's outline stroke, (255, 146, 40) in its
     // picture, within kTolerance and opaque.
@@ -128,7 +128,7 @@ TEST_P(PaintWith, TheSavedDesignShowsTheBottlesColourInsideAndNothingOutside) {
     const int bottle = GetParam();
     openView(1);
     paintStroke(bottle);
-    press(tt->rightMenu());
+    press(tt->plasterView().rightMenu());
     const engine::Image img = saved();
     ASSERT_FALSE(img.empty());
     const Rgba mid = middle(img);
@@ -160,23 +160,23 @@ INSTANTIATE_TEST_SUITE_P(Phase4, PaintWith, ::testing::Values(1, 4, 8),
 
 TEST_F(ViewOnGl, RightWithoutPaintingOrAfterEraserGivesThePlainPlaster) {
     openView(1);
-    press(tt->rightMenu());
+    press(tt->plasterView().rightMenu());
     EXPECT_LE(difference(middle(saved()), plainMiddle()), kTolerance);
 
     // A design, then Eraser and Right: plain again, and the file is new.
     wait(0.5);  // the bottles have left
     tapPlaster();
     wait(2.0);
-    ASSERT_TRUE(tt->designOpen());
+    ASSERT_TRUE(tt->plasterView().designOpen());
     paintStroke(3);
-    press(tt->rightMenu());
+    press(tt->plasterView().rightMenu());
     const Rgba m = middle(saved());
     EXPECT_LE(difference(m, colourOf(3)), kTolerance) << m.r << "," << m.g << "," << m.b << "," << m.a;
     wait(0.5);
     tapPlaster();
     wait(2.0);
-    press(tt->eraserMenu());
-    press(tt->rightMenu());
+    press(tt->plasterView().eraserMenu());
+    press(tt->plasterView().rightMenu());
     EXPECT_LE(difference(middle(saved()), plainMiddle()), kTolerance);
 }
 
@@ -196,7 +196,7 @@ TEST_P(RoundsAfter, OpenAndRightWithoutPaintingKeepThePlasterAsItWas) {
 
     openView(1);
     if (bottle) paintStroke(bottle);
-    press(tt->rightMenu());
+    press(tt->plasterView().rightMenu());
     const engine::Image first = saved();
     ASSERT_EQ(first.width, plain->width);
     ASSERT_EQ(first.height, plain->height);
@@ -211,7 +211,7 @@ TEST_P(RoundsAfter, OpenAndRightWithoutPaintingKeepThePlasterAsItWas) {
 
     for (int round = 2; round <= 5; ++round) {
         reopen();
-        press(tt->rightMenu());
+        press(tt->plasterView().rightMenu());
         const engine::Image again = saved();
         EXPECT_EQ(differingPixels(again, first), 0) << "round " << round;
         EXPECT_EQ(borderPixels(again), borderPixels(first)) << "round " << round;
@@ -225,13 +225,13 @@ INSTANTIATE_TEST_SUITE_P(Phase4, RoundsAfter, ::testing::Values(0, 4),
 TEST_F(ViewOnGl, TheNextOpeningStartsFromTheDesignAndEachRightOverwritesTheFile) {
     openView(4);
     paintStroke(1);
-    press(tt->rightMenu());
+    press(tt->plasterView().rightMenu());
     EXPECT_LE(difference(middle(saved()), colourOf(1)), kTolerance);
     wait(0.5);
     tapPlaster();
     wait(2.0);
     paintStroke(4, 30);  // above the first stroke, which stays
-    press(tt->rightMenu());
+    press(tt->plasterView().rightMenu());
     const engine::Image img = saved();
     EXPECT_LE(difference(middle(img), colourOf(1)), kTolerance) << "the first stroke kept";
 }
@@ -244,11 +244,11 @@ TEST_F(ViewOnGl, AnUnwritableDataFolderLogsOneLineAndTheGameGoesOn) {
     engine::FileUtils::instance().setWritablePath(file + "/inside/");
     paintStroke(2);
     log().clear();
-    press(tt->rightMenu());
+    press(tt->plasterView().rightMenu());
     int lines = 0;
     for (const engine::LogLine& l : log().lines()) lines += l.text.find("Save_Temp.png") != std::string::npos;
     EXPECT_EQ(lines, 1);
-    EXPECT_FALSE(tt->designOpen());
+    EXPECT_FALSE(tt->plasterView().designOpen());
     const Rgba onTongue = at(tonguePlasterPicture(), 384, 512 - 2);
     EXPECT_LE(difference(onTongue, colourOf(2)), kTolerance) << "the design still shows on the tongue";
 }
@@ -256,7 +256,7 @@ TEST_F(ViewOnGl, AnUnwritableDataFolderLogsOneLineAndTheGameGoesOn) {
 TEST_F(ViewOnGl, TheTonguePlasterKeepsItsDesignAfterALostContext) {
     openView(1);
     paintStroke(8);
-    press(tt->rightMenu());
+    press(tt->plasterView().rightMenu());
     std::string error;
     ASSERT_TRUE(window_->recreateContext(&error)) << error;
     step();

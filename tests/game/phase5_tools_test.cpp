@@ -307,3 +307,12 @@ TEST_F(Phase5Test, TheReleasedToolGlidesToItsRestingPlace) {
     const engine::Vec2 expected = from + (rest - from) * (0.3f / 0.35f);
     EXPECT_TRUE(near(p5->toolPicture(Laser)->getPosition(), expected, 8));
 }
+
+TEST_F(Phase5Test, TheLaserCeilingIsY450OneUnitEachSide) {
+    startOpen();
+    pickUp(Laser);
+    move(500, 449);
+    EXPECT_TRUE(near(p5->toolPicture(Laser)->getPosition(), ref(500 - 50, 449 - 230))) << "one unit below";
+    move(520, 451);
+    EXPECT_TRUE(near(p5->toolPicture(Laser)->getPosition(), ref(500 - 50, 449 - 230))) << "one unit above";
+}

@@ -109,9 +109,10 @@ def survey(args, scene):
 class Events:
     """The random part of one run's script."""
 
-    def __init__(self, rng, places):
+    def __init__(self, rng, places, next_button=None):
         self.rng = rng
         self.places = places + KNOWN_PLACES
+        self.next_button = next_button  # the scene's Next, in phases 1 to 5
         self.down = False
         self.frames = 0
 
@@ -135,8 +136,35 @@ class Events:
     def next(self):
         r = self.rng
         kind = r.choices(["tap", "drag", "down", "move", "up", "glide", "cancel", "wait", "back",
-                          "background", "host"],
-                         weights=[30, 18, 7, 8, 7, 6, 3, 13, 2, 2, 4])[0]
+                          "background", "host", "held-next", "two-fingers"],
+                         weights=[30, 18, 7, 8, 7, 6, 3, 13, 2, 2, 4, 1 if self.next_button else 0, 4])[0]
+        if kind == "two-fingers":
+            # A second finger comes down, moves and lifts, while the first
+            # is down (holding a tool, say) or not; the first may move
+            # meanwhile and lifts after or before the second.
+            lines = []
+            first = self.down or r.random() < 0.5
+            if first and not self.down:
+                lines.append("down " + self.point())
+            lines += ["down 2 " + self.point(), "glide 2 %s %g" % (self.point(), self.seconds(0.03, 0.5))]
+            if first:
+                lines.append("move " + self.point())
+            lines.append("move 2 " + self.point())
+            if first and r.random() < 0.5:
+                lines += ["up " + self.point(), "up 2 " + self.point()]
+            else:
+                lines += ["up 2 " + self.point()] + (["up " + self.point()] if first else [])
+            self.down = False
+            return lines
+        if kind == "held-next":
+            # Next held, lifted where it was pressed (which presses it), then
+            # the back key at any gap across the slide: the same frame, in
+            # the slide or after it.
+            self.down = False
+            x, y = self.next_button
+            gap = 0 if r.random() < 0.2 else self.seconds(0, 3)
+            return ["down %g %g" % (x + 20, y + 20), "wait %g" % self.seconds(0, 1.5), "up %g %g" % (x + 20, y + 20),
+                    "wait %g" % gap, "back"]
         if kind == "tap":
             self.down = False
             self.frames += 1
@@ -170,12 +198,19 @@ class Events:
         return ["host " + r.choice(HOST_CALLS)]
 
 
+def next_button_of(scene):
+    """Where the Next button of a phase is pressed; None elsewhere."""
+    if scene.startswith("phase") and int(scene[5:]) <= 5:
+        return NEXT_BUTTONS[int(scene[5:]) - 1]
+    return None
+
+
 def make_script(seed, events, places_of, render=False):
     rng = random.Random(seed)
     scene = SCENES[seed % len(SCENES)]
     patient = 1 + (seed // len(SCENES)) % 4
     lines = ["# monkey seed %d: %s, patient %d" % (seed, scene, patient)] + route(scene, patient)
-    gen = Events(rng, places_of(scene))
+    gen = Events(rng, places_of(scene), next_button_of(scene))
     if render:
         events = max(40, events // 10)  # drawing every frame on a software rasteriser costs far more
     count = 0
@@ -302,8 +337,14 @@ def main(argv):
     p.add_argument("--render-every", type=int, default=6, help="every Nth seed draws each frame (0: none)")
     p.add_argument("--slow", type=float, default=1.0, help="factor on the hang timeout (seconds the game runs)")
     p.add_argument("--replay", type=int, help="play this one seed and keep its script")
+    p.add_argument("--long", type=float, metavar="MINUTES",
+                   help="one game played this long at random, back at the main menu between rounds, "
+                        "its memory measured there (see long_run.py)")
     args = p.parse_args(argv)
     os.makedirs(args.out, exist_ok=True)
+    if args.long:
+        import long_run
+        return long_run.run(args)
 
     places = {}
     lock = threading.Lock()

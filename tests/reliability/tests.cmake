@@ -19,3 +19,11 @@ add_test(NAME reliability_two_games
   COMMAND ${CMAKE_SOURCE_DIR}/tests/reliability/two-games.sh $<TARGET_FILE:animal-dentist>
           ${CMAKE_BINARY_DIR}/Resources)
 set_tests_properties(reliability_two_games PROPERTIES TIMEOUT 300)
+
+# Assets that are FIFOs, links to devices, sparse giants, names that lead
+# outside, pictures far from their listed size and extreme particle files:
+# each said in one line, and the scene chain plays to its end.
+add_test(NAME reliability_asset_faults
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/reliability/asset_faults.py
+          --bin $<TARGET_FILE:animal-dentist> --res ${CMAKE_BINARY_DIR}/Resources)
+set_tests_properties(reliability_asset_faults PROPERTIES TIMEOUT 300)

@@ -70,18 +70,17 @@ bool Phase5::toolMoved(int t, engine::Vec2 at) {
             placeHeldTool(Tube, at);
             askForCheck(Injury);
             break;
-        case Laser:
+        case Laser: {
             // The laser cannot be lifted above its ceiling: it stays where
             // it was.
             if (at.y > refY(kLaserCeilingY)) break;
             placeHeldTool(Laser, at);
-            {
-                const engine::Vec2 light = kit::offsetFrom(at, kLaserLight);
-                laserLight_->applyPosition(light.x, light.y);
-            }
+            const engine::Vec2 light = kit::offsetFrom(at, kLaserLight);
+            laserLight_->applyPosition(light.x, light.y);
             showLaserLightSoon();
             askForCheck(Pimple);
             break;
+        }
         case Drill:
             placeHeldTool(Drill, at);
             askForCheck(Bug);

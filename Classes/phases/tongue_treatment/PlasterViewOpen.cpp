@@ -3,6 +3,7 @@
 // out.
 #include "engine/scene/RenderTexture.h"
 #include "phases/common/PhaseFitting.h"
+#include "phases/tongue_treatment/PlasterView.h"
 #include "phases/tongue_treatment/PlasterViewTables.h"
 #include "phases/tongue_treatment/Toungue_Treatment.h"
 #include "toolkit/MaskNode.h"
@@ -32,9 +33,9 @@ engine::ActionInterval* flyTo(float duration, Spot to) {
 
 }  // namespace
 
-void Toungue_Treatment::openPlasterView() {
+void PlasterView::openPlasterView() {
     QorSound::playEffect("btnpress.mp3");
-    for (QorButton* menu : {nextButton(), menuButton()})
+    for (QorButton* menu : {phase_.nextButton(), phase_.menuButton()})
         if (menu) menu->applyEnabled(false);
     eraser_->applyEnabled(true);
     right_->applyEnabled(true);
@@ -47,13 +48,14 @@ void Toungue_Treatment::openPlasterView() {
 
 // The board's background covers the whole screen while the view is open;
 // the patient beneath it need not be drawn.
-void Toungue_Treatment::showPatient(bool shown) {
-    for (engine::Node* node : {static_cast<engine::Node*>(background()), static_cast<engine::Node*>(bodyLayer()),
-                               static_cast<engine::Node*>(faceLayer()), static_cast<engine::Node*>(tongueLayer())})
+void PlasterView::showPatient(bool shown) {
+    for (engine::Node* node :
+         {static_cast<engine::Node*>(phase_.background()), static_cast<engine::Node*>(phase_.bodyLayer()),
+          static_cast<engine::Node*>(phase_.faceLayer()), static_cast<engine::Node*>(phase_.tongueLayer())})
         if (node) node->setVisible(shown);
 }
 
-void Toungue_Treatment::removeViewNodes() {
+void PlasterView::removeViewNodes() {
     removeOnce(canvas_);
     removeOnce(mask_);
     removeOnce(board_);
@@ -61,7 +63,7 @@ void Toungue_Treatment::removeViewNodes() {
     removeOnce(plasterBase_);
 }
 
-void Toungue_Treatment::func_Create_Plaster_View() {
+void PlasterView::func_Create_Plaster_View() {
     removeViewNodes();
     const engine::Vec2 centre = toPoints(kCentre);
     // z < 0: made but not added to the scene.
@@ -69,14 +71,14 @@ void Toungue_Treatment::func_Create_Plaster_View() {
         QorImage* image = QorImage::imageAdd(file);
         image->setPosition(centre);
         image->applyScale(pictureScale(scale));
-        if (z >= 0) addChild(image, z);
+        if (z >= 0) phase_.addChild(image, z);
         return image;
     };
     plasterBase_.reset(picture("plaster1.png", 1.01, kPlasterZ));
     if (!designBlank_) {
-        plasterBase_->setTexture(tonguePlaster_->getTexture());
-        plasterBase_->setTextureRect({{0, 0}, tonguePlaster_->getContentSize()});
-        plasterBase_->applyFlipY(tonguePlaster_->isFlipY());
+        plasterBase_->setTexture(phase_.tonguePlaster()->getTexture());
+        plasterBase_->setTextureRect({{0, 0}, phase_.tonguePlaster()->getContentSize()});
+        plasterBase_->applyFlipY(phase_.tonguePlaster()->isFlipY());
     }
     // The board and the plaster's shape are seen only through the mask,
     // which holds them; on the scene they would lie unseen under the
@@ -93,21 +95,21 @@ void Toungue_Treatment::func_Create_Plaster_View() {
         // alpha; shown that way, their soft rims keep the bottle's colour.
         if (engine::Sprite* picture = canvas_->getSprite())
             picture->setBlendFunc({engine::blend::kOne, engine::blend::kOneMinusSrcAlpha});
-        addChild(canvas_.get(), kPlasterZ);
+        phase_.addChild(canvas_.get(), kPlasterZ);
     }
     mask_.reset(MaskNode::createMaskForObject(board_.get(), plasterShape_.get()));
     if (mask_) {
         mask_->setAnchorPoint({0.5f, 0.5f});
-        addChild(mask_.get(), kPlasterZ);
+        phase_.addChild(mask_.get(), kPlasterZ);
         mask_->mask();
     }
     boardBackground_->setPosition(centre);
 }
 
-void Toungue_Treatment::func_Show_Menu() {
-    bagItem()->applyEnabled(false);
-    bagOpenItem()->applyEnabled(false);
-    for (int t = 1; t <= treatment::kTools; ++t) slotMenu(t)->applyEnabled(false);
+void PlasterView::func_Show_Menu() {
+    phase_.bagItem()->applyEnabled(false);
+    phase_.bagOpenItem()->applyEnabled(false);
+    for (int t = 1; t <= treatment::kTools; ++t) phase_.slotMenu(t)->applyEnabled(false);
     for (int i = 1; i <= kBottles; ++i) {
         QorButton* bottle = bottles_[static_cast<size_t>(i - 1)];
         bottle->stopAllActions();
@@ -133,12 +135,12 @@ void Toungue_Treatment::func_Show_Menu() {
     boardBackground_->setPosition(centre);
 }
 
-void Toungue_Treatment::func_Hide_Menu() {
+void PlasterView::func_Hide_Menu() {
     showPatient(true);
     park(knife_);
-    bagItem()->applyEnabled(true);
-    bagOpenItem()->applyEnabled(true);
-    for (int t = 1; t <= treatment::kTools; ++t) slotMenu(t)->applyEnabled(true);
+    phase_.bagItem()->applyEnabled(true);
+    phase_.bagOpenItem()->applyEnabled(true);
+    for (int t = 1; t <= treatment::kTools; ++t) phase_.slotMenu(t)->applyEnabled(true);
     for (int i = 1; i <= kBottles; ++i) {
         QorButton* bottle = bottles_[static_cast<size_t>(i - 1)];
         bottle->stopAllActions();
@@ -149,7 +151,7 @@ void Toungue_Treatment::func_Hide_Menu() {
         menu->runAction(flyTo(0.1f, {X, kButtonsHiddenY}));
     // The board itself is gone by now; its background is what leaves.
     boardBackground_->runAction(flyTo(0.1f, kBoardHidden));
-    QorImage* icon = toolIcon(treatment::Plaster);
+    QorImage* icon = phase_.toolIcon(treatment::Plaster);
     icon->stopAllActions();
     icon->runAction(QorMoveTo::applyMove(0.5f, toPoints(treatment::kIconOut).x, toPoints(treatment::kIconOut).y));
 }

@@ -9,6 +9,7 @@
 #include "engine/director/Director.h"
 #include "engine/scene/RenderTexture.h"
 #include "phases/common/PhaseFitting.h"
+#include "phases/tongue_treatment/PlasterView.h"
 #include "phases/tongue_treatment/PlasterViewTables.h"
 #include "phases/tongue_treatment/Toungue_Treatment.h"
 #include "toolkit/QorActions.h"
@@ -36,7 +37,7 @@ int strokeStamps(engine::Vec2 p, engine::Vec2 c) {
 
 }  // namespace
 
-void Toungue_Treatment::func_PencilThumbAction(engine::Ref* sender) {
+void PlasterView::func_PencilThumbAction(engine::Ref* sender) {
     auto* item = dynamic_cast<engine::Node*>(sender);
     // A bottle on its way out after Right paints nothing.
     if (!item || !designOpen_) return;
@@ -55,16 +56,16 @@ void Toungue_Treatment::func_PencilThumbAction(engine::Ref* sender) {
     brush_->setOpacity(255);
 }
 
-void Toungue_Treatment::viewMoveSteps(const engine::TouchSet& touches) {
+void PlasterView::viewMoveSteps(const engine::TouchSet& touches) {
     knifeStep();
     if (!drawingEnabled_) return;
     // Nothing to paint on once the plaster has been cut away.
     const bool canPaint = !plasterCut_ && canvas_ && plasterBase_;
     if (!canPaint || !brush_->boundingBox().intersectsRect(plasterBase_->boundingBox())) {
-        brush_->setPosition(touchPoint_);
+        brush_->setPosition(phase_.touchPoint());
         return;
     }
-    brush_->setPosition(touchPoint_);
+    brush_->setPosition(phase_.touchPoint());
     designBlank_ = 0;
     engine::Touch* touch = touches.anyObject();
     if (!touch) return;
@@ -87,11 +88,11 @@ void Toungue_Treatment::viewMoveSteps(const engine::TouchSet& touches) {
     canvas_->end();
 }
 
-void Toungue_Treatment::func_eraserbtn_Action(engine::Ref*) {
+void PlasterView::func_eraserbtn_Action(engine::Ref*) {
     QorSound::playEffect("Click.ogg");
     drawingEnabled_ = 0;
     eraser_->stopAllActions();
-    buttonJelly(eraser_);
+    Toungue_Treatment::buttonJelly(eraser_);
     designBlank_ = 1;
     if (!plasterCut_) func_Create_Plaster_View();
 }

@@ -9,6 +9,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/RenderTexture.h"
 #include "phases/common/PhaseFitting.h"
+#include "phases/tongue_treatment/PlasterView.h"
 #include "phases/tongue_treatment/PlasterViewTables.h"
 #include "phases/tongue_treatment/Toungue_Treatment.h"
 #include "toolkit/MaskNode.h"
@@ -28,26 +29,26 @@ constexpr const char* kImageKey = "Image_Key";
 constexpr const char* kSaveFile = "Save_Temp.png";
 }  // namespace
 
-void Toungue_Treatment::func_correctbtn_Action(engine::Ref*) {
+void PlasterView::func_correctbtn_Action(engine::Ref*) {
     QorSound::playEffect("Click.ogg");
-    func_ButtonEnabled();
+    phase_.func_ButtonEnabled();
     // The plaster tool is free again only once its plaster has been cut away.
     const bool plasterFree = plasterCut_ != 0;
-    slotMenu(treatment::Plaster)->applyEnabled(plasterFree);
-    slotItem(treatment::Plaster)->applyEnabled(plasterFree);
+    phase_.slotMenu(treatment::Plaster)->applyEnabled(plasterFree);
+    phase_.slotItem(treatment::Plaster)->applyEnabled(plasterFree);
 
     for (QorButton* menu : {eraser_, right_}) menu->applyEnabled(false);
     scissors_->applyEnabled(false);
     drawingEnabled_ = 0;
     if (plasterBase_) plasterBase_->setOpacity(255);
     right_->stopAllActions();
-    buttonJelly(right_);
+    Toungue_Treatment::buttonJelly(right_);
 
     if (!plasterCut_) giveDesignToPlaster();
     removeViewNodes();
     func_Hide_Menu();
     if (plasterCut_) {
-        QorImage* icon = toolIcon(treatment::Plaster);
+        QorImage* icon = phase_.toolIcon(treatment::Plaster);
         icon->stopAllActions();
         icon->runAction(QorMoveTo::applyMove(1.0f, toPoints(treatment::kIconOut).x, toPoints(treatment::kIconOut).y));
     }
@@ -56,14 +57,13 @@ void Toungue_Treatment::func_correctbtn_Action(engine::Ref*) {
     boardBackground_->stopAllActions();
     boardBackground_->setPosition(away);
     brush_->setPosition(away);
-    for (QorButton* menu : {nextButton(), menuButton()})
+    for (QorButton* menu : {phase_.nextButton(), phase_.menuButton()})
         if (menu) menu->applyEnabled(true);
-    cutCompleted_ = 0;
 }
 
 // The plaster base and the canvas drawn together make the design picture;
 // it is cut to the plaster's outline for the tongue.
-void Toungue_Treatment::giveDesignToPlaster() {
+void PlasterView::giveDesignToPlaster() {
     const engine::Size w = window();
     engine::RefPtr<engine::RenderTexture> whole(
         engine::RenderTexture::create(static_cast<int>(w.width), static_cast<int>(w.height)));
@@ -92,12 +92,12 @@ void Toungue_Treatment::giveDesignToPlaster() {
     // A new design replaces the old one under the key.
     engine::Texture2D* texture = engine::TextureCache::instance().addImage(*content, kImageKey);
     if (texture) texture->setAliasTexParameters();
-    engine::RefPtr<QorImage> design(QorImage::imageAdd(this, "plaster1.png"));
+    engine::RefPtr<QorImage> design(QorImage::imageAdd(&phase_, "plaster1.png"));
     design->setTexture(texture);
     design->setTextureRect({{0, 0}, texture ? texture->contentSize() : engine::Size{}});
     design->setPosition(w.width * 384 / 768, w.height * 512 / 1024);
 
-    engine::RefPtr<QorImage> shape(QorImage::imageAdd(this, "plaster1.png"));
+    engine::RefPtr<QorImage> shape(QorImage::imageAdd(&phase_, "plaster1.png"));
     shape->setPosition(w.width * 384 / 768, w.height * 350 / 1024);
     shape->applyScale(pictureScale(1.01));
     // The cut is centred where the plaster base lay in the view (the design
@@ -110,7 +110,7 @@ void Toungue_Treatment::giveDesignToPlaster() {
     QorMemoryManagement::releaseImageCatchForName(kImageKey);
 }
 
-void Toungue_Treatment::maskedSpriteWithSprite(QorImage* image, QorImage* shape, float dx, float dy) {
+void PlasterView::maskedSpriteWithSprite(QorImage* image, QorImage* shape, float dx, float dy) {
     const engine::Size ss = shape->getContentSize();
     if (ss.width < 1 || ss.height < 1) {
         engine::log("Plaster design: \"plaster1.png\" is missing; no design is cut or saved");
@@ -178,12 +178,12 @@ void Toungue_Treatment::maskedSpriteWithSprite(QorImage* image, QorImage* shape,
     // picture, so it comes back after the graphics context is lost.
     auto designTexture = engine::RefPtr<engine::Texture2D>::adopt(new engine::Texture2D());
     if (!designTexture->initWithImage(*result, true)) return;
-    tonguePlaster_->setTexture(designTexture.get());
-    tonguePlaster_->setTextureRect({{0, 0}, designTexture->contentSize()});
-    tonguePlaster_->applyFlipY(false);
+    phase_.tonguePlaster()->setTexture(designTexture.get());
+    phase_.tonguePlaster()->setTextureRect({{0, 0}, designTexture->contentSize()});
+    phase_.tonguePlaster()->applyFlipY(false);
 }
 
-engine::Texture2D* Toungue_Treatment::privatePlasterTexture() {
+engine::Texture2D* PlasterView::privatePlasterTexture() {
     if (sharpPlaster_) return sharpPlaster_.get();
     std::optional<engine::Image> picture = engine::Image::load("plaster1.png");
     if (!picture) return nullptr;

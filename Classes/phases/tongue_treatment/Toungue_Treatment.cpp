@@ -56,7 +56,8 @@ bool Toungue_Treatment::init() {
     for (QorLayer* layer : {tongueLayer(), bodyLayer(), faceLayer()}) startIdleBob(layer);
     buildProbes();
     registerTools();
-    func_Create_Plaster_View_PlayArea();
+    plasterView_ = engine::RefPtr<PlasterView>::adopt(new PlasterView(*this));
+    plasterView_->func_Create_Plaster_View_PlayArea();
     engine::log("PIMPLE PARTICLE CREATED");
 
     startLookAround(2.0f);

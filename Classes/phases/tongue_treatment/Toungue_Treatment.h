@@ -8,16 +8,14 @@
 // Split by feature: Toungue_Treatment.cpp builds the scene and holds what
 // the tools share, TreatmentTouches.cpp the touch calls, one file per tool
 // (TreatmentLaser, TreatmentFreshener, TreatmentThermometer,
-// TreatmentPlaster), and the drawing view in PlasterView*.cpp; the layout
-// is in Toungue_TreatmentTables.
+// TreatmentPlaster); the drawing view is a class of its own (PlasterView.h)
+// that the phase owns. The layout is in Toungue_TreatmentTables.
 #include <array>
 
 #include "engine/base/Ref.h"
-#include "engine/render/Texture2D.h"
-#include "engine/scene/RenderTexture.h"
 #include "phases/common/FigureLayer.h"
+#include "phases/tongue_treatment/PlasterView.h"
 #include "phases/tongue_treatment/Toungue_TreatmentTables.h"
-#include "toolkit/MaskNode.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/SceneConstruction.h"
 
@@ -50,20 +48,9 @@ public:
     void func_laser_done(float dt = 0);
     void func_star_explosion(float dt = 0);
 
-    // The plaster drawing view (PlasterView*.cpp).
-    void func_Create_Plaster_View_PlayArea();
-    void func_Create_Plaster_View();
-    void func_Show_Menu();
-    void func_Hide_Menu();
-    void func_PencilThumbAction(engine::Ref* item);
-    void func_eraserbtn_Action(engine::Ref* sender = nullptr);
-    void func_scissorbtn_Action(engine::Ref* sender = nullptr);
-    void func_correctbtn_Action(engine::Ref* sender = nullptr);
-    // Cuts the image to the shape's outline and gives the result to the
-    // tongue plaster (and to "Save_Temp.png").
-    void maskedSpriteWithSprite(QorImage* image, QorImage* shape, float dx, float dy);
-    // Opens the view over the scene (a tap on the laid plaster).
-    void openPlasterView();
+    // The plaster drawing view, a class of its own (PlasterView.h).
+    PlasterView& plasterView() { return *plasterView_; }
+    const PlasterView& plasterView() const { return *plasterView_; }
 
     // Read access for tests and benchmarks.
     QorImage* tongue() const { return tongue_; }
@@ -78,17 +65,6 @@ public:
     QorImage* plasterProbe() const { return plasterProbe_; }
     QorImage* thermometerProbe() const { return thermometerProbe_; }
     QorParticle* freshenerParticles() const { return freshenerParticles_; }
-    QorButtonImage* scissorsItem() const { return scissorsItem_; }
-    QorButton* bottle(int i) const { return bottles_[static_cast<size_t>(i - 1)]; }
-    QorButton* eraserMenu() const { return eraser_; }
-    QorButton* rightMenu() const { return right_; }
-    QorBeganMenu* scissorsMenu() const { return scissors_; }
-    QorImage* brush() const { return brush_; }
-    QorImage* boardBackground() const { return boardBackground_; }
-    QorImage* plasterBase() const { return plasterBase_.get(); }
-    engine::RenderTexture* canvas() const { return canvas_.get(); }
-    MaskNode* mask() const { return mask_.get(); }
-    QorImage* knife() const { return knife_; }
     engine::Vec2 touchPoint() const { return touchPoint_; }
     // 0 in the bag, 1 held, 2 laid on the wound by the touch still down, 3
     // laid and waiting for a tap (the plaster's lock; the slot's flag says
@@ -97,10 +73,6 @@ public:
     bool faceFollowsFinger() const { return faceFollowsFinger_ != 0; }
     bool reading() const { return reading_; }
     bool pimpleTreated(int i) const { return pimpleTreated_[static_cast<size_t>(i - 1)] != 0; }
-    bool designOpen() const { return designOpen_ != 0; }
-    bool plasterCut() const { return plasterCut_ != 0; }
-    bool knifeActive() const { return knifeActive_ != 0; }
-    bool drawingEnabled() const { return drawingEnabled_ != 0; }
 
 protected:
     void restoreSlotExtras(int slot) override;
@@ -127,14 +99,6 @@ private:
     void thermometerRelease();
     void plasterRelease();
     void plasterTap();
-    void viewMoveSteps(const engine::TouchSet& touches);
-    void removeViewNodes();
-    void showPatient(bool shown);
-    void knifeStep();
-    void giveDesignToPlaster();
-    engine::Texture2D* privatePlasterTexture();
-    void cutPlaster();
-    void viewReleaseSteps();
     void resetLayers();
     bool noOtherToolActive() const;
 
@@ -171,30 +135,6 @@ private:
     unsigned sprayEffect_ = 0;
     unsigned thermometerEffect_ = 0;
 
-    // The drawing view's state and the nodes made once at the build.
-    int designOpen_ = 0;
-    int designBlank_ = 0;
-    int plasterCut_ = 0;
-    int cutCompleted_ = 0;
-    int drawingEnabled_ = 0;
-    int knifeActive_ = 0;
-    unsigned scissorsEffect_ = 0;
-    int bottleTag_ = 0;
-    QorImage* brush_ = nullptr;
-    QorImage* boardBackground_ = nullptr;
-    std::array<QorButton*, 10> bottles_{};
-    QorButton* eraser_ = nullptr;
-    QorButton* right_ = nullptr;
-    QorBeganMenu* scissors_ = nullptr;
-    QorButtonImage* scissorsItem_ = nullptr;
-    QorImage* knife_ = nullptr;
-    // Made at every opening (and by Eraser). Held here so that removing one
-    // twice, or after the cut removed it, is harmless.
-    engine::RefPtr<QorImage> plasterBase_;
-    engine::RefPtr<QorImage> board_;
-    engine::RefPtr<QorImage> plasterShape_;
-    engine::RefPtr<engine::RenderTexture> canvas_;
-    engine::RefPtr<MaskNode> mask_;
-    // The plaster's outline with sharp sampling, for cutting designs.
-    engine::RefPtr<engine::Texture2D> sharpPlaster_;
+    // The drawing view, made with the scene.
+    engine::RefPtr<PlasterView> plasterView_;
 };

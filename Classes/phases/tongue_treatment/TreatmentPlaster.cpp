@@ -47,7 +47,7 @@ void Toungue_Treatment::plasterMove() {
     if (openMouthTurn(patient()) != 0) tonguePlaster_->setRotation(openMouthTurn(patient()));
     park(handPlaster_);
     slotItem(Plaster)->applyEnabled(false);
-    plasterCut_ = 0;
+    plasterView_->plasterLaid();
     func_ButtonDisabled();
     engine::log("PLASTER TAG (moved): %d", plasterState());
 }
@@ -59,12 +59,13 @@ void Toungue_Treatment::plasterRelease() {
 // A release with the plaster lying on the wound and no tool held: a touch
 // on the plaster opens the drawing view.
 void Toungue_Treatment::plasterTap() {
-    engine::log("Open menu falg:%d", designOpen_);
-    engine::log("scissor crop falg:%d", plasterCut_);
+    const PlasterView& view = *plasterView_;
+    engine::log("Open menu falg:%d", view.designOpen() ? 1 : 0);
+    engine::log("scissor crop falg:%d", view.plasterCut() ? 1 : 0);
     const bool visible = tonguePlaster_->isVisible();
     engine::log(visible ? "visible" : "not vivisblr");
     // The plaster's box is in the tongue layer's coordinates, the touch in
     // the scene's.
-    if (tonguePlaster_->boundingBox().containsPoint(touchPoint_) && !designOpen_ && !plasterCut_ && visible)
-        openPlasterView();
+    if (tonguePlaster_->boundingBox().containsPoint(touchPoint_) && !view.designOpen() && !view.plasterCut() && visible)
+        plasterView_->openPlasterView();
 }

@@ -25,7 +25,7 @@ void Toungue_Treatment::xtTouchesMoved(const engine::TouchSet& touches, engine::
     noteMove(touchPoint_);
     followFinger(touchPoint_, faceFollowsFinger_ != 0);
     moveHeldTool();
-    viewMoveSteps(touches);
+    plasterView_->viewMoveSteps(touches);
 }
 
 void Toungue_Treatment::xtTouchesEnded(const engine::TouchSet&, engine::Event*) {
@@ -33,7 +33,7 @@ void Toungue_Treatment::xtTouchesEnded(const engine::TouchSet&, engine::Event*) 
     endHeldTool();
     if (plasterLock_ == PlasterLock::Ready && noOtherToolActive()) plasterTap();
     if (plasterLock_ == PlasterLock::OnWound && noOtherToolActive()) plasterLock_ = PlasterLock::Ready;
-    viewReleaseSteps();
+    plasterView_->viewReleaseSteps();
     resetLayers();
 }
 
