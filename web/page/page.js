@@ -1,6 +1,7 @@
 // The page round the game: the game's command line from the address, its log
-// and exit code where a test can read them, the browser's back as the game's
-// back key, and the offline cache. Loaded after args.js, before the game.
+// and exit code where a test can read them, and the offline copy. (The game
+// itself watches the page's hiding and the browser's back.) Loaded after
+// args.js, before the game.
 (function () {
   'use strict';
 
@@ -53,27 +54,6 @@
   window.adFile = readFile;
   window.adShot = (name) => readFile(window.adArgs.SHOTS_PATH + '/' + name + '.png');
 
-  // The browser's back (a phone's back gesture) is the game's back key: one
-  // history entry of our own, taken again at the next touch, so that a back
-  // swipe does not leave the game. Entries made before the player has touched
-  // the page are skipped by the browser's back, hence after a touch.
-  let backEntry = false;
-  function takeBackEntry() {
-    if (backEntry) return;
-    backEntry = true;
-    history.pushState({animalDentist: 'back'}, '');
-  }
-  for (const type of ['pointerdown', 'touchend', 'keydown']) {
-    window.addEventListener(type, takeBackEntry, {capture: true, passive: true});
-  }
-  window.addEventListener('popstate', () => {
-    backEntry = false;
-    for (const type of ['keydown', 'keyup']) {
-      window.dispatchEvent(new KeyboardEvent(type, {key: 'Escape', code: 'Escape', keyCode: 27, which: 27,
-                                                    bubbles: true, cancelable: true}));
-    }
-  });
-
   const worker = 'serviceWorker' in navigator && window.isSecureContext ? navigator.serviceWorker : null;
 
   // A newer build fetched by an earlier visit waits until no page uses the
@@ -112,21 +92,17 @@
     Module.canvas = canvas;
     Module.print = line;
     Module.printErr = line;
-    const quit = Module.quit;
-    Module.quit = (status, toThrow) => {
-      window.adExit = status;
-      if (quit) return quit(status, toThrow);
-      throw toThrow;
-    };
+    // The game reports a script's end itself (adExit); this is only for a
+    // runtime that really ends. (Module.quit would not do: it is also
+    // called when main returns to leave the browser's frames to the game.)
     Module.onExit = (status) => { window.adExit = status; };
     Module.onAbort = (what) => {
       line('page: the game stopped: ' + what);
       window.adExit = 1;
     };
+    Module.postRun = [].concat(Module.postRun || [], keepOffline);
     Module.preRun = [].concat(Module.preRun || [], () => {
-      const fs = fileSystem();
-      fs.mkdirTree(window.adArgs.SHOTS_PATH);
-      if (scriptText !== null) fs.writeFile(window.adArgs.SCRIPT_PATH, scriptText);
+      if (scriptText !== null) fileSystem().writeFile(window.adArgs.SCRIPT_PATH, scriptText);
     });
     const game = document.createElement('script');
     game.src = 'animal-dentist.js';
@@ -137,8 +113,12 @@
     document.body.appendChild(game);
   }
 
+  // The offline copy is made once the game runs: by then the browser holds
+  // every file, and the worker's revalidating fetches cost little.
+  let offlineAsked = false;
   function keepOffline() {
-    if (!worker) return;
+    if (!worker || offlineAsked) return;
+    offlineAsked = true;
     worker.register('sw.js').catch((e) => line('page: no offline copy: ' + e.message));
   }
 
@@ -152,7 +132,9 @@
       line('page: the newer build waits: ' + e.message);
     }
     startGame(await fetchScript());
-    if (document.readyState === 'complete') keepOffline();
-    else window.addEventListener('load', keepOffline, {once: true});
+    // A game that does not start is kept offline all the same.
+    const later = () => setTimeout(keepOffline, 10000);
+    if (document.readyState === 'complete') later();
+    else window.addEventListener('load', later, {once: true});
   })();
 })();

@@ -102,7 +102,9 @@ test('a new build replaces the offline copy as a whole', async () => {
     await waitForOfflineCopy(page, files.length);
     const [oldCache] = Object.keys(await cachedFiles(page));
 
-    // The next build: the game's script changes, the page is installed anew.
+    // The next build: the game's script changes, the page is installed anew
+    // (a second later: servers date files to the second).
+    await new Promise((r) => setTimeout(r, 1100));
     const marker = '\n// build ' + Date.now() + '\n';
     fs.appendFileSync(path.join(site, 'animal-dentist.js'), marker);
     childProcess.execFileSync(path.join(game.ROOT, 'web', 'page', 'install.sh'), [site], {stdio: 'pipe'});

@@ -3,6 +3,8 @@
 'use strict';
 
 const assert = require('assert');
+const fs = require('fs');
+const path = require('path');
 const {test} = require('node:test');
 const game = require('./lib/game');
 const {suite} = require('./lib/suite');
@@ -21,6 +23,15 @@ for (const patient of ['hippo', 'elephant', 'frog', 'giraffe']) {
     console.log('game-whole-%s: exit %d after %s s, %d log lines', patient, code,
                 ((Date.now() - started) / 1000).toFixed(1), lines.length);
     assert.strictEqual(code, 0, 'the game ended with ' + code + ':\n' + game.tail(lines));
+    // The game checks each expect itself; that every one of them is in the
+    // page's log, in order, shows the script was played to its end there.
+    const script = fs.readFileSync(path.join(game.SCRIPTS, 'game-whole-' + patient + '.script'), 'utf8');
+    let at = 0;
+    for (const m of script.matchAll(/^expect (.*)$/gm)) {
+      const found = lines.findIndex((l, i) => i >= at && l.includes(m[1]));
+      assert.ok(found >= 0, 'no log line "' + m[1] + '" after line ' + at);
+      at = found + 1;
+    }
     assert.deepStrictEqual(problems, []);
     await page.close();
   });

@@ -38,7 +38,7 @@ test('after the first touch the page sounds; hidden it is silent, shown it sound
      async () => {
        const {page, problems} = await game.openGame(ctx.browser, ctx.server.url, {touch: true, tapAudio: true});
        const finger = new Finger(await page.createCDPSession());
-       await game.waitForLine(page, 'host: mainScreenTrue', {timeoutMs: 120000});
+       await game.waitForLine(page, 'host: hideMore', {timeoutMs: 120000});
        await sleep(1000);
        await finger.tap(531, 133);
        await game.waitForLine(page, 'sound: play music "Bg.ogg" loop');

@@ -41,7 +41,8 @@ async function play(page, script, problems) {
 }
 
 test('the user defaults and the painted plaster survive a reload', {timeout: 900000}, async () => {
-  const {page, problems} = await game.openGame(ctx.browser, ctx.server.url);
+  const context = await ctx.browser.createBrowserContext();
+  const {page, problems} = await game.openGame(ctx.browser, ctx.server.url, {page: await context.newPage()});
   await play(page, keepScript(), problems);
   const plaster = await page.evaluate(() => window.adFile('/data/Save_Temp.png'));
   assert.ok(plaster, 'no /data/Save_Temp.png after painting');
@@ -53,5 +54,42 @@ test('the user defaults and the painted plaster survive a reload', {timeout: 900
   const defaults = Buffer.from(await page.evaluate(() => window.adFile('/data/UserDefault.xml')) || '', 'base64')
                        .toString('utf8');
   assert.match(defaults, /<value key="isAdColonyAdAvailable">true<\/value>/);
-  await page.close();
+  await context.close();
 });
+
+// IndexedDB refuses every write, as a full disk does.
+function failingStore() {
+  IDBObjectStore.prototype.put = function () {
+    throw new DOMException('The disk is full', 'QuotaExceededError');
+  };
+}
+
+const FAILED = 'data: cannot store the saved folder';
+
+test('a store that fails is one line, the game goes on, and the saved folder stays as it was', {timeout: 900000},
+     async () => {
+       const context = await ctx.browser.createBrowserContext();
+       const first = await game.openGame(ctx.browser, ctx.server.url, {page: await context.newPage()});
+       await play(first.page, 'host isAdColonyAdAvailable\nwait 1\n', first.problems);
+       // The write-through to IndexedDB runs after the write; give it a moment.
+       await new Promise((r) => setTimeout(r, 1000));
+       await first.page.close();
+
+       const failing = await context.newPage();
+       await failing.evaluateOnNewDocument(failingStore);
+       const second = await game.openGame(ctx.browser, ctx.server.url, {page: failing});
+       await play(failing, keepScript(), second.problems);
+       const lines = await game.logLines(failing);
+       const failures = lines.filter((l) => l.includes(FAILED));
+       assert.strictEqual(failures.length, 1, 'store failures:\n' + failures.join('\n'));
+       assert.ok(await failing.evaluate(() => window.adFile('/data/Save_Temp.png')), 'the game did not paint the plaster');
+       await failing.close();
+
+       const third = await game.openGame(ctx.browser, ctx.server.url, {page: await context.newPage()});
+       await play(third.page, AFTER_RELOAD, third.problems);
+       assert.strictEqual(await third.page.evaluate(() => window.adFile('/data/Save_Temp.png')), null);
+       const defaults = Buffer.from(await third.page.evaluate(() => window.adFile('/data/UserDefault.xml')) || '',
+                                    'base64').toString('utf8');
+       assert.match(defaults, /<value key="isAdColonyAdAvailable">true<\/value>/);
+       await context.close();
+     });

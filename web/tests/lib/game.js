@@ -93,7 +93,8 @@ function scriptUrl(file) {
 }
 
 async function exitCode(page, timeoutMs) {
-  await page.waitForFunction(() => window.adExit !== undefined, {timeout: timeoutMs, polling: 200});
+  await page.waitForFunction(() => window.adExit !== undefined && window.adExit !== null,
+                          {timeout: timeoutMs, polling: 200});
   return page.evaluate(() => window.adExit);
 }
 

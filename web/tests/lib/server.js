@@ -43,6 +43,14 @@ async function serve(root, {mounts = {}} = {}) {
         return;
       }
       sent.requests++;
+      // A revalidation of an unchanged file is answered as any server does.
+      const since = Date.parse(req.headers['if-modified-since'] || '');
+      if (since && Math.floor(stat.mtimeMs / 1000) * 1000 <= since) {
+        sent.notModified = (sent.notModified || 0) + 1;
+        res.writeHead(304, {'Last-Modified': stat.mtime.toUTCString()});
+        res.end();
+        return;
+      }
       sent.bytes += stat.size;
       sent.byFile[rel] = (sent.byFile[rel] || 0) + stat.size;
       res.writeHead(200, {

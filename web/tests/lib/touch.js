@@ -62,7 +62,7 @@ class Finger {
 // with the hippo, by touch, each step once the game has said it is there.
 // Returns the log index after phase 1's bag opened.
 async function intoPhase1(page, finger) {
-  let at = await game.waitForLine(page, 'host: mainScreenTrue', {timeoutMs: 120000});
+  let at = await game.waitForLine(page, 'host: hideMore', {timeoutMs: 120000});
   await sleep(1000);
   // the splash's play picture
   await finger.tap(531, 133);
