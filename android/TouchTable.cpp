@@ -1,5 +1,6 @@
 #include "android/TouchTable.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/director/Director.h"
@@ -11,69 +12,34 @@ bool finite(engine::Vec2 p) {
 }
 }  // namespace
 
+TouchTable::TouchTable() : fingers_(engine::Director::instance().touchDispatcher()) {}
+
 engine::Vec2 TouchTable::toView(engine::Vec2 pixels) {
     return engine::Director::instance().pixelsToView(pixels);
 }
 
-TouchTable::Finger* TouchTable::find(int id) {
-    for (Finger& f : fingers_)
-        if (f.active && f.touch.getId() == id) return &f;
-    return nullptr;
-}
-
-int TouchTable::down() const {
-    int n = 0;
-    for (const Finger& f : fingers_) n += f.active ? 1 : 0;
-    return n;
-}
-
 void TouchTable::begin(int id, engine::Vec2 pixels) {
-    if (!finite(pixels)) return;
-    if (Finger* old = find(id)) finish(*old, engine::TouchPhase::Cancelled, pixels);
-    for (Finger& f : fingers_) {
-        if (f.active) continue;
-        f.active = true;
-        f.touch.start(id, toView(pixels));
-        set_.clear();
-        set_.add(&f.touch);
-        engine::Director::instance().touchDispatcher().dispatch(engine::TouchPhase::Began, set_);
-        return;
-    }
+    if (finite(pixels)) fingers_.begin(id, toView(pixels));
 }
 
 void TouchTable::move(const int* ids, const float* xs, const float* ys, int count) {
-    set_.clear();
-    for (int k = 0; k < count; ++k) {
-        engine::Vec2 p{xs[k], ys[k]};
-        Finger* f = find(ids[k]);
-        if (!f || !finite(p)) continue;
-        f->touch.setTouchInfo(ids[k], toView(p));
-        set_.add(&f->touch);
+    std::array<engine::FingerPoint, kMaxFingers> points;
+    size_t n = 0;
+    for (int k = 0; k < count && n < points.size(); ++k) {
+        const engine::Vec2 p{xs[k], ys[k]};
+        if (finite(p)) points[n++] = {ids[k], toView(p)};
     }
-    if (!set_.empty()) engine::Director::instance().touchDispatcher().dispatch(engine::TouchPhase::Moved, set_);
+    if (n > 0) fingers_.move(std::span<const engine::FingerPoint>(points.data(), n));
 }
 
 void TouchTable::end(int id, engine::Vec2 pixels) {
-    if (Finger* f = find(id)) finish(*f, engine::TouchPhase::Ended, pixels);
+    fingers_.end(id, finite(pixels) ? std::optional<engine::Vec2>(toView(pixels)) : std::nullopt);
 }
 
-void TouchTable::cancel(const int* ids, const float* xs, const float* ys, int count) {
-    for (int k = 0; k < count; ++k)
-        if (Finger* f = find(ids[k])) finish(*f, engine::TouchPhase::Cancelled, {xs[k], ys[k]});
-}
-
-void TouchTable::cancelAll() {
-    for (Finger& f : fingers_)
-        if (f.active) finish(f, engine::TouchPhase::Cancelled, {});
-}
-
-void TouchTable::finish(Finger& f, engine::TouchPhase phase, engine::Vec2 pixels) {
-    // An end without a usable point ends where the finger last was.
-    if (finite(pixels) && phase == engine::TouchPhase::Ended) f.touch.setTouchInfo(f.touch.getId(), toView(pixels));
-    f.active = false;
-    set_.clear();
-    set_.add(&f.touch);
-    engine::Director::instance().touchDispatcher().dispatch(phase, set_);
+// A cancelled pointer keeps its last point: the host's cancel carries no
+// place the finger reached.
+void TouchTable::cancel(const int* ids, const float* /*xs*/, const float* /*ys*/, int count) {
+    for (int k = 0; k < count; ++k) fingers_.cancel(ids[k]);
 }
 
 }  // namespace android_glue

@@ -3,39 +3,25 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <map>
 
-#include "ErrorWatch.h"
 #include "StopSignal.h"
-#include "engine/base/Ref.h"
 #include "engine/director/Director.h"
-#include "engine/input/TouchDispatcher.h"
+#include "engine/input/Fingers.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/desktop/SdlWindow.h"
+#include "engine/platform/script/ErrorWatch.h"
 
 namespace desktop {
 
 using engine::Director;
 
-int runInteractive(engine::SdlWindow& window, engine::Application& app, const ErrorWatch* strict) {
-    std::map<int, engine::RefPtr<engine::Touch>> fingers;
+int runInteractive(engine::SdlWindow& window, engine::Application& app, const engine::script::ErrorWatch* strict) {
+    engine::Fingers fingers(Director::instance().touchDispatcher());
     bool quit = false;
-    auto deliver = [&](engine::TouchPhase phase, int id, engine::Vec2 view) {
-        auto& t = fingers[id];
-        if (!t) t = engine::RefPtr<engine::Touch>::adopt(new engine::Touch());
-        if (phase == engine::TouchPhase::Began)
-            t->start(id, view);
-        else
-            t->setTouchInfo(id, view);
-        engine::TouchSet set;
-        set.add(t.get());
-        Director::instance().touchDispatcher().dispatch(phase, set);
-        if (phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Cancelled) fingers.erase(id);
-    };
     engine::WindowCallbacks cb;
-    cb.touchBegan = [&](int id, engine::Vec2 v) { deliver(engine::TouchPhase::Began, id, v); };
-    cb.touchMoved = [&](int id, engine::Vec2 v) { deliver(engine::TouchPhase::Moved, id, v); };
-    cb.touchEnded = [&](int id, engine::Vec2 v) { deliver(engine::TouchPhase::Ended, id, v); };
+    cb.touchBegan = [&](int id, engine::Vec2 v) { fingers.begin(id, v); };
+    cb.touchMoved = [&](int id, engine::Vec2 v) { fingers.move(id, v); };
+    cb.touchEnded = [&](int id, engine::Vec2 v) { fingers.end(id, v); };
     cb.back = [] { Director::instance().keypadDispatcher().dispatchBack(); };
     cb.background = [&] { app.applicationDidEnterBackground(); };
     cb.foreground = [&] { app.applicationWillEnterForeground(); };

@@ -10,12 +10,13 @@ namespace desktop {
 const char* usageText() {
     return "usage: animal-dentist [--headless] [--script FILE] [--shots DIR] [--log FILE] [--data DIR]\n"
            "                      [--resources DIR] [--size WxH] [--seed N] [--check-assets] [--strict]\n"
-           "                      [--render-every-frame] [--demo NAME] [--help] [--version]\n"
+           "                      [--render-every-frame] [--demo NAME] [--verbose] [--help] [--version]\n"
            "\n"
            "  --headless            no window: offscreen video, dummy audio, a fixed 1/60 s clock\n"
            "  --script FILE         play an input script, then exit (0, or 3 when an expect fails)\n"
            "  --shots DIR           where the script's shot command writes NAME.png\n"
-           "  --log FILE            also write every log line to FILE\n"
+           "  --log FILE            write every log line to FILE (default: animal-dentist.log in the\n"
+           "                        data folder); the terminal shows only warnings and errors\n"
            "  --data DIR            the writable folder (user defaults, saved pictures)\n"
            "  --resources DIR       the folder of pictures, sounds and particle files\n"
            "  --size WxH            window size in pixels (default 768x1024)\n"
@@ -25,7 +26,9 @@ const char* usageText() {
            "                        failed assertion, a shot that cannot be written, an unknown host name)\n"
            "  --render-every-frame  headless: draw every frame, not only when pixels are needed\n"
            "  --demo NAME           show a demo scene instead of the game: render, gestures, menus, mask,\n"
-           "                        scroll, alert, progress\n";
+           "                        scroll, alert, progress\n"
+           "  --verbose             every log line on the terminal too (the game's own lines, host\n"
+           "                        calls, sounds)\n";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
@@ -49,6 +52,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.strict = true;
         else if (a == "--render-every-frame")
             o.renderEveryFrame = true;
+        else if (a == "--verbose")
+            o.verbose = true;
         else if (a == "--help" || a == "-h")
             o.help = true;
         else if (a == "--version")

@@ -19,6 +19,7 @@ struct Options {
     bool checkAssets = false;
     bool strict = false;  // exit 4 on the first error line
     bool renderEveryFrame = false;
+    bool verbose = false;  // every log line on the terminal, not only warnings and errors
     bool help = false;
     bool version = false;
 };

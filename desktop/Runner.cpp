@@ -10,12 +10,9 @@
 #include <memory>
 
 #include "AssetCheck.h"
-#include "ErrorWatch.h"
 #include "GameEntry.h"
 #include "InteractiveLoop.h"
-#include "Script.h"
 #include "ScriptFile.h"
-#include "ScriptPlayer.h"
 #include "StopSignal.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -26,11 +23,18 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/platform/desktop/GlDriverWarmup.h"
 #include "engine/platform/desktop/SdlWindow.h"
+#include "engine/platform/script/ErrorWatch.h"
+#include "engine/platform/script/Script.h"
+#include "engine/platform/script/ScriptPlayer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/gles2/GLES2Renderer.h"
 
 namespace desktop {
 namespace fs = std::filesystem;
+using engine::script::Command;
+using engine::script::ErrorWatch;
+using engine::script::ScriptHooks;
+using engine::script::ScriptPlayer;
 
 namespace {
 
@@ -56,6 +60,15 @@ std::string programCacheFolder() {
     return ec ? std::string() : folder;
 }
 
+// The log's default place: a file in the data folder, named on the
+// terminal when the run starts. The folder is made here, as the game would
+// make it for its first write.
+std::string defaultLogFile(const std::string& dataDir) {
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);
+    return (fs::path(dataDir) / "animal-dentist.log").string();
+}
+
 std::string defaultResources(const char* argv0) {
     // Beside the binary (the build tree), else the working directory.
     // Every check takes an error code: a folder that cannot be read (no
@@ -79,6 +92,7 @@ public:
             std::fprintf(stderr, "animal-dentist: cannot write log file %s\n", path.c_str());
             return;
         }
+        open_ = true;
         id_ = engine::Log::addSink([this, path](const engine::LogLine& l) {
             if (failed_) return;
             if (!l.tag.empty()) out_ << l.tag << ": ";
@@ -94,9 +108,11 @@ public:
     ~LogFile() {
         if (id_) engine::Log::removeSink(id_);
     }
+    bool isOpen() const { return open_; }
 
 private:
     std::ofstream out_;
+    bool open_ = false;
     int id_ = 0;
     bool failed_ = false;
 };
@@ -146,8 +162,13 @@ int run(const Options& o) {
     // first scene's pictures are read; the window then finds it loaded.
     engine::GlDriverWarmup glDriver;
     blockStopSignals();
-    std::unique_ptr<LogFile> logFile;
-    if (!o.logFile.empty()) logFile = std::make_unique<LogFile>(o.logFile);
+    // The terminal shows what a player or a developer needs (warnings and
+    // errors); every line goes to the log file, and with --verbose to the
+    // terminal as well.
+    if (!o.verbose) engine::Log::setStderrLevel(engine::LogLevel::Warning);
+    const std::string dataDir = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
+    const std::string logPath = o.logFile.empty() ? defaultLogFile(dataDir) : o.logFile;
+    auto logFile = std::make_unique<LogFile>(logPath);
     std::unique_ptr<ErrorWatch> strict;
     if (o.strict) strict = std::make_unique<ErrorWatch>();
 
@@ -166,7 +187,7 @@ int run(const Options& o) {
         return 2;
     }
     files.setResourceRoot(resources);
-    files.setWritablePath(o.dataDir.empty() ? defaultDataDir() : o.dataDir);
+    files.setWritablePath(dataDir);
     engine::UserDefault::instance().load(files.writablePath() + "UserDefault.xml");
     if (o.seed) engine::Random::seed(*o.seed);
 
@@ -180,7 +201,7 @@ int run(const Options& o) {
             std::fprintf(stderr, "animal-dentist: cannot read script %s: %s\n", o.script.c_str(), error.c_str());
             return 2;
         }
-        auto parsed = parseScript(*text, error);
+        auto parsed = engine::script::parseScript(*text, error);
         if (!parsed) {
             std::fprintf(stderr, "animal-dentist: %s: %s\n", o.script.c_str(), error.c_str());
             return 2;
@@ -208,10 +229,15 @@ int run(const Options& o) {
             return window.noDisplay() ? kExitNoDisplay : 1;
         }
         // Scripts still run without GL; only screenshots are lost.
-        engine::log("No GL context (%s): running with the null renderer", windowError);
+        engine::logWarning("No GL context (%s): running with the null renderer", windowError);
     } else if (window.renderer()) {
         window.renderer()->setRenderEveryFrame(!o.headless || o.renderEveryFrame);
     }
+
+    // Said once the game really runs (not when no window could open, which
+    // has its own line).
+    if (logFile->isOpen() && !o.verbose)
+        std::fprintf(stderr, "animal-dentist: the log is in %s (--verbose shows all of it here)\n", logPath.c_str());
 
     // Scripted and headless runs never wait for a click on a dialog.
     if (o.headless || !o.script.empty()) engine::MessageBox::setDialogsEnabled(false);
@@ -221,7 +247,7 @@ int run(const Options& o) {
     if (o.headless || !o.script.empty()) clock = std::make_unique<engine::ManualClock>();
 
     if (!app->applicationDidFinishLaunching()) {
-        engine::log("The game could not start");
+        engine::logError("The game could not start");
         return 1;
     }
     if (strict && strict->tripped()) return strictExit(*strict);
@@ -234,6 +260,8 @@ int run(const Options& o) {
         }
         ScriptHooks hooks;
         hooks.host = callHostNative;
+        hooks.stopRequested = [] { return stopSignal() ? stopExitCode() : 0; };
+        hooks.reportStop = reportStop;
         if (window.isOpen()) hooks.shot = [](const std::string& path) { return engine::saveScreenshot(path); };
         if (window.isOpen() && !window.isHeadless()) {
             hooks.afterFrame = [&window] {
@@ -253,7 +281,7 @@ int run(const Options& o) {
     }
 
     if (o.headless) {
-        engine::log("Headless without a script: nothing to play");
+        engine::logWarning("Headless without a script: nothing to play");
         if (strict && strict->tripped()) return strictExit(*strict);
         director.reset();
         return 0;

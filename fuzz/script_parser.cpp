@@ -4,18 +4,18 @@
 #include <cstdint>
 #include <string>
 
-#include "desktop/Script.h"
+#include "engine/platform/script/Script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);
     std::string error;
-    auto script = desktop::parseScript(text, error);
+    auto script = engine::script::parseScript(text, error);
     if (!script) {
         // "line N: why: " and at most 80 characters of the line.
         if (error.empty() || error.size() > 300) __builtin_trap();
         return 0;
     }
-    for (const desktop::Command& c : *script) {
+    for (const engine::script::Command& c : *script) {
         for (double v : {c.x, c.y, c.x2, c.y2})
             if (!std::isfinite(v)) __builtin_trap();
         if (!(c.seconds >= 0 && c.seconds <= 86400)) __builtin_trap();

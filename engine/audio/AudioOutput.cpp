@@ -12,7 +12,7 @@ std::unique_ptr<AudioOutput> createDefaultAudioOutput() {
         log("audio: %s device, %d Hz, %d-frame buffers", sdl->driver(), sdl->sampleRate(), sdl->bufferFrames());
         return sdl;
     }
-    log("audio: no audio device (%s); sound is mixed but not played", error);
+    logWarning("audio: no audio device (%s); sound is mixed but not played", error);
     return std::make_unique<NullOutput>();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Decodes a sound file's bytes with FFmpeg into interleaved stereo float
-// frames at a chosen rate. The format is found from the content, never the
+// frames at a chosen rate. On the web the browser's own decoders do it
+// (audio/web/BrowserDecoder.cpp): the same calls over sounds the page
+// decoded before the game started. The format is found from the content, never the
 // file name: the game's raw AAC files are named ".acc", for instance.
 //
 // For raw AAC (ADTS) and MP3, near-silence at the start and end of the
@@ -97,6 +99,7 @@ private:
     int passesThisRead_ = 0;
     bool finished_ = false;
     std::string error_;
+    int browserSound_ = 0;  // the web: the page's decoded sound
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@ struct LogState {
     std::vector<SinkEntry> sinks;
     int nextId = 1;
     bool toStderr = true;
+    LogLevel stderrLowest = LogLevel::Debug;
 };
 LogState& state() {
     static LogState s;
@@ -49,9 +50,13 @@ void Log::setStderrEnabled(bool enabled) {
     state().toStderr = enabled;
 }
 
+void Log::setStderrLevel(LogLevel lowest) {
+    state().stderrLowest = lowest;
+}
+
 void Log::write(LogLevel level, std::string_view tag, std::string_view text) {
     auto& s = state();
-    if (s.toStderr) {
+    if (s.toStderr && level >= s.stderrLowest) {
         if (tag.empty())
             std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
         else

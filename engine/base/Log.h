@@ -33,6 +33,9 @@ public:
     static void removeSink(int id);
     // Standard error output can be silenced (tests keep their output short).
     static void setStderrEnabled(bool enabled);
+    // Lines below this level are not written to standard error (default:
+    // every line).
+    static void setStderrLevel(LogLevel lowest);
 
     static void write(LogLevel level, std::string_view tag, std::string_view text);
 };
@@ -47,6 +50,13 @@ void log(const char* fmt, const Args&... args) {
 template <class... Args>
 void logError(const char* fmt, const Args&... args) {
     Log::write(LogLevel::Error, {}, format(fmt, args...));
+}
+
+// Something a player or a developer should see on the terminal although the
+// game goes on: no audio device, a folder that cannot be used.
+template <class... Args>
+void logWarning(const char* fmt, const Args&... args) {
+    Log::write(LogLevel::Warning, {}, format(fmt, args...));
 }
 
 // A line for diagnostics that scripts may expect (the sounds played).

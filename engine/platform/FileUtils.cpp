@@ -130,6 +130,17 @@ int FileUtils::createTemporary(const std::string& tmp) {
     return fd;
 }
 
+namespace {
+std::function<void(const std::string&)>& writtenObserver() {
+    static std::function<void(const std::string&)> observer;
+    return observer;
+}
+}  // namespace
+
+void FileUtils::setWrittenObserver(std::function<void(const std::string& path)> observer) {
+    writtenObserver() = std::move(observer);
+}
+
 bool FileUtils::writeFileAtomically(const std::string& path, std::span<const uint8_t> data, std::string* error) {
     std::string tmp = path + kTemporarySuffix;
     auto fail = [&](const char* what) {
@@ -158,6 +169,7 @@ bool FileUtils::writeFileAtomically(const std::string& path, std::span<const uin
     }
     if (::close(fd) != 0) return fail("cannot close");
     if (::rename(tmp.c_str(), path.c_str()) != 0) return fail("cannot rename");
+    if (writtenObserver()) writtenObserver()(path);
     return true;
 }
 

@@ -4,6 +4,7 @@
 // saved pictures). Writes go through writeFileAtomically so a crash never
 // leaves a half-written file behind.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -38,6 +39,10 @@ public:
     // it over `path`. On failure the old file is untouched, `error` says why.
     static bool writeFileAtomically(const std::string& path, std::span<const uint8_t> data,
                                     std::string* error = nullptr);
+    // Called with the path after every write that succeeded, where a
+    // platform keeps its files in a store of its own (the browser's
+    // IndexedDB) and must pass the write on. None by default.
+    static void setWrittenObserver(std::function<void(const std::string& path)> observer);
     // Reads a regular file of at most `limit` bytes whole. A folder, a
     // device (/dev/zero never ends), a pipe (never waited on) or a larger
     // file is refused; `why` then says what it is.

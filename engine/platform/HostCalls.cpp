@@ -92,6 +92,7 @@ HostResult RecordingHostCalls::record(const std::string& classPath, const std::s
     // A long interactive session keeps only the recent calls.
     if (calls_.size() >= 4096) calls_.erase(calls_.begin(), calls_.begin() + 2048);
     calls_.push_back({classPath, method, signature, {args.begin(), args.end()}});
+    if (observer_) observer_(calls_.back());
     return HostResult::Called;
 }
 

@@ -13,6 +13,7 @@
 // and cleared). The game goes on in every case. Results that come back
 // from the host are discarded.
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <set>
 #include <span>
@@ -96,6 +97,10 @@ public:
     std::vector<std::string> methodNames() const;
     void clear() { calls_.clear(); }
 
+    // Called after each recorded call: a platform without Java (the web)
+    // answers the few calls it can serve itself there.
+    void setObserver(std::function<void(const HostCall&)> observer) { observer_ = std::move(observer); }
+
     // Tests play a host that lacks a class (empty method) or one method.
     void setMissing(const std::string& classPath, const std::string& method = {});
     void clearMissing() { missing_.clear(); }
@@ -105,6 +110,7 @@ private:
                       std::span<const HostArg> args);
     std::vector<HostCall> calls_;
     std::set<std::pair<std::string, std::string>> missing_;
+    std::function<void(const HostCall&)> observer_;
 };
 
 }  // namespace engine

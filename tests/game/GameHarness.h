@@ -1,8 +1,8 @@
 #pragma once
 // Boots the game headless with the null renderer, steps frames of 1/60 s,
 // injects touches in reference units (X 0..1024 left to right, Y 0..768
-// bottom to top), presses back, sends the app to the background and back,
-// and records the log and the user defaults. Every game test builds on it.
+// bottom to top) with fingers 1 to 10 (finger 1 when none is named), presses back, sends the app to the background and
+// back, and records the log and the user defaults. Every game test builds on it.
 //
 // A test fails on any error line of the log (a picture, particle file or
 // sound that cannot be loaded, a failed assertion) unless it says it
@@ -25,7 +25,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionScene.h"
-#include "engine/input/Touch.h"
+#include "engine/input/Fingers.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HostCalls.h"
 #include "engine/platform/Image.h"
@@ -81,6 +81,7 @@ public:
         d.setRenderer(std::make_unique<engine::NullRenderer>());
         d.startAnimation();
         d.resume();
+        fingers_ = std::make_unique<engine::Fingers>(d.touchDispatcher());
         GameState::resetForNewProcess();
 
         auto& files = engine::FileUtils::instance();
@@ -196,14 +197,22 @@ public:
         engine::Size w = engine::Director::instance().getWinSize();
         return {w.width * X / 1024.0f, w.height - w.height * Y / 768.0f};
     }
-    void down(float X, float Y) { sendView(engine::TouchPhase::Began, toView(X, Y)); }
-    void move(float X, float Y) { sendView(engine::TouchPhase::Moved, toView(X, Y)); }
-    void up(float X, float Y) { sendView(engine::TouchPhase::Ended, toView(X, Y)); }
+    // Finger 1, or the finger named first. Finger N is touch id N; a move,
+    // lift or cancel of a finger that is not down is not delivered.
+    void down(float X, float Y) { down(1, X, Y); }
+    void move(float X, float Y) { move(1, X, Y); }
+    void up(float X, float Y) { up(1, X, Y); }
+    void cancel(float X, float Y) { cancel(1, X, Y); }
+    void down(int finger, float X, float Y) { sendView(engine::TouchPhase::Began, finger, toView(X, Y)); }
+    void move(int finger, float X, float Y) { sendView(engine::TouchPhase::Moved, finger, toView(X, Y)); }
+    void up(int finger, float X, float Y) { sendView(engine::TouchPhase::Ended, finger, toView(X, Y)); }
+    void cancel(int finger, float X, float Y) { sendView(engine::TouchPhase::Cancelled, finger, toView(X, Y)); }
     // Down, one frame, up.
-    void tap(float X, float Y) {
-        down(X, Y);
+    void tap(float X, float Y) { tap(1, X, Y); }
+    void tap(int finger, float X, float Y) {
+        down(finger, X, Y);
         step();
-        up(X, Y);
+        up(finger, X, Y);
     }
     // Taps the centre of a node's box, wherever its parents put it.
     void tapNode(const engine::Node* node) {
@@ -215,15 +224,24 @@ public:
         step();
         sendView(engine::TouchPhase::Ended, view);
     }
-    void sendView(engine::TouchPhase phase, engine::Vec2 view) {
-        if (phase == engine::TouchPhase::Began)
-            touch_.start(0, view);
-        else
-            touch_.setTouchInfo(0, view);
-        engine::TouchSet set;
-        set.add(&touch_);
-        director().touchDispatcher().dispatch(phase, set);
+    void sendView(engine::TouchPhase phase, engine::Vec2 view) { sendView(phase, 1, view); }
+    void sendView(engine::TouchPhase phase, int finger, engine::Vec2 view) {
+        switch (phase) {
+            case engine::TouchPhase::Began:
+                fingers_->begin(finger, view);
+                break;
+            case engine::TouchPhase::Moved:
+                fingers_->move(finger, view);
+                break;
+            case engine::TouchPhase::Ended:
+                fingers_->end(finger, view);
+                break;
+            case engine::TouchPhase::Cancelled:
+                fingers_->cancel(finger, view);
+                break;
+        }
     }
+    bool fingerDown(int finger = 1) const { return fingers_->isDown(finger); }
 
     void back() { director().keypadDispatcher().dispatchBack(); }
     void toBackground() { app_->applicationDidEnterBackground(); }
@@ -259,7 +277,7 @@ private:
     bool allowErrorLines_ = false;
     int errorSink_ = 0;
     std::vector<std::string> errorLines_;
-    engine::Touch touch_;
+    std::unique_ptr<engine::Fingers> fingers_;
 };
 
 }  // namespace gametest

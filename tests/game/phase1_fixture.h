@@ -65,8 +65,6 @@ public:
         return {ref.x - offset.X, ref.y - offset.Y};
     }
 
-    // The system takes the finger away at (X, Y).
-    void cancel(float X, float Y) { sendView(engine::TouchPhase::Cancelled, toView(X, Y)); }
     // Picks the tool up by putting a finger on its button in the open bag.
     void pickUp(int tool) { down(300.0f + 160.0f * static_cast<float>(tool - 1), 60); }
     // n move events at one point.

@@ -8,7 +8,7 @@ bin=$1 res=$2
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 out=$(LD_DEBUG=files SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy AD_FIRST_FRAME_EXIT=1 \
-  "$bin" --headless --strict --resources "$res" --data "$data" 2>&1 >"$data/stdout")
+  "$bin" --headless --strict --resources "$res" --data "$data" --log "$data/log" 2>&1 >"$data/stdout")
 rc=$?
 [ "$rc" -eq 0 ] || { echo "exit code $rc"; tail -20 <<<"$out"; exit 1; }
 grep -q "^first-frame-ns " "$data/stdout" || { echo "no first frame was shown"; exit 1; }
@@ -22,9 +22,9 @@ for lib in libSDL2_ttf libfreetype libharfbuzz libglib-2.0 libSDL2_image libjpeg
     status=1
   fi
 done
-# The dummy device says so when it opens.
-if grep -q "^audio: " <<<"$out"; then
-  echo "the audio device was opened before the first frame: $(grep -m1 '^audio: ' <<<"$out")"
+# The dummy device says so in the log when it opens.
+if grep -q "^audio: " "$data/log"; then
+  echo "the audio device was opened before the first frame: $(grep -m1 '^audio: ' "$data/log")"
   status=1
 fi
 exit $status

@@ -19,8 +19,9 @@ for case in "not-a-library:cannot load $lib" "no-functions:$lib has no function 
   if [ "$name" = not-a-library ]; then echo "not a library" >"$work/$name/lib/$lib"; else cp "$zlib" "$work/$name/lib/$lib"; fi
   out=$(LD_LIBRARY_PATH="$work/$name/lib" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
     "$bin" --headless --strict --seed 1 --resources "$res" --demo alert --data "$work/$name/data" \
-    --shots "$work/$name/shots" --script "$work/alert.script" 2>&1)
+    --shots "$work/$name/shots" --log "$work/$name/log" --script "$work/alert.script" 2>&1)
   rc=$?
+  out+=$'\n'$(cat "$work/$name/log" 2>/dev/null)
   if [ "$rc" -ne 0 ]; then echo "$name: exit code $rc"; tail -5 <<<"$out"; status=1; continue; fi
   n=$(grep -c -F -- "$want" <<<"$out")
   [ "$n" -eq 1 ] || { echo "$name: expected one line \"$want\", got $n"; grep -F "TrueType" <<<"$out"; status=1; }

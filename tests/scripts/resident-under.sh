@@ -7,9 +7,8 @@ limit=$1
 shift
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-"$@" 2>"$log"
+"$@" --log "$log"
 rc=$?
-cat "$log" >&2
 [ "$rc" -eq 0 ] || exit "$rc"
 line=$(grep -o 'memory: resident [0-9.]* MB, textures [0-9.]* MB in [0-9]*' "$log" | tail -1)
 [ -n "$line" ] || { echo "no memory line at the end of the run"; exit 1; }

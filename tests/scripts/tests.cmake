@@ -19,8 +19,9 @@ add_test(NAME binary_bad_script_line
 add_test(NAME binary_failed_expect
   COMMAND ${AD_SCRIPT_DIR}/expect-exit.sh 3 ${AD_BIN} --headless --data ${CMAKE_BINARY_DIR}/script-data/failing
           --script ${AD_SCRIPT_DIR}/failing-expect.script)
+add_test(NAME binary_bad_finger_lines COMMAND ${AD_SCRIPT_DIR}/bad-finger-lines.sh ${AD_BIN})
 add_test(NAME binary_unknown_option COMMAND ${AD_SCRIPT_DIR}/expect-exit.sh 2 ${AD_BIN} --no-such-option)
-set_tests_properties(binary_bad_script_line binary_failed_expect PROPERTIES
+set_tests_properties(binary_bad_script_line binary_failed_expect binary_bad_finger_lines PROPERTIES
   ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 
 file(GLOB AD_GAME_SCRIPTS CONFIGURE_DEPENDS ${AD_SCRIPT_DIR}/game-*.script)
@@ -88,6 +89,12 @@ set_tests_properties(binary_strict_missing_picture binary_strict_missing_sound b
 # resources folder, seeds that do not fit the generator.
 add_test(NAME binary_no_display COMMAND ${AD_SCRIPT_DIR}/no-display.sh ${AD_BIN} ${AD_RES})
 add_test(NAME binary_headless_picks_dummy_audio COMMAND ${AD_SCRIPT_DIR}/headless-audio.sh ${AD_BIN} ${AD_RES})
+# What a newcomer sees: scripts/play without a display, on this built tree;
+# and the terminal against the log file, quiet and with --verbose.
+add_test(NAME binary_play_without_display COMMAND ${AD_SCRIPT_DIR}/play-no-display.sh ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
+add_test(NAME binary_terminal_and_log
+  COMMAND ${AD_SCRIPT_DIR}/verbose-log.sh ${AD_BIN} ${AD_RES} ${AD_SCRIPT_DIR}/game-phase1-sounds.script brush_icon.png)
+set_tests_properties(binary_terminal_and_log PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 add_test(NAME binary_first_frame_libraries COMMAND ${AD_SCRIPT_DIR}/first-frame-libraries.sh ${AD_BIN} ${AD_RES})
 add_test(NAME binary_no_truetype COMMAND ${AD_SCRIPT_DIR}/no-truetype.sh ${AD_BIN} ${AD_RES})
 add_test(NAME binary_resources_missing

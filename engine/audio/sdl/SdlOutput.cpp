@@ -2,12 +2,30 @@
 
 #include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <string_view>
 
 #include "engine/audio/Mixer.h"
 
 namespace engine {
+namespace {
+
+// ALSA opens its default device even on a machine with no sound card, and
+// prints a dozen "cannot find card" lines for the failed attempt. Where no
+// card exists, only the sound servers are worth trying; when none answers,
+// the caller says so in one line of its own.
+bool hasAlsaCard() {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", ec))
+        if (std::string_view(entry.path().filename().c_str()).starts_with("pcm")) return true;
+    return false;
+}
+
+}  // namespace
 
 std::unique_ptr<SdlOutput> SdlOutput::open(std::string* error) {
+    // A driver asked for in the environment wins over this default.
+    if (!hasAlsaCard()) SDL_SetHint(SDL_HINT_AUDIODRIVER, "pipewire,pulseaudio");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (error) *error = SDL_GetError();
         return nullptr;

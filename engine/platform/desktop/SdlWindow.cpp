@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -39,6 +40,19 @@ void keepGlDriverResident() {
         if (dlopen(lib, RTLD_LAZY | RTLD_NODELETE)) break;
 #endif
 }
+
+// libwayland prints "error: XDG_RUNTIME_DIR is invalid or not set" when a
+// session has no runtime folder, although the game then opens an X11
+// window or reports that no display opened. Without that folder a Wayland
+// display can only be reached by an absolute WAYLAND_DISPLAY path.
+bool waylandReachable() {
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    if (display && *display == '/') return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::error_code ec;
+    return runtime && *runtime && std::filesystem::is_directory(runtime, ec);
+}
+
 }  // namespace
 
 bool SdlWindow::open(int width, int height, bool headless, std::string* error) {
@@ -46,7 +60,12 @@ bool SdlWindow::open(int width, int height, bool headless, std::string* error) {
     keepGlDriverResident();
     headless_ = headless;
     noDisplay_ = false;
-    if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (!videoDriver_.empty())
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, videoDriver_.c_str());
+    else if (headless)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    else if (!waylandReachable())
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,offscreen");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {

@@ -50,6 +50,9 @@ public:
     // A folder where the renderer keeps its linked shader programs between
     // runs (set before open; none by default).
     void setProgramCacheFolder(std::string folder) { programCacheFolder_ = std::move(folder); }
+    // The SDL video driver to use, for a platform that has exactly one (the
+    // web's "emscripten"); by default the window picks its own.
+    void setVideoDriver(std::string driver) { videoDriver_ = std::move(driver); }
     void pollEvents(const WindowCallbacks& callbacks);
     void swap();
     void close();
@@ -80,6 +83,7 @@ private:
     bool ownsVideo_ = false;
     bool noDisplay_ = false;
     std::string programCacheFolder_;
+    std::string videoDriver_;
 };
 
 // Draws the running scene now and writes the frame as a PNG (RGB).

@@ -4,7 +4,7 @@
 // failed) while it lives. Strict runs stop on it.
 #include <string>
 
-namespace desktop {
+namespace engine::script {
 
 class ErrorWatch {
 public:
@@ -22,4 +22,4 @@ private:
     std::string first_;
 };
 
-}  // namespace desktop
+}  // namespace engine::script

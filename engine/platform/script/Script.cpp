@@ -1,9 +1,10 @@
-#include "Script.h"
+#include "engine/platform/script/Script.h"
 
 #include <cmath>
 #include <sstream>
+#include <vector>
 
-namespace desktop {
+namespace engine::script {
 namespace {
 
 bool number(std::istringstream& in, double& out) {
@@ -27,6 +28,34 @@ bool duration(std::istringstream& in, double& out) {
 std::string shortened(const std::string& line) {
     constexpr size_t kLongest = 80;
     return line.size() <= kLongest ? line : line.substr(0, kLongest) + "...";
+}
+
+// The numbers of a finger command: `want` of them, or one more with the
+// finger first (a whole number from 1 to kScriptFingers).
+bool fingerNumbers(std::istringstream& in, size_t want, int& finger, double* out[]) {
+    std::vector<double> got;
+    double v = 0;
+    std::string tok;
+    while (in >> tok) {
+        std::istringstream one(tok);
+        if (!number(one, v)) return false;
+        got.push_back(v);
+    }
+    size_t first = 0;
+    if (got.size() == want + 1) {
+        const double f = got[0];
+        if (f != std::floor(f) || f < 1 || f > kScriptFingers) return false;
+        finger = static_cast<int>(f);
+        first = 1;
+    } else if (got.size() != want) {
+        return false;
+    }
+    for (size_t i = 0; i < want; ++i) *out[i] = got[first + i];
+    return true;
+}
+
+bool inDuration(double s) {
+    return s >= 0 && s <= kLongestSeconds;
 }
 
 std::string rest(std::istringstream& in) {
@@ -66,19 +95,22 @@ std::optional<std::vector<Command>> parseScript(const std::string& source, std::
             if (!duration(in, c.seconds) || !noMore()) return fail("expected: wait SECONDS (0 to 86400)");
         } else if (word == "down" || word == "move" || word == "up" || word == "cancel") {
             c.op = word == "down" ? Op::Down : word == "move" ? Op::Move : word == "up" ? Op::Up : Op::Cancel;
-            if (!number(in, c.x) || !number(in, c.y) || !noMore()) return fail("expected: " + word + " X Y");
+            double* xy[] = {&c.x, &c.y};
+            if (!fingerNumbers(in, 2, c.finger, xy)) return fail("expected: " + word + " [FINGER] X Y");
         } else if (word == "tap") {
             c.op = Op::Tap;
-            if (!number(in, c.x) || !number(in, c.y) || !noMore()) return fail("expected: tap X Y");
+            double* xy[] = {&c.x, &c.y};
+            if (!fingerNumbers(in, 2, c.finger, xy)) return fail("expected: tap [FINGER] X Y");
         } else if (word == "glide") {
             c.op = Op::Glide;
-            if (!number(in, c.x) || !number(in, c.y) || !duration(in, c.seconds) || !noMore())
-                return fail("expected: glide X Y SECONDS (0 to 86400)");
+            double* xys[] = {&c.x, &c.y, &c.seconds};
+            if (!fingerNumbers(in, 3, c.finger, xys) || !inDuration(c.seconds))
+                return fail("expected: glide [FINGER] X Y SECONDS (0 to 86400)");
         } else if (word == "drag") {
             c.op = Op::Drag;
-            if (!number(in, c.x) || !number(in, c.y) || !number(in, c.x2) || !number(in, c.y2) ||
-                !duration(in, c.seconds) || !noMore())
-                return fail("expected: drag X1 Y1 X2 Y2 SECONDS (0 to 86400)");
+            double* all[] = {&c.x, &c.y, &c.x2, &c.y2, &c.seconds};
+            if (!fingerNumbers(in, 5, c.finger, all) || !inDuration(c.seconds))
+                return fail("expected: drag [FINGER] X1 Y1 X2 Y2 SECONDS (0 to 86400)");
         } else if (word == "back" || word == "background" || word == "foreground") {
             c.op = word == "back" ? Op::Back : word == "background" ? Op::Background : Op::Foreground;
             if (!noMore()) return fail("unexpected arguments");
@@ -103,4 +135,4 @@ std::optional<std::vector<Command>> parseScript(const std::string& source, std::
     return out;
 }
 
-}  // namespace desktop
+}  // namespace engine::script

@@ -1,11 +1,13 @@
 #pragma once
 // Input scripts: one command a line, '#' starts a comment. Coordinates are
-// reference units (X 0..1024 left to right, Y 0..768 bottom to top).
+// reference units (X 0..1024 left to right, Y 0..768 bottom to top). The
+// finger commands (down, move, up, cancel, glide, tap, drag) may name their
+// finger first, 1 to 10 (`down 2 X Y`); without one they are finger 1.
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace desktop {
+namespace engine::script {
 
 enum class Op {
     Wait,
@@ -28,6 +30,7 @@ enum class Op {
 struct Command {
     Op op;
     int line = 0;
+    int finger = 1;
     double x = 0, y = 0, x2 = 0, y2 = 0, seconds = 0;
     std::string text;  // host name / shot or dump name / expected text
     std::string arg;   // host text
@@ -35,6 +38,8 @@ struct Command {
 
 // Parses a whole script; on the first bad line returns nullopt and sets
 // `error` to "line N: ...".
+constexpr int kScriptFingers = 10;
+
 std::optional<std::vector<Command>> parseScript(const std::string& source, std::string& error);
 
-}  // namespace desktop
+}  // namespace engine::script

@@ -1,8 +1,8 @@
-#include "ErrorWatch.h"
+#include "engine/platform/script/ErrorWatch.h"
 
 #include "engine/base/Log.h"
 
-namespace desktop {
+namespace engine::script {
 
 ErrorWatch::ErrorWatch() {
     sink_ = engine::Log::addSink([this](const engine::LogLine& line) {
@@ -16,4 +16,4 @@ ErrorWatch::~ErrorWatch() {
     engine::Log::removeSink(sink_);
 }
 
-}  // namespace desktop
+}  // namespace engine::script
