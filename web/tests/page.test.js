@@ -21,7 +21,7 @@ const SPLASH_MIN_PSNR_DB = 35;
 
 test('the page loads without a console error and draws the splash the desktop draws', async () => {
   const desktop = game.runDesktop(path.join(game.FIXTURES, 'splash.script'));
-  assert.strictEqual(desktop.status, 0, 'desktop run failed:\n' + game.tail(desktop.log));
+  assert.strictEqual(desktop.status, 0, 'desktop run failed:\n' + game.tail(desktop.log.concat(desktop.stderr)));
   const expected = png.decode(fs.readFileSync(path.join(desktop.shots, 'splash.png')));
 
   const {page, problems} = await game.openGame(ctx.browser, ctx.server.url, {

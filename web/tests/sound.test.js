@@ -76,7 +76,7 @@ function desktopLinesOf(prefix, suffix) {
     const file = path.join(dir, name);
     fs.writeFileSync(file, text);
     const r = game.runDesktop(file);
-    assert.strictEqual(r.status, 0, name + ' failed on the desktop:\n' + game.tail(r.log));
+    assert.strictEqual(r.status, 0, name + ' failed on the desktop:\n' + game.tail(r.log.concat(r.stderr)));
     return r.log.filter((l) => l && !l.startsWith('memory: '));
   };
   const before = run('before.script', prefix);

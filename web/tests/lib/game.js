@@ -92,10 +92,21 @@ function scriptUrl(file) {
   return 'data:text/plain;base64,' + Buffer.from(text).toString('base64');
 }
 
+// The exit code of a script run, polled a minute at a time (one long wait
+// would outlast the browser protocol's own time-out).
 async function exitCode(page, timeoutMs) {
-  await page.waitForFunction(() => window.adExit !== undefined && window.adExit !== null,
-                          {timeout: timeoutMs, polling: 200});
-  return page.evaluate(() => window.adExit);
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    const left = deadline - Date.now();
+    if (left <= 0) throw new Error('no exit code after ' + timeoutMs / 1000 + ' s');
+    try {
+      await page.waitForFunction(() => window.adExit !== undefined && window.adExit !== null,
+                                 {timeout: Math.min(left, 60000), polling: 200});
+      return page.evaluate(() => window.adExit);
+    } catch (e) {
+      if (e.name !== 'TimeoutError') throw e;
+    }
+  }
 }
 
 async function logLines(page, from = 0) {
@@ -119,21 +130,25 @@ function tail(lines, n = 25) {
   return lines.slice(-n).join('\n');
 }
 
-// Runs the desktop binary headless with a script; returns its exit code, log
-// and shots folder.
+// Runs the desktop binary headless with a script; returns its exit code, its
+// log lines, its standard error and its shots folder.
 function runDesktop(script, {seed = 1, strict = true, size = WIDTH + 'x' + HEIGHT} = {}) {
   assert.ok(fs.existsSync(DESKTOP), 'no desktop binary at ' + DESKTOP + ' (set AD_DESKTOP_BIN)');
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'animal-dentist-desktop-'));
   const shots = path.join(work, 'shots');
+  const logFile = path.join(work, 'game.log');
   const args = ['--headless', '--seed', String(seed), '--resources', RESOURCES, '--data', path.join(work, 'data'),
-                '--shots', shots, '--size', size, '--script', script];
+                '--shots', shots, '--size', size, '--log', logFile, '--script', script];
   if (strict) args.push('--strict');
   const run = childProcess.spawnSync(DESKTOP, args, {
     env: {...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy'},
     encoding: 'utf8',
     timeout: 600000,
   });
-  return {status: run.status, log: (run.stderr || '').split('\n'), shots, work};
+  const log = fs.existsSync(logFile) ? fs.readFileSync(logFile, 'utf8').split('\n') : [];
+  // The log file has every line; standard error only what the binary says
+  // of itself (and, on failure, why).
+  return {status: run.status, log, stderr: (run.stderr || '').split('\n'), shots, work};
 }
 
 module.exports = {
