@@ -5,7 +5,8 @@
 # 1. the C libraries from Debian's sources, once (web/deps.sh, cached in
 #    build/web-deps);
 # 2. the game's assets with the desktop build's generator (build/web/assets,
-#    a native tree that builds only the assets);
+#    a native tree that builds only the assets), unless RESOURCES names a
+#    folder already built (scripts/test passes build/release/Resources);
 # 3. the engine and the game with emcc (build/web/wasm): animal-dentist.js
 #    and .wasm, and the assets packed into animal-dentist.data (loaded at
 #    /Resources);
@@ -23,16 +24,22 @@ command -v emcc >/dev/null || { echo "web/build.sh: emcc not found; run scripts/
 "$root/web/deps.sh" "$root/build/web-deps"
 
 # The assets: the same generator as the desktop's, in a tree of its own.
-assets="$root/build/web/assets"
-mkdir -p "$assets"
-cmake -S "$root" -B "$assets" -DCMAKE_BUILD_TYPE=Release -DAD_BUILD_TESTS=OFF -DAD_BUILD_BENCH=OFF \
-  >"$assets/configure.log" 2>&1 || { cat "$assets/configure.log" >&2; exit 1; }
-cmake --build "$assets" --target assets -j "$jobs"
+resources=${RESOURCES:-}
+if [ -z "$resources" ]; then
+  assets="$root/build/web/assets"
+  mkdir -p "$assets"
+  cmake -S "$root" -B "$assets" -DCMAKE_BUILD_TYPE=Release -DAD_BUILD_TESTS=OFF -DAD_BUILD_BENCH=OFF \
+    >"$assets/configure.log" 2>&1 || { cat "$assets/configure.log" >&2; exit 1; }
+  cmake --build "$assets" --target assets -j "$jobs"
+  resources="$assets/Resources"
+fi
+[ -f "$resources/manifest.txt" ] || { echo "web/build.sh: $resources is not a built Resources/ folder" >&2; exit 1; }
+resources=$(cd "$resources" && pwd)
 
 wasm="$root/build/web/wasm"
 mkdir -p "$wasm"
 emcmake cmake -S "$root" -B "$wasm" -DCMAKE_BUILD_TYPE=Release -DAD_WEB_DEPS="$root/build/web-deps" \
-  -DAD_WEB_RESOURCES="$assets/Resources" >"$wasm/configure.log" 2>&1 || { cat "$wasm/configure.log" >&2; exit 1; }
+  -DAD_WEB_RESOURCES="$resources" >"$wasm/configure.log" 2>&1 || { cat "$wasm/configure.log" >&2; exit 1; }
 cmake --build "$wasm" -j "$jobs"
 
 mkdir -p "$out"

@@ -20,7 +20,7 @@ command -v emcc >/dev/null || { echo "web/deps.sh: emcc not found; run scripts/s
 
 cflags="-O2"
 # Bumped when the way a library is built changes.
-recipe=1
+recipe=2
 
 # The version of the source package apt-get source would take.
 source_version() {
@@ -39,7 +39,8 @@ unpack() {
   rm -rf "$tmp"
 }
 
-# Compiles the C or C++ files given after "--" into lib/$2, $jobs at a time.
+# Compiles the C or C++ files given after "--" into lib/$2, $jobs at a time
+# (objects are named after their whole path: names repeat across folders).
 compile_archive() {
   local dir=$1 lib=$2
   shift 2
@@ -47,7 +48,7 @@ compile_archive() {
   while [ "$1" != "--" ]; do flags+=("$1"); shift; done
   shift
   mkdir -p "$dir/obj" "$dir/lib"
-  printf '%s\n' "$@" | xargs -P "$jobs" -I{} sh -c 'f={}; o="$0/obj/$(basename "${f%.*}").o"; '"emcc $cflags ${flags[*]}"' -c "$f" -o "$o"' "$dir"
+  printf '%s\n' "$@" | xargs -P "$jobs" -I{} sh -c 'f={}; o="$0/obj/$(printf %s "$f" | tr / _).o"; '"emcc $cflags ${flags[*]}"' -c "$f" -o "$o"' "$dir"
   rm -f "$dir/lib/$lib"
   emar rcs "$dir/lib/$lib" "$dir"/obj/*.o
   rm -rf "$dir/obj"
@@ -87,17 +88,21 @@ build_pugixml() {
 
 build_sdl2() {
   local src=$1 out=$2
-  local b="$src/build-web"
-  # One thread, WebGL through emscripten's GL, Web Audio: what the game
-  # uses. SDL's own renderer, joysticks and the rest are left out.
-  emcmake cmake -S "$src" -B "$b" -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_FLAGS="$cflags" \
-    -DCMAKE_INSTALL_PREFIX="$out" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF \
-    -DSDL_PTHREADS=OFF -DSDL_RENDER=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_HIDAPI=OFF \
-    -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_FILESYSTEM=OFF -DSDL_MISC=OFF -DSDL_LOADSO=OFF -DSDL_ATOMIC=ON \
-    >"$out.configure.log" 2>&1 || { cat "$out.configure.log" >&2; exit 1; }
-  cmake --build "$b" -j "$jobs" >"$out.build.log" 2>&1 || { tail -n 40 "$out.build.log" >&2; exit 1; }
-  cmake --install "$b" >/dev/null
-  rm -f "$out.configure.log" "$out.build.log"
+  # SDL ships its configuration for emscripten (include/SDL_config.h picks
+  # SDL_config_emscripten.h: one thread, the canvas, Web Audio), so its
+  # sources are compiled directly: its CMake build spends minutes on
+  # checks whose answers that file already holds. Every source file keeps
+  # its own guard, so a whole folder may be given.
+  local files=() d
+  for d in . atomic audio audio/disk audio/dummy audio/emscripten cpuinfo dynapi events file \
+    filesystem/emscripten haptic haptic/dummy joystick joystick/emscripten libm loadso/dlopen locale \
+    locale/emscripten misc misc/emscripten power power/emscripten render render/opengles2 render/software \
+    sensor sensor/dummy stdlib thread thread/generic timer timer/unix video video/emscripten video/yuv2rgb; do
+    files+=("$src/src/$d"/*.c)
+  done
+  compile_archive "$out" libSDL2.a -I"$src/include" -DNDEBUG -- "${files[@]}"
+  mkdir -p "$out/include/SDL2"
+  cp "$src"/include/*.h "$out/include/SDL2/"
 }
 
 # build_one PACKAGE NAME: fetches, builds and stamps one library unless its

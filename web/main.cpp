@@ -56,6 +56,7 @@ struct WebRun {
     bool finished = false;
     bool inBackground = false;
     double last = 0;
+    double decodeStart = 0;  // when the page began decoding the sounds
 };
 
 WebRun& state() {
@@ -119,6 +120,7 @@ void serveHostCall(const engine::HostCall& call) {
 void launch() {
     WebRun& r = state();
     r.launched = true;
+    engine::log("audio: the browser decoded the sounds in %.0f ms", emscripten_get_now() - r.decodeStart);
     if (!r.app->applicationDidFinishLaunching()) {
         engine::log("The game could not start");
         finish(1);
@@ -231,6 +233,7 @@ int main(int argc, char** argv) {
 
     // One thread: no picture prefetch and no GL driver warm-up. The sounds
     // are decoded by the browser, off this thread, while the window opens.
+    r.decodeStart = emscripten_get_now();
     engine::web::decodeBrowserSounds(files.resourceRoot(), engine::AudioOutput::kDefaultRate);
 
     auto& director = Director::instance();

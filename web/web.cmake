@@ -57,7 +57,7 @@ set_target_properties(animal-dentist PROPERTIES SUFFIX ".js")
 target_compile_options(animal-dentist PRIVATE ${AD_WARNINGS})
 target_compile_definitions(animal-dentist PRIVATE AD_VERSION="${PROJECT_VERSION}")
 target_include_directories(animal-dentist PRIVATE ${CMAKE_SOURCE_DIR}/desktop)
-target_link_libraries(animal-dentist PRIVATE game idbfs.js)
+target_link_libraries(animal-dentist PRIVATE game)
 set(AD_WEB_RESOURCES "" CACHE PATH "The built Resources/ folder that the site preloads at /Resources")
 if(NOT EXISTS ${AD_WEB_RESOURCES}/manifest.txt)
   message(FATAL_ERROR "AD_WEB_RESOURCES (${AD_WEB_RESOURCES}) is not a built Resources/ folder")
@@ -71,6 +71,10 @@ target_link_options(animal-dentist PRIVATE
   -sEXPORTED_RUNTIME_METHODS=['FS','callMain','UTF8ToString','stringToUTF8','lengthBytesUTF8','addRunDependency','removeRunDependency']
   --pre-js ${AD_WEB_JS}/web-pre.js
   --js-library ${AD_WEB_JS}/web-library.js
-  --preload-file ${AD_WEB_RESOURCES}@/Resources)
+  --preload-file ${AD_WEB_RESOURCES}@/Resources
+  # The alert's font is only read through SDL_ttf, which the web build
+  # lacks: it stays out of the download.
+  "--exclude-file=*.ttf")
+file(GLOB AD_WEB_RESOURCE_FILES CONFIGURE_DEPENDS ${AD_WEB_RESOURCES}/*)
 set_property(TARGET animal-dentist APPEND PROPERTY LINK_DEPENDS ${AD_WEB_JS}/web-pre.js ${AD_WEB_JS}/web-library.js
-  ${AD_WEB_RESOURCES}/manifest.txt)
+  ${AD_WEB_RESOURCE_FILES})

@@ -8,7 +8,7 @@
 extern "C" {
 void ad_web_log(const char* text);
 void ad_web_exit(int code);
-void ad_web_store();
+void ad_web_store(const char* path, const char* name);
 void ad_web_watch_page();
 int ad_web_share(const char* path, const char* name);
 }
@@ -41,7 +41,10 @@ void reportExit(int code) {
 
 void storeWritesUnder(const std::string& folder) {
     FileUtils::setWrittenObserver([folder](const std::string& path) {
-        if (path.compare(0, folder.size(), folder) == 0) ad_web_store();
+        // Files right in the folder, as the game writes them.
+        if (path.size() <= folder.size() || path.compare(0, folder.size(), folder) != 0) return;
+        const std::string name = path.substr(folder.size());
+        if (name.find('/') == std::string::npos) ad_web_store(path.c_str(), name.c_str());
     });
 }
 

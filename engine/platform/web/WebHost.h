@@ -6,10 +6,11 @@
 // - Log lines go to the console, one message each, unchanged, and to the
 //   page's window.adLog; the run's exit code to window.adExit.
 // - The writable folder is IndexedDB's copy, read before main starts
-//   (web-pre.js). Every file written to it is written through: the folder
-//   goes to the store after each write, one store at a time. A store that
-//   fails gives one log line; the in-memory folder and the game go on, and
-//   the store keeps the files of the last store that succeeded.
+//   (web-pre.js). Every file written to it is written through: after each
+//   write the file goes to the store whole, in one transaction. A store
+//   that fails gives one log line (one while the failures last); the
+//   in-memory folder and the game go on, and the store keeps the file's
+//   last stored version.
 // - The page's hiding and showing, and the browser's back (the page keeps a
 //   history entry of its own on top), come to the handlers set here.
 // - share() hands a file to the Web Share API where the browser shares

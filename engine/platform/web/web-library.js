@@ -16,35 +16,42 @@ mergeInto(LibraryManager.library, {
     if (typeof window !== 'undefined') window.adExit = code;
   },
 
-  // Writes the in-memory folder through to IndexedDB. Writes queue behind
-  // a running one, so that two stores never interleave; the result comes
-  // back through ad_web_store_done.
-  ad_web_store: function () {
-    var s = Module.adStore || (Module.adStore = { running: false, again: false });
-    if (s.running) {
-      s.again = true;
-      return;
-    }
-    var run = function () {
-      s.running = true;
-      s.again = false;
-      var done = function (err) {
-        s.running = false;
-        var why = err ? String(err && err.message ? err.message : err) : '';
-        var n = lengthBytesUTF8(why) + 1;
-        var p = _malloc(n);
-        stringToUTF8(why, p, n);
-        _ad_web_store_done(err ? 0 : 1, p);
-        _free(p);
-        if (s.again) run();
-      };
-      try {
-        FS.syncfs(false, done);
-      } catch (e) {
-        done(e || 'the store refused the write');
-      }
+  // Writes one file of the folder through to IndexedDB, one record per
+  // file in one transaction: the record changes whole or not at all, so a
+  // store that is cut short keeps the file's last stored version. Stores
+  // of one file are done in the order they were asked for (IndexedDB runs
+  // transactions over the same records in order). The result comes back
+  // through ad_web_store_done.
+  ad_web_store: function (pathPtr, namePtr) {
+    var path = UTF8ToString(pathPtr), name = UTF8ToString(namePtr);
+    var answered = false;
+    var answer = function (why) {
+      if (answered) return;
+      answered = true;
+      var n = lengthBytesUTF8(why) + 1;
+      var p = _malloc(n);
+      stringToUTF8(why, p, n);
+      _ad_web_store_done(why ? 0 : 1, p);
+      _free(p);
     };
-    run();
+    var describe = function (e, otherwise) {
+      return e ? (e.name ? e.name + ': ' + e.message : String(e)) : otherwise;
+    };
+    try {
+      var db = Module.adStoreDb;
+      if (!db) return answer('the store did not open');
+      var bytes = FS.readFile(path);
+      var tx = db.transaction('files', 'readwrite');
+      tx.oncomplete = function () { answer(''); };
+      tx.onerror = function (e) {
+        answer(describe(tx.error, 'the write failed'));
+        if (e && e.preventDefault) e.preventDefault();
+      };
+      tx.onabort = function () { answer(describe(tx.error, 'the write was cut short')); };
+      tx.objectStore('files').put({ bytes: bytes.slice().buffer, time: Date.now() }, name);
+    } catch (e) {
+      answer(describe(e, 'the store refused the write'));
+    }
   },
 
   // The page's own events: its hiding and showing, and the browser's back
