@@ -102,8 +102,9 @@ test('the back key stops the held tool\'s sound and leads back as on the desktop
   await finger.down(300, 60);
   await sleep(100);
   await finger.glide(300, 180, 0.15);
+  // The tool's sound starts with a move over a coat.
+  await finger.rub(300, 180, 1.0);
   at = await game.waitForLine(page, 'sound: play "teeth polish machine.mp3" loop', {from: at});
-  await finger.rub(300, 180, 0.5);
 
   // Escape, a real key of the keyboard, while the finger still holds the tool.
   let from = (await game.logLines(page)).length;

@@ -116,14 +116,20 @@ async function logLines(page, from = 0) {
 // Waits until a log line written after line `from` contains `text`; returns
 // the index after that line.
 async function waitForLine(page, text, {from = 0, timeoutMs = 30000} = {}) {
-  const handle = await page.waitForFunction(
-      (t, n) => {
-        const log = window.adLog || [];
-        for (let i = n; i < log.length; i++) if (log[i].includes(t)) return i + 1;
-        return 0;
-      },
-      {timeout: timeoutMs, polling: 100}, text, from);
-  return handle.jsonValue();
+  try {
+    const handle = await page.waitForFunction(
+        (t, n) => {
+          const log = window.adLog || [];
+          for (let i = n; i < log.length; i++) if (log[i].includes(t)) return i + 1;
+          return 0;
+        },
+        {timeout: timeoutMs, polling: 100}, text, from);
+    return await handle.jsonValue();
+  } catch (e) {
+    if (e.name !== 'TimeoutError') throw e;
+    const lines = await logLines(page, from);
+    throw new Error('no log line "' + text + '" within ' + timeoutMs / 1000 + ' s; the lines since:\n' + tail(lines));
+  }
 }
 
 function tail(lines, n = 25) {
