@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/base/NotificationCenter.h"
 #include "engine/director/Director.h"
-#include "engine/director/NotificationCenter.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/MainThread.h"
 #include "engine/platform/UserDefault.h"

@@ -20,6 +20,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/render/gles2/GLES2Renderer.h"
 #include "engine/scene/Scene.h"
+#include "game/GameAssembly.h"
 #include "shell/GameState.h"
 
 namespace phasebench {
@@ -33,6 +34,7 @@ inline constexpr double kSlowFrame = 1.0 / 600.0;
 // withRenderer: the null renderer (CPU only); otherwise a window brings
 // its own.
 inline void prepareEngine(bool withRenderer, const char* writableName, int patient = 1) {
+    assembleGame();
     engine::Log::setStderrEnabled(false);
     auto& d = engine::Director::instance();
     d.reset();

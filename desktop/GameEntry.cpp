@@ -2,14 +2,16 @@
 
 #include "bridge/AndroidJNI.h"
 #include "engine/base/Log.h"
+#include "engine/demo/DemoScene.h"
 #include "engine/director/Director.h"
-#include "engine/platform/desktop/DemoScene.h"
+#include "game/GameAssembly.h"
 #include "shell/AppDelegate.h"
 #include "toolkit/demos/WidgetDemos.h"
 
 namespace desktop {
 
 std::unique_ptr<engine::Application> makeGameApplication() {
+    assembleGame();
     return std::make_unique<AppDelegate>();
 }
 

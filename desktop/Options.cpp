@@ -2,8 +2,9 @@
 
 #include <charconv>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
+
+#include "OptionValues.h"
 
 namespace desktop {
 
@@ -19,7 +20,7 @@ const char* usageText() {
            "                        data folder); the terminal shows only warnings and errors\n"
            "  --data DIR            the writable folder (user defaults, saved pictures)\n"
            "  --resources DIR       the folder of pictures, sounds and particle files\n"
-           "  --size WxH            window size in pixels (default 768x1024)\n"
+           "  --size WxH            window size in pixels (default 768x1024; each side 64 to 4096)\n"
            "  --seed N              repeatable random numbers\n"
            "  --check-assets        load every asset the game names, report, exit non-zero on any failure\n"
            "  --strict              exit 4 on the first error line (an asset that cannot be loaded, a\n"
@@ -41,7 +42,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
                 return false;
             }
             out = argv[++i];
-            return true;
+            return checkOptionValue(a, out, error);
         };
         std::string v;
         if (a == "--headless")
@@ -72,15 +73,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             if (!value(o.demo)) return std::nullopt;
         } else if (a == "--size") {
             if (!value(v)) return std::nullopt;
-            int w = 0, h = 0, used = 0;
-            char x = 0;
-            if (std::sscanf(v.c_str(), "%d%c%d%n", &w, &x, &h, &used) != 3 || static_cast<size_t>(used) != v.size() ||
-                (x != 'x' && x != 'X') || w < 64 || h < 64 || w > 16384 || h > 16384) {
-                error = "bad --size " + v + " (expected WxH, e.g. 768x1024)";
-                return std::nullopt;
-            }
-            o.width = w;
-            o.height = h;
+            if (!parseWindowSize(v, o.width, o.height, error)) return std::nullopt;
         } else if (a == "--seed") {
             if (!value(v)) return std::nullopt;
             // The generator takes an unsigned 64-bit seed: plain digits only,

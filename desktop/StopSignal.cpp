@@ -16,6 +16,7 @@ sigset_t stopSet() {
     sigemptyset(&set);
     sigaddset(&set, SIGTERM);
     sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGHUP);  // the terminal went away: end as a SIGTERM would
     return set;
 }
 
@@ -29,7 +30,9 @@ void blockStopSignals() {
 int stopSignal() {
     if (received) return received;
     sigset_t pending;
-    if (sigpending(&pending) != 0 || (!sigismember(&pending, SIGTERM) && !sigismember(&pending, SIGINT))) return 0;
+    if (sigpending(&pending) != 0 ||
+        (!sigismember(&pending, SIGTERM) && !sigismember(&pending, SIGINT) && !sigismember(&pending, SIGHUP)))
+        return 0;
     sigset_t set = stopSet();
     const timespec now{0, 0};
     int sig = sigtimedwait(&set, nullptr, &now);
@@ -43,7 +46,10 @@ int stopExitCode() {
 
 void reportStop() {
     int sig = stopSignal();
-    engine::log("Stopped by %s", sig == SIGINT ? "SIGINT" : sig == SIGTERM ? "SIGTERM" : "a signal");
+    engine::log("Stopped by %s", sig == SIGINT    ? "SIGINT"
+                                 : sig == SIGTERM ? "SIGTERM"
+                                 : sig == SIGHUP  ? "SIGHUP"
+                                                  : "a signal");
 }
 
 }  // namespace desktop

@@ -1,8 +1,9 @@
 #pragma once
-// SIGTERM and SIGINT end a run at the next frame. Both are blocked in every
-// thread (the renderer's and the audio device's threads inherit the mask
-// and are never interrupted in the middle of their work) and the frame
-// loops poll for them, so the run leaves through its normal exit path (log
+// SIGTERM, SIGINT and SIGHUP end a run at the next frame. All three are
+// blocked in every thread (the renderer's and the audio device's threads
+// inherit the mask and are never interrupted in the middle of their work,
+// a file being written is finished and renamed) and the frame loops poll
+// for them, so the run leaves through its normal exit path (log
 // written, window closed) with exit code 128 + the signal.
 namespace desktop {
 

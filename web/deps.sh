@@ -22,9 +22,10 @@ cflags="-O2"
 # Bumped when the way a library is built changes.
 recipe=2
 
-# The version of the source package apt-get source would take.
+# The version of the source package apt-get source would take. (sed reads
+# its whole input: a reader that stops early kills the writer with SIGPIPE.)
 source_version() {
-  apt-get source --print-uris "$1" 2>/dev/null | sed -n "s/^'[^']*' \([^ ]*\)\.dsc .*/\1/p" | head -n 1
+  apt-get source --print-uris "$1" 2>/dev/null | sed -n "s/^'[^']*' \([^ ]*\)\.dsc .*/\1/p" | sed -n 1p
 }
 
 # Fetches and unpacks package $1 into $2 (a fresh folder).
@@ -112,7 +113,7 @@ build_one() {
   version=$(source_version "$pkg")
   [ -n "$version" ] || { echo "web/deps.sh: no source package $pkg; run scripts/setup --web" >&2; exit 1; }
   out="$cache/$name"
-  stamp="$version recipe $recipe flags $cflags $(emcc --version | head -n 1)"
+  stamp="$version recipe $recipe flags $cflags $(emcc --version 2>/dev/null | sed -n 1p)"
   if [ -f "$out/stamp" ] && [ "$(cat "$out/stamp")" = "$stamp" ]; then return; fi
   echo "web/deps.sh: building $name ($version)"
   local start=$SECONDS

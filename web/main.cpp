@@ -6,7 +6,6 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,8 +13,8 @@
 #include "GameEntry.h"
 #include "Options.h"
 #include "ScriptFile.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioOutput.h"
+#include "engine/audio/web/BrowserSounds.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -28,7 +27,6 @@
 #include "engine/platform/script/ErrorWatch.h"
 #include "engine/platform/script/Script.h"
 #include "engine/platform/script/ScriptPlayer.h"
-#include "engine/platform/web/BrowserSounds.h"
 #include "engine/platform/web/WebHost.h"
 #include "engine/render/gles2/GLES2Renderer.h"
 
@@ -55,6 +53,7 @@ struct WebRun {
     bool launched = false;
     bool finished = false;
     bool inBackground = false;
+    bool firstFrameShown = false;
     double last = 0;
     double decodeStart = 0;  // when the page began decoding the sounds
 };
@@ -83,10 +82,13 @@ void setBackground(bool background) {
     WebRun& r = state();
     if (!r.app || !r.launched || background == r.inBackground) return;
     r.inBackground = background;
-    if (background)
+    if (background) {
+        // As the Android host does: the fingers on the glass are taken away.
+        if (r.fingers && !r.player) r.fingers->cancelAll();
         r.app->applicationDidEnterBackground();
-    else
+    } else {
         r.app->applicationWillEnterForeground();
+    }
 }
 
 // Real touches and the mouse, while no script plays.
@@ -163,6 +165,10 @@ void interactiveFrame() {
     r.last = now;
     // A long stall (a hidden tab) must not fast-forward the game.
     Director::instance().mainLoop(std::clamp(dt, 0.0, 0.1));
+    if (!r.firstFrameShown) {
+        r.firstFrameShown = true;
+        engine::web::reportFirstFrame();
+    }
 }
 
 void tick() {

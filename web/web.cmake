@@ -38,9 +38,11 @@ target_include_directories(engine PRIVATE ${AD_WEB_TTF_INCLUDE})
 target_compile_options(engine PRIVATE ${AD_WARNINGS})
 target_link_libraries(engine PUBLIC web_deps)
 
+include(cmake/PlacementHeaders.cmake)
 file(GLOB_RECURSE AD_GAME_SOURCES CONFIGURE_DEPENDS Classes/*.cpp)
 add_library(game STATIC ${AD_GAME_SOURCES})
-target_include_directories(game PUBLIC ${CMAKE_SOURCE_DIR}/Classes)
+target_include_directories(game PUBLIC ${CMAKE_SOURCE_DIR}/Classes ${CMAKE_BINARY_DIR}/generated)
+add_dependencies(game placement_headers)
 target_compile_options(game PRIVATE ${AD_WARNINGS})
 target_compile_definitions(game PRIVATE
   AD_ANALYTICS_TRACKING_ID="${AD_ANALYTICS_TRACKING_ID}"
@@ -52,7 +54,8 @@ target_link_libraries(game PUBLIC engine)
 
 # The web binary: its main loop, with the desktop's command line, game
 # entry and script file reader.
-add_executable(animal-dentist web/main.cpp desktop/Options.cpp desktop/GameEntry.cpp desktop/ScriptFile.cpp)
+add_executable(animal-dentist web/main.cpp desktop/Options.cpp desktop/OptionValues.cpp desktop/GameEntry.cpp
+  desktop/ScriptFile.cpp)
 set_target_properties(animal-dentist PROPERTIES SUFFIX ".js")
 target_compile_options(animal-dentist PRIVATE ${AD_WARNINGS})
 target_compile_definitions(animal-dentist PRIVATE AD_VERSION="${PROJECT_VERSION}")

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "bridge/BannerSqueeze.h"
 #include "bridge/HostClasses.h"
 #include "bridge/demoClass.h"
 #include "engine/base/Log.h"
@@ -10,7 +11,6 @@
 #include "engine/platform/MainThread.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/UserDefault.h"
-#include "shell/BannerSqueeze.h"
 
 namespace {
 

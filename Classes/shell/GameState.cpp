@@ -2,7 +2,6 @@
 
 int music = GameState::kInitialMusic;
 int select_char = GameState::kInitialSelectChar;
-float ScalePixels = GameState::kInitialScalePixels;
 
 void GameState::resetForNewProcess() {
     music = kInitialMusic;

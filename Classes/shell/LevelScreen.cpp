@@ -22,6 +22,11 @@ struct Placed {
 constexpr Placed kAnimals[4] = {
     {"hippo.png", 268, 474}, {"elephant.png", 753, 474}, {"frog.png", 278, 194}, {"jiraf.png", 733, 199}};
 constexpr int kOverAnimals = 50;
+// The chosen animal swells past its cushion: it comes in front of the tools
+// frame's ring, and its sparkles in front of it.
+constexpr int kChosen = 60;
+constexpr int kChosenNose = 61;
+constexpr int kChosenSparkles = 62;
 // A double, so that k·0.85 is formed from the exact factor in double
 // precision (as k·1.2 is) and only the product is rounded to a float.
 constexpr double kAnimalFactor = 0.85;
@@ -67,6 +72,9 @@ void LevelScreen::func_create_particle() {
     engine::Vec2 centre = refPoint(512, 384);
     sparkles_ = QorParticle::particleAdd(nullptr, "diamonds.plist", centre.x, centre.y);
     sparkles_->applyScale(pictureScale(1.2));
+    // What it emitted while hidden moves with it, so a selection's sparkles
+    // all come from the chosen animal.
+    sparkles_->setPositionType(engine::ParticlePositionType::Grouped);
     addChild(sparkles_, kOverAnimals);
     sparkles_->applyHidden(true);
 }
@@ -112,12 +120,23 @@ void LevelScreen::func_Select_Character() {
     if (!chosen) return;
     QorSound::playEffect("btnpress.mp3");
 
-    engine::Vec2 centre = refPoint(512, 384);
-    sparkles_->applyPosition(centre.x, centre.y);
+    // The sparkles burst from the chosen animal.
+    const Placed& at = kAnimals[select_char - 1];
+    engine::Vec2 from = refPoint(at.X, at.Y);
+    sparkles_->applyPosition(from.x, from.y);
+    reorderChild(sparkles_, kChosenSparkles);
     sparkles_->applyAction(QorSequence::applySequence(QorDelayTime::applyDelayTime(0.2f), QorShow::create(),
                                                       QorDelayTime::applyDelayTime(3.0f), QorHide::create(), nullptr));
+    // Only the last choice stands in front of the frame.
+    for (QorImage* other : animals_)
+        if (other && other != chosen && other->getZOrder() != 0) reorderChild(other, 0);
+    if (nose_ && select_char != 2 && nose_->getZOrder() != 0) reorderChild(nose_, 0);
+    reorderChild(chosen, kChosen);
     pop(chosen);
-    if (select_char == 2 && nose_) pop(nose_);
+    if (select_char == 2 && nose_) {
+        reorderChild(nose_, kChosenNose);
+        pop(nose_);
+    }
 
     // Scheduling it again while pending does not restart it: the move
     // happens 0.5 s after the first choice.

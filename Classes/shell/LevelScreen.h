@@ -3,7 +3,7 @@
 // sparkles show) and phase 1 follows half a second later; the back picture
 // leads to the main menu.
 #include "engine/scene/Layer.h"
-#include "shell/SceneConstruction.h"
+#include "toolkit/SceneConstruction.h"
 
 class QorImage;
 class QorParticle;

@@ -4,6 +4,7 @@
 #include "shell/GameState.h"
 #include "shell/HostCalls.h"
 #include "shell/MenuAnimations.h"
+#include "shell/ParentsGate.h"
 #include "shell/SceneFlow.h"
 #include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
@@ -157,7 +158,16 @@ void MainScreen::func_sound() {
     }
 }
 
+ParentsGate* MainScreen::shareGate() const {
+    return gate_ && !gate_->isClosed() ? gate_.get() : nullptr;
+}
+
 void MainScreen::keyBackClicked() {
+    // While the grown-up's gate is open the back key only closes it.
+    if (ParentsGate* gate = shareGate()) {
+        gate->cancel();
+        return;
+    }
     engine::Layer::keyBackClicked();
     engine::log("Open Web View......");
     QOR_HOST(getInstance());

@@ -6,8 +6,9 @@
 // the host.
 #include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
-#include "shell/SceneConstruction.h"
+#include "shell/ParentsGate.h"
 #include "toolkit/QorArray.h"
+#include "toolkit/SceneConstruction.h"
 
 class QorImage;
 
@@ -34,13 +35,17 @@ public:
     QorImage* titlePicture() const { return title_; }
     QorImage* hippoPicture() const { return hippo_; }
     QorImage* giraffePicture() const { return giraffe_; }
+    // The grown-up's gate of the share while it is open, else null.
+    ParentsGate* shareGate() const;
 
 private:
     void createPictures();
     void startSound();
     void storeLocation(const engine::TouchSet& touches);
-    // The share press (MainScreenShare.cpp).
+    // The share press (MainScreenShare.cpp): opens the parents' gate; the
+    // capture and the host call come once it is passed.
     void func_share();
+    void func_share_passed();
     // Draws the menu without its buttons into Image_Save.png; false when the
     // picture could not be saved.
     bool captureMenu();
@@ -57,4 +62,6 @@ private:
     engine::RefPtr<QorArray> hippoFrames_;
     engine::RefPtr<QorArray> giraffeFrames_;
     engine::Vec2 location_{};
+    // The last gate opened (closed ones stay until the next share).
+    engine::RefPtr<ParentsGate> gate_;
 };

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "shell/HostCalls.h"
 #include "shell/MainScreen.h"
+#include "shell/ParentsGate.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorSound.h"
@@ -21,7 +22,11 @@ void MainScreen::func_share() {
     share_->applyAction(
         QorSequence::applySequence(QorScaleTo::applyScale(0.1f, 1.0f), QorScaleTo::applyScale(0.1f, 1.1f), nullptr));
     QorSound::playEffect("touch-sound.m4a");
+    // Nothing leaves the game before a grown-up has opened the gate.
+    gate_ = ParentsGate::openOver(this, this, callfunc_selector(MainScreen::func_share_passed));
+}
 
+void MainScreen::func_share_passed() {
     // The host is asked to share only a picture that is really there: a
     // failed save would hand it a missing or stale file.
     if (captureMenu())

@@ -1,14 +1,32 @@
 #include "shell/SceneChain.h"
 
-#include "phases/feeding/Phase6.h"
-#include "phases/mouth_inspection/Phase5.h"
-#include "phases/teeth/HelloWorld.h"
-#include "phases/tongue_care/Tongue_View.h"
-#include "phases/tongue_cleaning/Toungue_Cleaner.h"
-#include "phases/tongue_treatment/Toungue_Treatment.h"
+#include <array>
+
+#include "engine/base/Log.h"
 #include "shell/LevelScreen.h"
 #include "shell/MainScreen.h"
 #include "shell/SplashActivity.h"
+
+namespace {
+
+constexpr size_t kFirstPhase = static_cast<size_t>(SceneId::Phase1);
+constexpr size_t kPhases = static_cast<size_t>(SceneId::Phase6) - kFirstPhase + 1;
+
+std::array<SceneBuilder, kPhases>& phaseBuilders() {
+    static std::array<SceneBuilder, kPhases> builders{};
+    return builders;
+}
+
+bool isPhase(SceneId id) {
+    return id >= SceneId::Phase1 && id <= SceneId::Phase6;
+}
+
+}  // namespace
+
+void registerScene(SceneId id, SceneBuilder build) {
+    if (!isPhase(id)) return;
+    phaseBuilders()[static_cast<size_t>(id) - kFirstPhase] = build;
+}
 
 engine::Scene* buildScene(SceneId id) {
     switch (id) {
@@ -18,20 +36,16 @@ engine::Scene* buildScene(SceneId id) {
             return MainScreen::scene();
         case SceneId::PatientSelection:
             return LevelScreen::scene();
-        case SceneId::Phase1:
-            return HelloWorld::scene();
-        case SceneId::Phase2:
-            return Tongue_View::scene();
-        case SceneId::Phase3:
-            return Toungue_Cleaner::scene();
-        case SceneId::Phase4:
-            return Toungue_Treatment::scene();
-        case SceneId::Phase5:
-            return Phase5::scene();
-        case SceneId::Phase6:
-            return Phase6::scene();
         case SceneId::None:
+            return nullptr;
+        default:
             break;
     }
-    return nullptr;
+    SceneBuilder build = phaseBuilders()[static_cast<size_t>(id) - kFirstPhase];
+    if (!build) {
+        engine::log("Scene chain: phase %d is not registered",
+                    static_cast<int>(id) - static_cast<int>(kFirstPhase) + 1);
+        return nullptr;
+    }
+    return build();
 }

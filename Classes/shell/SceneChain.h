@@ -1,24 +1,20 @@
 #pragma once
-// The fixed chain of scenes, by name: splash, main menu, patient
-// selection, then phases 1 to 6. A table that says where a button leads
-// names the scene here instead of including the scene's class, so the
-// scenes do not include one another.
+// The fixed chain of scenes (phases/common/SceneId.h names them). The
+// shell builds its own scenes (splash, main menu, patient selection); the
+// phases are made known to it by the game's assembly, so the shell includes
+// no phase.
+#include "phases/common/SceneId.h"
+
 namespace engine {
 class Scene;
 }
 
-enum class SceneId {
-    None,
-    Splash,
-    MainMenu,
-    PatientSelection,
-    Phase1,
-    Phase2,
-    Phase3,
-    Phase4,
-    Phase5,
-    Phase6,
-};
+using SceneBuilder = engine::Scene* (*)();
 
-// A new instance of the scene; null for None (or when it cannot be built).
+// Makes `build` the builder of a phase's scene (a later call for the same
+// id replaces it; the shell's own scenes cannot be replaced).
+void registerScene(SceneId id, SceneBuilder build);
+
+// A new instance of the scene; null for None, for a phase nobody registered
+// (said in the log) or when it cannot be built.
 engine::Scene* buildScene(SceneId id);

@@ -1,9 +1,9 @@
 #include "shell/SceneFlow.h"
 
 #include "engine/base/Log.h"
-#include "phases/teeth/HelloWorld.h"
 #include "shell/LevelScreen.h"
 #include "shell/MainScreen.h"
+#include "shell/SceneChain.h"
 #include "toolkit/QorNavigation.h"
 #include "toolkit/QorSound.h"
 
@@ -19,7 +19,7 @@ void mainMenuPlay() {
 }
 
 void patientChosen() {
-    QorNavigation::presentView(HelloWorld::scene(), QorTransitionSlideInRight, kMoveDuration);
+    QorNavigation::presentView(buildScene(SceneId::Phase1), QorTransitionSlideInRight, kMoveDuration);
 }
 
 void levelBackPicture() {

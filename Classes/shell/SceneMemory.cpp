@@ -1,7 +1,7 @@
 #include "shell/SceneMemory.h"
 
 #include "engine/audio/AudioEngine.h"
-#include "engine/director/NotificationCenter.h"
+#include "engine/base/NotificationCenter.h"
 #include "engine/platform/MemoryPolicy.h"
 #include "toolkit/QorMemoryManagement.h"
 

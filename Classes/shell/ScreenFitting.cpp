@@ -1,6 +1,7 @@
 #include "shell/ScreenFitting.h"
 
 #include "engine/director/Director.h"
+#include "toolkit/LayoutRule.h"
 
 namespace ScreenFitting {
 
@@ -8,22 +9,20 @@ engine::Size window() {
     return engine::Director::instance().getWinSize();
 }
 float refX(float X) {
-    return window().width * X / 1024.0f;
+    return LayoutRule::refX(window(), X);
 }
 float refY(float Y) {
-    return window().height * Y / 768.0f;
+    return LayoutRule::refY(window(), Y);
 }
 engine::Vec2 refPoint(float X, float Y) {
-    return {refX(X), refY(Y)};
+    const engine::Size w = window();
+    return {LayoutRule::refX(w, X), LayoutRule::refY(w, Y)};
 }
-
 float pictureScale() {
-    engine::Size w = window();
-    return (w.width / 1024.0f + w.height / 768.0f) / 2.0f;
+    return LayoutRule::pictureScale(window());
 }
-
 float pictureScale(double factor) {
-    return static_cast<float>(factor * static_cast<double>(pictureScale()));
+    return LayoutRule::pictureScale(window(), factor);
 }
 
 }  // namespace ScreenFitting

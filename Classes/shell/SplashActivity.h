@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/scene/Layer.h"
-#include "shell/SceneConstruction.h"
+#include "toolkit/SceneConstruction.h"
 
 class QorImage;
 

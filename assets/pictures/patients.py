@@ -421,25 +421,68 @@ class Elephant(Patient):
                           kit.shade(self.skin, 0.82), 3)
         return out
 
+    # The trunk's centre line (points, y up) and its width along it: narrow
+    # between the eyes, then bending to the left and curling up at the end,
+    # as on the menu and patient selection. The drop hangs under the bend.
+    TRUNK_LINE = ((405, 800), (404, 700), (398, 632), (386, 584), (365, 550), (338, 543),
+                  (316, 558), (310, 586), (326, 606))
+    TRUNK_WIDTH = (40, 40, 46, 54, 62, 58, 52, 46, 42)
+
+    @staticmethod
+    def _catmull(pts, per=8):
+        """Points along a Catmull-Rom curve through pts, with the index of
+        the segment each one lies on."""
+        ext = [pts[0]] + list(pts) + [pts[-1]]
+        out = []
+        for i in range(1, len(ext) - 2):
+            p0, p1, p2, p3 = ext[i - 1], ext[i], ext[i + 1], ext[i + 2]
+            for j in range(per):
+                t = j / per
+                t2, t3 = t * t, t * t * t
+                x = 0.5 * (2 * p1[0] + (-p0[0] + p2[0]) * t + (2 * p0[0] - 5 * p1[0] + 4 * p2[0] - p3[0]) * t2
+                           + (-p0[0] + 3 * p1[0] - 3 * p2[0] + p3[0]) * t3)
+                y = 0.5 * (2 * p1[1] + (-p0[1] + p2[1]) * t + (2 * p0[1] - 5 * p1[1] + 4 * p2[1] - p3[1]) * t2
+                           + (-p0[1] + 3 * p1[1] - 3 * p2[1] + p3[1]) * t3)
+                out.append(((x, y), i - 1 + t))
+        out.append((pts[-1], len(pts) - 1.0))
+        return out
+
     def nose(self):
-        """The trunk, hanging between the eyes; the drop hangs from its tip."""
-        tip = ref(485, 384)              # top of the drop
-        tx, ty = tip[0], tip[1] + 9
-        # Narrow between the eyes (it is drawn over them), wider lower down.
-        left = kit.smooth_open([(387, 780), (387, 690), (374, 628), (342, 574),
-                                (tx - 27, ty + 18)])
-        right = kit.smooth_open([(tx + 27, ty + 16), (404, 584), (422, 640),
-                                 (424, 700), (424, 780)])
-        shape_d = (left + " " + kit.path("L", (tx - 27, ty), "Q", (tx, ty - 12), (tx + 27, ty))
-                   + " " + right.replace("M", "L", 1) + " Z")
-        body = (f'<path d="{shape_d}" fill="{self.skin}"/>'
-                + stroke(left, self.outline, 4) + stroke(right, self.outline, 4)
-                + kit.ellipse(tx, ty, 27, 10, kit.shade(self.skin, 0.95), self.outline, 3.5)
-                + kit.ellipse(tx, ty - 1, 13, 5.5, "#3d4a5e"))
-        for y, x0, x1 in ((720, 387, 424), (670, 385, 423), (620, 370, 414), (576, 346, 402)):
-            body += stroke(kit.path("M", (x0 + 4, y), "Q", ((x0 + x1) / 2, y - 8), (x1 - 4, y)),
-                           kit.shade(self.skin, 0.78), 3)
-        return kit.frame_around(TRUNK_POS, (320, 495, 450, 780), body)
+        """The trunk, hanging between the eyes and curling up at its end."""
+        import math
+        samples = self._catmull(self.TRUNK_LINE)
+        widths = self.TRUNK_WIDTH
+        left, right, frames = [], [], []
+        for k, ((x, y), u) in enumerate(samples):
+            a, b = samples[max(k - 1, 0)][0], samples[min(k + 1, len(samples) - 1)][0]
+            dx, dy = b[0] - a[0], b[1] - a[1]
+            ln = math.hypot(dx, dy) or 1.0
+            nx, ny = -dy / ln, dx / ln
+            i = min(int(u), len(widths) - 2)
+            w = (widths[i] + (widths[i + 1] - widths[i]) * (u - i)) / 2
+            left.append((x + nx * w, y + ny * w))
+            right.append((x - nx * w, y - ny * w))
+            frames.append(((x, y), (nx, ny), w, (dx / ln, dy / ln)))
+        shape_d = kit.smooth_closed(left + right[::-1])
+        body = f'<path d="{shape_d}" fill="{self.skin}" stroke="{self.outline}" stroke-width="4" stroke-linejoin="round"/>'
+        # A lighter underside along the inner edge of the curl.
+        body += stroke(kit.smooth_open([(x - nx * w * 0.55, y - ny * w * 0.55)
+                                        for (x, y), (nx, ny), w, _ in frames[16:60]]),
+                       kit.shade(self.skin, 1.12), 8, 'stroke-opacity="0.8"')
+        # Wrinkles across the trunk.
+        for k in (10, 16, 22, 28, 34):
+            (x, y), (nx, ny), w, (tx, ty) = frames[k]
+            p0 = (x + nx * w * 0.75, y + ny * w * 0.75)
+            p1 = (x - nx * w * 0.75, y - ny * w * 0.75)
+            c = (x - tx * 7, y - ty * 7)
+            body += stroke(kit.path("M", p0, "Q", c, p1), kit.shade(self.skin, 0.78), 3)
+        # The nostril at the curled end.
+        (x, y), (nx, ny), w, (tx, ty) = frames[-1]
+        ang = math.degrees(math.atan2(ny, nx))
+        body += kit.ellipse(x, y, w * 0.95, 9, kit.shade(self.skin, 0.92), self.outline, 3.5,
+                            f'transform="{kit.rot_cw(-ang, x, y)}"')
+        body += kit.ellipse(x, y, w * 0.45, 4.5, "#3d4a5e", extra=f'transform="{kit.rot_cw(-ang, x, y)}"')
+        return kit.frame_around(TRUNK_POS, (270, 495, 450, 810), body)
 
     def body_art(self):
         # Off the bottom of the screen, like the hippo: no toes in the tool row.
@@ -508,7 +551,7 @@ class Giraffe(Patient):
     eyes = ((329, 700, 40, 44), (485, 700, 40, 44))
     lashes = 3
     face_box = (120, 170, 645, 955)
-    body_box = (40, 0, 730, 640)
+    body_box = (40, 0, 800, 720)
 
     def _spots(self, parts, spots, cid):
         """Spots clipped to the silhouette they lie on."""
@@ -552,27 +595,36 @@ class Giraffe(Patient):
         return kit.frame_around(EAR_POS, (120, 760, 700, 855), body)
 
     def body_art(self):
-        neck = [D(kit.path("M", (292, 640), "C", (290, 420), (262, 260), (200, 60),
-                           "L", (568, 60), "C", (506, 260), (478, 420), (476, 640), "Z"))]
-        shoulders = [E(384, -60, 380, 170)]
+        # The long neck bends down from behind the head to the lower right
+        # corner, so the phases' close-up still shows a giraffe on its neck
+        # (as the menu and patient selection do); the shoulders run off the
+        # bottom edge behind the tool row.
+        back = ((560, 700), (700, 520), (790, 300), (830, -20))     # the mane's edge
+        front = ((300, -20), (420, 180), (520, 330), (470, 560))   # the throat's edge
+        neck = [D(kit.path("M", front[0], "C", front[1], front[2], front[3],
+                           "L", back[0], "C", back[1], back[2], back[3], "Z"))]
+        shoulders = [E(470, -80, 400, 170)]
         parts = neck + shoulders
         # Mane: tufts along the back of the neck, half hidden by it.
-        p0, c1, c2, p3 = (476, 640), (478, 420), (506, 260), (568, 60)
+        p0, c1, c2, p3 = back
         tufts = []
-        for i in range(12):
-            t = i / 11 * 0.9
+        for i in range(13):
+            t = 0.08 + i / 12 * 0.84
             x = ((1 - t) ** 3 * p0[0] + 3 * (1 - t) ** 2 * t * c1[0]
                  + 3 * (1 - t) * t * t * c2[0] + t ** 3 * p3[0])
             y = ((1 - t) ** 3 * p0[1] + 3 * (1 - t) ** 2 * t * c1[1]
                  + 3 * (1 - t) * t * t * c2[1] + t ** 3 * p3[1])
-            tufts.append(E(x + 7, y, 15, 14))
+            tufts.append(E(x + 10, y + 6, 17, 16))
         out = union(tufts, self.spot, kit.shade(self.spot, 0.7), 3)
         out += union(parts, self.skin, self.outline, 4)
-        out += self._spots(parts, ((340, 560, 24, 11), (430, 500, 26, 12), (325, 420, 24, 13),
-                                   (438, 360, 28, 14), (312, 270, 26, 15), (440, 230, 24, 16),
-                                   (360, 160, 26, 17), (250, 150, 22, 18), (520, 140, 26, 19),
-                                   (110, 60, 30, 20), (660, 50, 28, 21), (420, 70, 24, 22),
-                                   (260, 40, 22, 23), (560, 30, 22, 24)), "bsp")
+        out += self._spots(parts, ((640, 470, 26, 11), (700, 350, 28, 12), (610, 330, 22, 13),
+                                   (690, 220, 30, 14), (590, 200, 24, 15), (720, 100, 26, 16),
+                                   (600, 90, 28, 17), (480, 130, 22, 18), (360, 40, 26, 19),
+                                   (160, 40, 30, 20), (520, 30, 24, 21), (260, 60, 22, 22),
+                                   (680, 20, 22, 23), (80, 20, 20, 24)), "bsp")
+        # A lighter throat stripe along the front of the neck.
+        out += stroke(kit.path("M", (360, 0), "C", (450, 160), (530, 300), (500, 520)),
+                      kit.mix(self.skin, self.muzzle, 0.8), 26, 'stroke-opacity="0.8"')
         return out
 
 

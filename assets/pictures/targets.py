@@ -218,10 +218,13 @@ def close_button():
 
 
 def puddle():
-    s = Svg(170, 70)
-    g = s.linear([(0, "#bfefff", 0.9), (1, "#5ec8f2", 0.8)])
-    s.add(path(smooth_closed(blob_points(85, 36, 78, 28, 12, 0.12, 0.5)), fill=g, stroke="#4cb7ff", sw=4))
-    s.add(highlight(60, 28, 22, 6, -5, 0.8), sparkle(120, 26, 9, "#ffffff"))
+    """The water on the small tongue. The picture's centre lies under the
+    root of the big tongue, so the pool runs out to the right of it, into
+    the open mouth where the water went, and shows there."""
+    s = Svg(340, 80)
+    g = s.linear([(0, "#bfefff", 0.95), (1, "#5ec8f2", 0.9)])
+    s.add(path(smooth_closed(blob_points(245, 40, 88, 30, 12, 0.12, 0.5)), fill=g, stroke="#2f9fe0", sw=5))
+    s.add(highlight(232, 30, 30, 7, -5, 0.85), sparkle(290, 28, 10, "#ffffff"), sparkle(200, 50, 7, "#ffffff"))
     return s.render()
 
 

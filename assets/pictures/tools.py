@@ -11,7 +11,7 @@ from drawkit import (BLUE, GREEN, INK, K, ORANGE, PINK, PURPLE, YELLOW, Svg, cir
                      empty_tool_button, glossy_button, group, highlight, line, path, rect, sparkle,
                      tool_button, tool_icon)
 from drawkit.held import fitted_point, held
-from drawkit.units import ref_offset
+import placement
 import toolart as t
 
 
@@ -152,19 +152,21 @@ def freshener_drawing():
     return t.spray_can(t.MINT, t.mint_label, height=240)
 
 
-# --- held tools: the scenes' offsets of picture and probe from the finger -----------------
-# (reference units unless marked as points), and where each drawing's working
-# end is; drawkit.held puts that end on the probe.
+# --- held tools: the offsets of picture and probe from the finger, in points, ---------------
+# from the phases' placement tables (Classes/phases/<phase>/placement.json),
+# which the game reads too; drawkit.held puts each drawing's working end on
+# its probe.
 
+P2, P3, P4 = placement.load(2), placement.load(3), placement.load(4)
 FINGER = (0, 0)
-ICE_PROBE = ref_offset(0, 50)
-SPRAY_PARTICLES = ref_offset(140, 80)       # the spray's contact is its particles' box
-SPRAY_MIST = ref_offset(103, 84)
-WATER_AT, SHOWER_PARTICLES = ref_offset(300, -150), ref_offset(-190, 10)
-DRYER_AT, DRYER_PROBE = ref_offset(50, -300), ref_offset(-100, 0)
-CLEANER_PROBE = (-100, 50)                  # points
-INJECTION_TURN, INJECTION_PROBE = 120, ref_offset(0, -50)
-LASER_AT, LIGHT_AT, LASER_PROBE = ref_offset(-50, -230), ref_offset(-150, 35), ref_offset(-180, 40)
+ICE_PROBE = P2.offset("IceProbe")
+SPRAY_PARTICLES = P2.offset("SprayParticles")   # the spray's contact is its particles' box
+SPRAY_MIST = P2.offset("SprayMist")
+WATER_AT, SHOWER_PARTICLES = P2.offset("WaterPicture"), P2.offset("ShowerParticles")
+DRYER_AT, DRYER_PROBE = P2.offset("DryerPicture"), P2.offset("DryerProbe")
+CLEANER_PROBE = P3.offset("Blade")
+INJECTION_TURN, INJECTION_PROBE = P3.value("InjectionTurn"), P3.offset("Needle")
+LASER_AT, LIGHT_AT, LASER_PROBE = P4.offset("Laser"), P4.offset("LaserLight"), P4.offset("LaserProbe")
 LASER_SIZE, LASER_TURN, LIGHT_SIZE = (200, 640), 7, (240, 120)
 
 

@@ -344,19 +344,21 @@ def liquid(frame):
 
 
 def food_panel():
+    # Narrow enough that its top corners keep clear of the Menu button at
+    # the top left; the foods stand well inside it.
     s = Svg(560, 600)
-    s.add(rect(6, 14, 548, 580, 50, fill="#c77c00", stroke=None))
+    s.add(rect(56, 14, 448, 580, 50, fill="#c77c00", stroke=None))
     face = s.linear([(0, "#fff1c9"), (1, "#ffd98a")])
-    s.add(rect(6, 6, 548, 580, 50, fill=face, stroke="#c77c00", sw=8))
-    s.add(rect(30, 24, 500, 40, 20, fill="#ffffff", stroke=None, opacity=0.4))
+    s.add(rect(56, 6, 448, 580, 50, fill=face, stroke="#c77c00", sw=8))
+    s.add(rect(80, 24, 400, 40, 20, fill="#ffffff", stroke=None, opacity=0.4))
     return s.render()
 
 
 def food_shelves():
     s = Svg(560, 600)
     for y in (168, 335, 552):
-        s.add(rect(30, y, 500, 22, 10, fill="#c98a4a"))
-        s.add(rect(30, y, 500, 8, 4, fill="#e0a763", stroke=None))
+        s.add(rect(76, y, 408, 22, 10, fill="#c98a4a"))
+        s.add(rect(76, y, 408, 8, 4, fill="#e0a763", stroke=None))
     return s.render()
 
 

@@ -1,9 +1,14 @@
 #include "engine/director/Director.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "engine/base/NotificationCenter.h"
 #include "engine/base/Ref.h"
-#include "engine/director/NotificationCenter.h"
 #include "engine/director/TransitionScene.h"
+#include "engine/input/ViewSpace.h"
 #include "engine/platform/MemoryPolicy.h"
+#include "engine/render/ActiveRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
@@ -24,16 +29,20 @@ bool Director::exists() {
 
 Director::Director() : renderer_(std::make_unique<NullRenderer>()) {
     g_alive = true;
+    handOverRenderer(renderer_.get());
+    setViewDesignHeight(designSize_.height);
 }
 
 Director::~Director() {
     g_alive = false;
+    handOverRenderer(nullptr);
     // Scenes and their nodes die with the process; do not call into the
     // (dying) engine from their destructors.
 }
 
 void Director::setRenderer(std::unique_ptr<Renderer> r) {
     renderer_ = r ? std::move(r) : std::make_unique<NullRenderer>();
+    handOverRenderer(renderer_.get());
     renderer_->setViewport(frameSize_, designSize_);
 }
 
@@ -41,6 +50,7 @@ void Director::setDesignResolutionSize(float w, float h, ResolutionPolicy) {
     // Exact fit is the only policy the game uses: the design area covers
     // the frame, stretched independently in x and y.
     designSize_ = {w, h};
+    setViewDesignHeight(h);
     renderer_->setViewport(frameSize_, designSize_);
 }
 
@@ -95,11 +105,31 @@ void Director::popToRootScene() {
 
 void Director::requestNext(Scene* scene, bool push, bool afterTransition, bool cleanupRunning) {
     scene->retain();
-    if (next_) next_->release();
-    next_ = scene;
+    Scene* dropped = std::exchange(next_, scene);
     nextIsPush_ = push;
     nextAfterTransition_ = afterTransition;
     cleanupRunning_ = cleanupRunning;
+    if (dropped) {
+        discardUnstarted(dropped);
+        dropped->release();
+    }
+}
+
+bool Director::isKept(const Scene* scene) const {
+    return scene == running_ || scene == next_ || std::find(stack_.begin(), stack_.end(), scene) != stack_.end();
+}
+
+void Director::discardUnstarted(Scene* scene) {
+    // A scene built and requested but replaced before it ever ran: its
+    // build may have started actions and timers, which hold it (and keep
+    // them ticking) until it is cleaned up. A transition that never ran
+    // holds the scene it would have brought in, built the same way.
+    if (isKept(scene) || scene->isRunning()) return;
+    if (auto* transition = dynamic_cast<TransitionScene*>(scene)) {
+        Scene* incoming = transition->getInScene();
+        if (incoming && !isKept(incoming) && !incoming->isRunning()) incoming->cleanup();
+    }
+    scene->cleanup();
 }
 
 void Director::end() {
@@ -168,6 +198,9 @@ void Director::mainLoop(double dt) {
         totalTime_ += dt;
     }
     if (next_) setNextScene();
+    // A back press held while a transition ran reaches the scene that now
+    // runs (one a frame, so that each press meets the scene the last made).
+    keypadDispatcher_.deliverHeldBack();
     if (renderer_->wantsFrames()) drawScene();
     // Only once the first frame is drawn: the GL driver's set-up and its
     // first shader compiles take and free big blocks by the hundred, and
@@ -206,6 +239,7 @@ void Director::reset() {
     touchDispatcher_.removeAllDelegates();
     touchDispatcher_.setDispatchEvents(true);
     keypadDispatcher_.setDispatchEvents(true);
+    keypadDispatcher_.dropHeldBack();
     paused_ = false;
     animating_ = true;
     ended_ = false;

@@ -3,10 +3,13 @@
 //
 // One frame (mainLoop): actions and timers advance by the frame time
 // (unless paused), a scene change requested during the frame takes effect,
+// a back press held during a transition that has now ended is delivered,
 // the running scene is drawn when the renderer wants frames, and the
 // autorelease pool is drained. A scene change requested twice in one frame
-// keeps only the second. When a scene (not a transition) took over during
-// the frame, kEventSceneSettled is posted after the drain.
+// keeps only the second; the first, never run, is cleaned up so that the
+// actions and timers its build started let it go. When a scene (not a
+// transition) took over during the frame, kEventSceneSettled is posted
+// after the drain.
 //
 // The design area is 768 x 1024 points stretched over the whole frame
 // (exact fit): every scene sees a window of the design size.
@@ -106,6 +109,10 @@ private:
     // wins), and how the running one leaves.
     void requestNext(Scene* scene, bool push, bool afterTransition, bool cleanupRunning);
     void setNextScene();
+    // Cleans up a requested scene that another request replaced before it
+    // ran, unless it is still held as the running, next or a stacked scene.
+    void discardUnstarted(Scene* scene);
+    bool isKept(const Scene* scene) const;
     void exitScene(Scene* scene, bool cleanup);
 
     std::unique_ptr<Renderer> renderer_;

@@ -17,7 +17,20 @@ bool KeypadDispatcher::isRegistered(const KeypadDelegate* d) const {
 }
 
 void KeypadDispatcher::dispatchBack() {
-    if (!enabled_) return;
+    if (!enabled_) {
+        if (heldBack_ < kMostHeldBack) ++heldBack_;
+        return;
+    }
+    deliverBack();
+}
+
+void KeypadDispatcher::deliverHeldBack() {
+    if (!enabled_ || heldBack_ == 0) return;
+    --heldBack_;
+    deliverBack();
+}
+
+void KeypadDispatcher::deliverBack() {
     // A handler may replace the scene and so unregister handlers: only those
     // still registered when their turn comes are called.
     snapshot_ = delegates_;

@@ -1,17 +1,17 @@
 #include "engine/input/Touch.h"
 
-#include "engine/director/Director.h"
+#include "engine/input/ViewSpace.h"
 
 namespace engine {
 
 Vec2 Touch::getLocation() const {
-    return Director::instance().convertToGL(point_);
+    return viewToGL(point_);
 }
 Vec2 Touch::getPreviousLocation() const {
-    return Director::instance().convertToGL(previous_);
+    return viewToGL(previous_);
 }
 Vec2 Touch::getStartLocation() const {
-    return Director::instance().convertToGL(start_);
+    return viewToGL(start_);
 }
 
 }  // namespace engine

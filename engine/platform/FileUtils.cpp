@@ -1,6 +1,7 @@
 #include "engine/platform/FileUtils.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,18 +45,49 @@ void FileUtils::setWritablePath(std::string dir) {
     removeStaleTemporaries(writablePath_);
 }
 
+namespace {
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether the "*.tmp" entry at `p` is stale: a link or anything but a
+// regular file (no writer makes those), or a regular file that no writer
+// holds locked. A stale regular file is returned locked in `held`, so that
+// no writer can take it up before it is removed.
+bool staleTemporary(const char* p, int& held) {
+    held = -1;
+    struct stat named {};
+    if (::lstat(p, &named) != 0) return false;
+    if (!S_ISREG(named.st_mode)) return !S_ISDIR(named.st_mode);
+    int fd = ::open(p, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno == ELOOP;  // it became a link meanwhile
+    struct stat opened {};
+    // A writer holds its temporary locked from creation to rename.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &opened) != 0 || ::lstat(p, &named) != 0 ||
+        !sameFile(opened, named)) {
+        ::close(fd);
+        return false;
+    }
+    held = fd;
+    return true;
+}
+
+}  // namespace
+
 void FileUtils::removeStaleTemporaries(const std::string& dir) {
     // A write killed between creating its temporary file and renaming it
-    // leaves "<name>.tmp" behind; nothing else in the folder ends that way.
+    // leaves "<name>...tmp" behind, unlocked (the lock dies with its
+    // process); nothing else in the folder ends that way.
     std::error_code ec;
     fs::directory_iterator it(dir, ec), end;
     for (; !ec && it != end; it.increment(ec)) {
         const fs::path& p = it->path();
         if (p.extension() != kTemporarySuffix) continue;
-        std::error_code kind;
-        fs::file_status st = fs::symlink_status(p, kind);
-        if (kind || fs::is_directory(st)) continue;
+        int held = -1;
+        if (!staleTemporary(p.c_str(), held)) continue;
         if (::unlink(p.c_str()) == 0) log("FileUtils: removed the stale temporary file \"%s\"", p.string());
+        if (held >= 0) ::close(held);
     }
 }
 
@@ -119,15 +151,36 @@ FileUtils::ReadStatus FileUtils::readRegularFile(const std::string& path, size_t
     return result;
 }
 
-int FileUtils::createTemporary(const std::string& tmp) {
-    // Exclusively and never through a link: a planted "<name>.tmp" link
-    // must not make the game write outside its folder. A leftover file or
-    // link of that name is removed (unlink removes the link, not its
-    // target) and the creation tried once more.
+int FileUtils::createTemporary(const std::string& path, std::string& tmp) {
+    // Exclusively and never through a link: a planted temporary link must
+    // not make the game write outside its folder, and a name that is taken
+    // (another writer's, a leftover, a planted one) is never reused or
+    // removed here; the next name is tried.
     constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-    int fd = ::open(tmp.c_str(), kFlags, 0644);
-    if (fd < 0 && errno == EEXIST && ::unlink(tmp.c_str()) == 0) fd = ::open(tmp.c_str(), kFlags, 0644);
-    return fd;
+    constexpr int kNames = 16, kTries = 64;
+    const std::string stem = path + "." + std::to_string(static_cast<long>(::getpid()));
+    int index = 1;
+    for (int tries = 0; tries < kTries && index <= kNames; ++tries) {
+        tmp = stem + (index == 1 ? std::string() : "-" + std::to_string(index)) + kTemporarySuffix;
+        int fd = ::open(tmp.c_str(), kFlags, 0644);
+        if (fd < 0) {
+            if (errno != EEXIST) return -1;
+            ++index;
+            continue;
+        }
+        // Locked before anything is written. A start that found the file
+        // in the moment between its creation and the lock took it for stale
+        // and removed it when the name no longer leads to this file: then
+        // it is made again under the same name.
+        struct stat opened {
+        }, named{};
+        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &opened) == 0 && ::lstat(tmp.c_str(), &named) == 0 &&
+            sameFile(opened, named))
+            return fd;
+        ::close(fd);
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 namespace {
@@ -142,33 +195,33 @@ void FileUtils::setWrittenObserver(std::function<void(const std::string& path)> 
 }
 
 bool FileUtils::writeFileAtomically(const std::string& path, std::span<const uint8_t> data, std::string* error) {
-    std::string tmp = path + kTemporarySuffix;
+    std::string tmp;
+    int fd = createTemporary(path, tmp);
+    if (fd < 0) {
+        if (error) *error = "cannot create a temporary file for " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    // The lock is held until the descriptor closes, after the rename or
+    // the removal: the temporary is never seen unlocked while it exists.
     auto fail = [&](const char* what) {
         if (error) *error = std::string(what) + " " + tmp + ": " + std::strerror(errno);
         ::unlink(tmp.c_str());
+        ::close(fd);
         return false;
     };
-    int fd = createTemporary(tmp);
-    if (fd < 0) {
-        if (error) *error = "cannot create " + tmp + ": " + std::strerror(errno);
-        return false;
-    }
     size_t done = 0;
     while (done < data.size()) {
         ssize_t n = ::write(fd, data.data() + done, data.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            ::close(fd);
             return fail("cannot write");
         }
         done += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0) {
-        ::close(fd);
-        return fail("cannot sync");
-    }
-    if (::close(fd) != 0) return fail("cannot close");
+    if (::fsync(fd) != 0) return fail("cannot sync");
     if (::rename(tmp.c_str(), path.c_str()) != 0) return fail("cannot rename");
+    // Written and synced before the rename: closing cannot lose the data.
+    ::close(fd);
     if (writtenObserver()) writtenObserver()(path);
     return true;
 }

@@ -34,9 +34,14 @@ public:
     std::optional<std::vector<uint8_t>> readFile(std::string_view nameOrPath) const;
     std::optional<std::string> readText(std::string_view nameOrPath) const;
 
-    // Writes to a temporary file beside `path` ("<path>.tmp", created
-    // exclusively and never through a symbolic link), syncs it and renames
-    // it over `path`. On failure the old file is untouched, `error` says why.
+    // Writes to a temporary file beside `path`, syncs it and renames it
+    // over `path`. On failure the old file is untouched, `error` says why.
+    // The temporary is the writer's own: "<path>.<pid>.tmp" (or, when that
+    // name is taken, "<path>.<pid>-2.tmp", "-3", ...), created exclusively,
+    // never through a symbolic link, and held under an exclusive lock
+    // (flock) from its creation until it is renamed or removed. Two games
+    // on one data folder therefore never write into, or remove, each
+    // other's temporaries.
     static bool writeFileAtomically(const std::string& path, std::span<const uint8_t> data,
                                     std::string* error = nullptr);
     // Called with the path after every write that succeeded, where a
@@ -49,13 +54,18 @@ public:
     enum class ReadStatus { Read, Absent, Unreadable, TooBig };
     static ReadStatus readRegularFile(const std::string& path, size_t limit, std::string& text, std::string& why);
 
-    // Removes the "*.tmp" files and links in `dir`, one log line each.
+    // Removes the stale "*.tmp" files and links in `dir`, one log line
+    // each: those no live writer holds locked (a write killed between
+    // creating its temporary and renaming it). A temporary being written,
+    // by this game or another one on the same folder, is left alone.
     static void removeStaleTemporaries(const std::string& dir);
 
     static constexpr const char* kTemporarySuffix = ".tmp";
 
 private:
-    static int createTemporary(const std::string& tmp);
+    // Creates and locks the writer's temporary for `path`; its name in
+    // `tmp`. -1 (errno set) when none can be made.
+    static int createTemporary(const std::string& path, std::string& tmp);
 
     std::string resourceRoot_ = "Resources/";
     std::string writablePath_ = "./";

@@ -9,8 +9,8 @@ void NullRenderer::drawQuads(Texture2D* texture, BlendFunc blend, std::span<cons
     if (batchQuads_ > 0 && (texture != batchTexture_ || !(blend == batchBlend_))) flush();
     batchTexture_ = texture;
     batchBlend_ = blend;
-    batchQuads_ += static_cast<int>(quads.size());
-    stats_.quads += static_cast<int>(quads.size());
+    addToCount(batchQuads_, quads.size());
+    addToCount(stats_.quads, quads.size());
 }
 
 void NullRenderer::drawMesh(Texture2D*, BlendFunc, std::span<const Vertex3>, std::span<const uint16_t>, bool) {

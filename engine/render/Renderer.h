@@ -11,7 +11,9 @@
 // Batching: consecutive drawQuads calls with the same texture and blend
 // function are merged into one draw call; anything else (a state change,
 // a mesh, a target change, flush) ends the batch.
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <span>
 
@@ -44,6 +46,15 @@ struct RendererStats {
     // colour, given once for the draw (the same pixels as per vertex).
     int tintedDraws = 0;
 };
+
+// Adds n to a statistics counter that never overflows: a counter that
+// reaches the largest int stays there (a game left drawing for days, or a
+// stroke of a billion stamps, must not wrap it).
+inline void addToCount(int& counter, size_t n) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const size_t room = counter >= 0 ? static_cast<size_t>(kMost - counter) : static_cast<size_t>(kMost);
+    counter = n >= room ? kMost : counter + static_cast<int>(n);
+}
 
 class Renderer {
 public:

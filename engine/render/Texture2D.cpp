@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/director/Director.h"
+#include "engine/render/ActiveRenderer.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -39,7 +39,7 @@ AlphaCoverage scanAlpha(const Image& image) {
 }
 
 Texture2D::~Texture2D() {
-    if (handle_ && Director::exists()) Director::instance().renderer().deleteTexture(handle_);
+    if (Renderer* r = handedOverRenderer(); handle_ && r) r->deleteTexture(handle_);
 }
 
 bool Texture2D::initWithImage(const Image& image, bool keepImage, const AlphaCoverage* coverage) {
@@ -47,8 +47,8 @@ bool Texture2D::initWithImage(const Image& image, bool keepImage, const AlphaCov
     width_ = image.width;
     height_ = image.height;
     setCoverage(coverage ? *coverage : scanAlpha(image));
-    handle_ = Director::instance().renderer().createTexture(width_, height_, image.rgba.data());
-    generation_ = Director::instance().renderer().contextGeneration();
+    handle_ = activeRenderer().createTexture(width_, height_, image.rgba.data());
+    generation_ = activeRenderer().contextGeneration();
     if (keepImage) kept_ = std::make_unique<Image>(image);
     return handle_ != 0;
 }
@@ -58,30 +58,30 @@ bool Texture2D::initEmpty(int width, int height) {
     height_ = height;
     opaque_ = false;
     visible_ = {0, 0, width, height};
-    handle_ = Director::instance().renderer().createTexture(width, height, nullptr);
-    generation_ = Director::instance().renderer().contextGeneration();
+    handle_ = activeRenderer().createTexture(width, height, nullptr);
+    generation_ = activeRenderer().contextGeneration();
     return handle_ != 0;
 }
 
 void Texture2D::replacePixels(const Image& image) {
     if (image.width != width_ || image.height != height_) return;
     setCoverage(scanAlpha(image));
-    Director::instance().renderer().updateTexture(handle_, width_, height_, image.rgba.data());
+    activeRenderer().updateTexture(handle_, width_, height_, image.rgba.data());
     if (kept_) *kept_ = image;
 }
 
 void Texture2D::setAliasTexParameters() {
     linear_ = false;
-    if (handle_) Director::instance().renderer().setTextureFilter(handle_, false);
+    if (handle_) activeRenderer().setTextureFilter(handle_, false);
 }
 
 void Texture2D::setAntiAliasTexParameters() {
     linear_ = true;
-    if (handle_) Director::instance().renderer().setTextureFilter(handle_, true);
+    if (handle_) activeRenderer().setTextureFilter(handle_, true);
 }
 
 bool Texture2D::reload() {
-    auto& r = Director::instance().renderer();
+    auto& r = activeRenderer();
     if (handle_ && generation_ == r.contextGeneration()) return true;
     generation_ = r.contextGeneration();
     if (kept_) {

@@ -1,7 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include "engine/base/Log.h"
-#include "engine/director/NotificationCenter.h"
+#include "engine/base/NotificationCenter.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "engine/base/Log.h"
-#include "engine/director/NotificationCenter.h"
+#include "engine/base/NotificationCenter.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/TrueTypeLibrary.h"
 

@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -71,9 +72,16 @@ void appendString(std::string& out, const std::string& s) {
     out += '"';
 }
 
+// JSON has no infinity or NaN: such a value (a node sent beyond every
+// place) is written as null, so that the dump stays readable by every JSON
+// reader. Far values take an exponent rather than dozens of digits.
 void appendNumber(std::string& out, double v) {
+    if (!std::isfinite(v)) {
+        out += "null";
+        return;
+    }
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.3f", v);
+    std::snprintf(buf, sizeof buf, std::fabs(v) < 1e15 ? "%.3f" : "%.6e", v);
     out += buf;
 }
 

@@ -1,8 +1,8 @@
 #include "engine/scene/RenderTexture.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/NotificationCenter.h"
 #include "engine/director/Director.h"
-#include "engine/director/NotificationCenter.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Renderer.h"
 

@@ -6,29 +6,22 @@ place inside the built picture is worked out from those two offsets, the
 picture's scale k and its turn, and the picture must be opaque there: the
 tool's working end is drawn on its probe, not beside it.
 
-The offsets are the scenes' tables, written here as they stand: (dX, dY) in
-reference units, that is 0.75 dX and 4/3 dY points on the 768 x 1024 window,
-or in points where marked. Run with AD_RESOURCES_DIR set to a built
-Resources folder.
+The offsets come from the phases' placement tables: (dX, dY) in reference
+units, that is 0.75 dX and 4/3 dY points on the 768 x 1024 window, or in
+points where marked. Run with AD_RESOURCES_DIR set to a built Resources
+folder.
 """
 
 import math
 import os
 import subprocess
+import sys
 import unittest
 
 SOURCE_DIR = os.environ.get("AD_SOURCE_DIR", os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..")))
 RESOURCES = os.environ.get("AD_RESOURCES_DIR", os.path.join(SOURCE_DIR, "build", "Resources"))
 
 K = (768 / 1024 + 1024 / 768) / 2
-
-
-def units(dX, dY):
-    return (dX * 0.75, dY * 4.0 / 3.0)
-
-
-def points(dx, dy):
-    return (dx, dy)
 
 
 def read_rgba(name):
@@ -70,35 +63,29 @@ def alpha_near(picture, at, reach):
     return best
 
 
-# phase, tool, picture, picture offset, turn (degrees clockwise), probe
-# offset, what lies there. The probe offset is the probe's centre, or where
-# the spray's particles (which the scene tests instead of a probe) come out.
-# Phase 5 holds the laser as phase 4 does. The shock, the bandage, the
-# thermometer and phase 6's bottles touch with their own box.
-TOOLS = [
-    (2, "ice", "ice.png", units(0, 0), 0, units(0, 50), "the cube"),
-    (2, "injury spray", "injury_spray.png", units(0, 0), 0, units(140, 80), "the nozzle"),
-    (2, "water", "water.png", units(300, -150), 0, units(-190, 10), "the shower head"),
-    (2, "water", "water.png", units(300, -150), 0, units(-150, 0), "the shower head"),
-    (2, "water dryer", "waterdryer.png", units(50, -300), 0, units(-100, 0), "the nozzle"),
-    (3, "tongue cleaner", "Move_ToungeClener.png", units(0, 0), 0, points(-100, 50), "the scraper's pad"),
-    (3, "bug killer", "bugkiller.png", units(0, 0), 0, units(2, 112), "the nozzle"),
-    (4, "laser", "laserlight1.png", units(-150, 35), 0, units(-180, 40), "the beam's hit"),
-    (4, "laser", "laserlight2.png", units(-150, 35), 0, units(-180, 40), "the beam's hit"),
-    (4, "freshener", "freshner_spray.png", units(0, 0), 0, units(-20, 90), "the nozzle"),
-    (4, "plaster", "plaster1.png", units(0, 0), 0, units(-50, 0), "the plaster"),
-    (5, "cotton stick", "COTTONSTICK.png", units(0, 0), 0, units(0, 80), "the cotton tip"),
-    (5, "tube", "tube.png", units(0, 0), 0, units(0, 100), "the nozzle"),
-] + [(3, "injection", "Injection%d_Animation.png" % i, units(0, 0), 120, units(0, -50), "the needle")
-     for i in range(1, 11)] + [(5, "drill", "drillani%d.png" % i, units(0, 0), 0, units(0, 80), "the burr")
-                               for i in range(1, 5)]
+# The held pictures and where their working ends must lie come from the
+# phases' placement tables (Classes/phases/<phase>/placement.json), the same
+# tables the game places its tools and probes from and the art is drawn
+# for: a tool whose probe moves in the table without its art moving with it
+# fails here. (Whether the table still holds the places the game's tools
+# work at is the business of the phases' own probe tests, which write those
+# places down.) The probe offset is the probe's centre, or where the spray's
+# particles (which the scene tests instead of a probe) come out. The shock,
+# the bandage, the thermometer and phase 6's bottles touch with their own
+# box.
+sys.path.insert(0, os.path.join(SOURCE_DIR, "assets", "lib"))
+import placement  # noqa: E402
 
+TABLES = {phase: placement.load(phase) for phase in (2, 3, 4, 5)}
+
+# phase, tool, picture, picture offset, turn (degrees clockwise), probe
+# offset, what lies there; offsets in points from the finger.
+TOOLS = [(phase, e["tool"], name, table.offset(e["heldAt"]), e["turn"], table.offset(e["end"]), e["what"])
+         for phase, table in TABLES.items() for e in table.working_ends() for name in e["pictures"]]
 
 # Pictures held together that must touch: the laser's beam leaves its tip.
-TOUCHING = [
-    (4, "laser", ("LASER.png", units(-50, -230)), ("laserlight1.png", units(-150, 35))),
-    (4, "laser", ("LASER.png", units(-50, -230)), ("laserlight2.png", units(-150, 35))),
-]
+TOUCHING = [(phase, t["tool"], (t["a"][0], table.offset(t["a"][1])), (t["b"][0], table.offset(t["b"][1])))
+            for phase, table in TABLES.items() for t in table.touching()]
 
 
 def solid_overlap(a, a_at, b, b_at):
@@ -118,6 +105,15 @@ def solid_overlap(a, a_at, b, b_at):
 
 
 class ToolEndsTest(unittest.TestCase):
+    def test_every_table_names_its_held_pictures(self):
+        # An empty or misread table would let the checks below pass on nothing.
+        for phase, table in TABLES.items():
+            with self.subTest(phase=phase):
+                self.assertTrue(table.working_ends())
+                for e in table.working_ends():
+                    for name in e["pictures"]:
+                        self.assertTrue(os.path.exists(os.path.join(RESOURCES, name)), name)
+
     def test_every_working_end_lies_on_its_probe(self):
         for phase, tool, name, picture_at, turn, probe_at, end in TOOLS:
             with self.subTest(phase=phase, tool=tool, picture=name):

@@ -145,6 +145,31 @@ TEST_F(DesktopBridge, SignaturesAcceptOnlyFittingArguments) {
     EXPECT_TRUE(HostCalls::recorder().calls().empty());
 }
 
+// A host without Java (the web) serves the share call itself: it hears of
+// each call the recorder took, and of no call that was refused.
+TEST_F(DesktopBridge, TheRecordersObserverHearsOfEveryRecordedCallAndNoOther) {
+    std::vector<std::string> heard;
+    HostCalls::recorder().setObserver([&heard](const engine::HostCall& c) { heard.push_back(c.method); });
+    HostCalls::recorder().setMissing("a/Gone");
+    const struct {
+        const char* classPath;
+        const char* method;
+        const char* signature;
+        HostResult result;
+    } cases[] = {
+        {"a/B", "first", "(Ljava/lang/String;)V", HostResult::Called},
+        {"a/B", "badArguments", "(I)V", HostResult::BadArguments},
+        {"a/Gone", "missing", "(Ljava/lang/String;)V", HostResult::Missing},
+        {"a/B", "second", "(Ljava/lang/String;)V", HostResult::Called},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HostCalls::recorder().callStaticVoid(c.classPath, c.method, c.signature, {"Image_Save.png"}),
+                  c.result)
+            << c.method;
+    HostCalls::recorder().setObserver(nullptr);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "second"}));
+}
+
 class DesktopNatives : public DesktopBridge {
 protected:
     void SetUp() override {

@@ -2,7 +2,10 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "engine/director/NotificationCenter.h"
+#include "engine/actions/Repeat.h"
+#include "engine/actions/TransformActions.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/director/TransitionScene.h"
 #include "engine/director/Transitions.h"
 #include "engine/scene/Layer.h"
 
@@ -28,6 +31,7 @@ public:
         Scene::onExit();
         g_events.push_back(name + ":exit");
     }
+    void tick(float) {}
     std::string name;
 };
 
@@ -90,8 +94,9 @@ TEST_F(DirectorTest, SceneSettledIsPostedWhenTheOldSceneIsGone) {
 }
 
 // Both scenes' layers are registered for the back key during a transition;
-// a press then goes to neither, and after it to the new scene's.
-TEST_F(DirectorTest, TheBackKeyGoesNowhereDuringATransition) {
+// a press then goes to neither at once, and is not lost: once the
+// transition has ended it reaches the new scene's handler, once.
+TEST_F(DirectorTest, TheBackKeyWaitsForTheEndOfATransition) {
     struct Counter : KeypadDelegate {
         int presses = 0;
         void keyBackClicked() override { ++presses; }
@@ -104,11 +109,55 @@ TEST_F(DirectorTest, TheBackKeyGoesNowhereDuringATransition) {
     step(20);
     director().keypadDispatcher().dispatchBack();
     EXPECT_EQ(outgoing.presses + incoming.presses, 0);
+    step(39);
+    EXPECT_EQ(outgoing.presses + incoming.presses, 0) << "still in the transition";
     director().keypadDispatcher().removeDelegate(&outgoing);
-    step(45);
-    director().keypadDispatcher().dispatchBack();
+    step();
+    ASSERT_FALSE(dynamic_cast<TransitionScene*>(director().getRunningScene()));
     EXPECT_EQ(incoming.presses, 1);
+    step(5);
+    EXPECT_EQ(incoming.presses, 1);
+    director().keypadDispatcher().dispatchBack();
+    EXPECT_EQ(incoming.presses, 2);
     director().keypadDispatcher().removeDelegate(&incoming);
+}
+
+// Presses held through a transition are delivered one a frame, so each
+// meets the scene the one before it made; a key that repeats for the whole
+// slide is held only a few times.
+TEST_F(DirectorTest, HeldBackPressesComeOneAFrameAndAreBounded) {
+    struct Counter : KeypadDelegate {
+        std::vector<uint64_t> frames;
+        void keyBackClicked() override { frames.push_back(Director::instance().frameCount()); }
+    } handler;
+    runScene(TracingScene::create("a"));
+    director().replaceScene(makeTransition(TransitionKind::Fade, 0.5f, TracingScene::create("b")));
+    step();
+    director().keypadDispatcher().addDelegate(&handler);
+    for (int i = 0; i < 10; ++i) {
+        director().keypadDispatcher().dispatchBack();
+        step();
+    }
+    EXPECT_TRUE(handler.frames.empty());
+    step(60);
+    ASSERT_EQ(handler.frames.size(), 4u);
+    for (size_t i = 1; i < handler.frames.size(); ++i) EXPECT_EQ(handler.frames[i], handler.frames[i - 1] + 1);
+    director().keypadDispatcher().removeDelegate(&handler);
+}
+
+// A transition replaced in the frame it was requested never runs: it and
+// the scene it would have brought in are cleaned up, so that the actions
+// and timers of that scene's build let it go at the frame's end.
+TEST_F(DirectorTest, ATransitionReplacedBeforeItRunsFreesItsIncomingScene) {
+    runScene(TracingScene::create("a"));
+    auto* b = TracingScene::create("b");
+    b->runAction(RepeatForever::create(RotateBy::create(1.0f, 90)));
+    b->schedule(schedule_selector(TracingScene::tick), 0.1f);
+    director().replaceScene(makeTransition(TransitionKind::SlideInRight, 1.0f, b));
+    director().replaceScene(TracingScene::create("c"));
+    step();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"a:enter", "a:exit", "a:dead", "c:enter", "b:dead"}));
+    EXPECT_EQ(Scene::liveCount(), 1) << "a and b gone, c running";
 }
 
 TEST_F(DirectorTest, EveryTransitionKindLastsItsDuration) {

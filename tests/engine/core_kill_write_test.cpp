@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 #include <thread>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -25,6 +27,17 @@ namespace {
 std::string slurp(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The temporaries a write of `file` leaves when killed: "<name>.<pid>.tmp".
+std::vector<fs::path> temporaries(const fs::path& file) {
+    std::vector<fs::path> found;
+    const std::string prefix = file.filename().string() + ".";
+    for (const auto& e : fs::directory_iterator(file.parent_path())) {
+        const std::string name = e.path().filename().string();
+        if (name.starts_with(prefix) && name.ends_with(".tmp")) found.push_back(e.path());
+    }
+    return found;
 }
 
 // Two complete versions of a file; the writer alternates between them.
@@ -83,6 +96,7 @@ protected:
             std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count() / 2 +
             1;
         int sawA = 0, sawB = 0, midWrite = 0;
+        std::set<std::string> seenTemporaries;
         for (int round = 0; round < kills; ++round) {
             pid_t child = ::fork();
             ASSERT_GE(child, 0);
@@ -93,7 +107,11 @@ protected:
             ::kill(child, SIGKILL);
             int status = 0;
             ::waitpid(child, &status, 0);
-            midWrite += fs::exists(fs::symlink_status(file.string() + ".tmp"));  // killed between open and rename
+            // Killed between creating its temporary and the rename: the
+            // child's own temporary (its pid in the name) is left.
+            bool left = false;
+            for (const fs::path& t : temporaries(file)) left |= seenTemporaries.insert(t.string()).second;
+            midWrite += left;
             const std::string now = slurp(file);
             ASSERT_TRUE(now == v.a || now == v.b)
                 << "seed " << seed << ", round " << round << ": " << now.size() << " bytes, neither version";
@@ -101,7 +119,7 @@ protected:
         }
         std::printf("%d of %d kills fell inside a write (a temporary file was left)\n", midWrite, kills);
         FileUtils::instance().setWritablePath(dir_.string());
-        EXPECT_FALSE(fs::exists(fs::symlink_status(file.string() + ".tmp"))) << "seed " << seed;
+        EXPECT_TRUE(temporaries(file).empty()) << "seed " << seed;
         // Both versions were seen and some kills hit a write in progress.
         EXPECT_GT(sawA, 0) << "seed " << seed;
         EXPECT_GT(sawB, 0) << "seed " << seed;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "engine/director/NotificationCenter.h"
+#include "engine/base/NotificationCenter.h"
 #include "engine/director/Transitions.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"

@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 
 #include "EngineFixture.h"
@@ -96,6 +97,28 @@ TEST_F(NodeDumpTest, JsonEscapesNamesAndWritesEveryField) {
           R"("rotation": 0.000)", R"("z": 3)", R"("visible": false)", R"("opacity": 255)", R"("tag": -1)"})
         EXPECT_NE(json.find(field), std::string::npos) << field;
     EXPECT_EQ(json.rfind("]}\n"), json.size() - 3);
+}
+
+// JSON has no inf or NaN; far values keep an exponent, not 39 digits cut.
+TEST_F(NodeDumpTest, JsonNumbersAreAlwaysJson) {
+    struct Case {
+        float value;
+        const char* written;
+    };
+    const Case cases[] = {{std::numeric_limits<float>::infinity(), R"("x": null)"},
+                          {-std::numeric_limits<float>::infinity(), R"("x": null)"},
+                          {std::numeric_limits<float>::quiet_NaN(), R"("x": null)"},
+                          {1e38f, R"("x": 1.000000e+38)"},
+                          {-3e20f, R"("x": -3.000000e+20)"},
+                          {10000.0f, R"("x": 10000.000)"}};
+    for (const Case& c : cases) {
+        DumpedNode n;
+        n.position = {c.value, 0};
+        const std::string json = nodeDumpToJson({n});
+        EXPECT_NE(json.find(c.written), std::string::npos) << json;
+        EXPECT_EQ(json.find("inf"), std::string::npos) << json;
+        EXPECT_EQ(json.find("nan"), std::string::npos) << json;
+    }
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 // into the build folder (shots/) for a look.
 #include <filesystem>
 
+#include "engine/demo/DemoScene.h"
 #include "engine/director/Transitions.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/desktop/DemoScene.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/ParticleSystem.h"
 #include "tests/engine/RenderFixture.h"

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "engine/director/NotificationCenter.h"
+#include "engine/base/NotificationCenter.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/RenderTexture.h"

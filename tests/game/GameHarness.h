@@ -34,6 +34,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrame.h"
+#include "game/GameAssembly.h"
 #include "shell/AppDelegate.h"
 #include "shell/GameState.h"
 #include "toolkit/QorNavigation.h"
@@ -69,6 +70,7 @@ constexpr double kFrame = 1.0 / 60.0;
 class GameHarness : public ::testing::Test {
 public:
     void SetUp() override {
+        assembleGame();
         engine::Log::setStderrEnabled(false);
         log_ = std::make_unique<engine::LogCapture>();
         // Kept apart from log(), which tests clear.

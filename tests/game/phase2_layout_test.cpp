@@ -67,8 +67,8 @@ const PatientRows kRows[4] = {
      271,
      315,
      5,
-     180,
-     550,
+     215,  // the frog's pain mark sits on its cheek, left of its mouth
+     420,
      0,
      {{{225, 460}, {800, 460}, {752, 384}}},
      {355, 355, 300, 225},

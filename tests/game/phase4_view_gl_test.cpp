@@ -82,6 +82,41 @@ public:
         return plain ? at(*plain, plain->width / 2, plain->height / 2 + 2) : Rgba{};
     }
 
+    // Right has closed the view: the bottles leave, a tap opens it again
+    // and its bottles and buttons come to rest.
+    void reopen() {
+        wait(0.5);
+        tapPlaster();
+        wait(2.0);
+        ASSERT_TRUE(tt->designOpen());
+    }
+    // Pixels of the plaster's outline stroke, (255, 146, 40) in its
+    // picture, within kTolerance and opaque.
+    static int borderPixels(const engine::Image& img) {
+        int n = 0;
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x) {
+                const Rgba p = at(img, x, y);
+                n += p.a == 255 && difference(p, {255, 146, 40, 255}) <= kTolerance;
+            }
+        return n;
+    }
+    // Pixels of two pictures of one size that differ by more than
+    // kTolerance in what they show (colour times alpha) or by more than
+    // kAlphaTolerance in alpha. A different size differs everywhere.
+    static constexpr int kAlphaTolerance = 8;
+    static Rgba shown(Rgba p) { return {p.r * p.a / 255, p.g * p.a / 255, p.b * p.a / 255, p.a}; }
+    static int differingPixels(const engine::Image& a, const engine::Image& b) {
+        if (a.width != b.width || a.height != b.height) return a.width * a.height + 1;
+        int n = 0;
+        for (int y = 0; y < a.height; ++y)
+            for (int x = 0; x < a.width; ++x) {
+                const Rgba p = at(a, x, y), q = at(b, x, y);
+                n += std::abs(p.a - q.a) > kAlphaTolerance || difference(shown(p), shown(q)) > kTolerance;
+            }
+        return n;
+    }
+
     std::unique_ptr<engine::SdlWindow> window_;
 };
 
@@ -144,6 +179,48 @@ TEST_F(ViewOnGl, RightWithoutPaintingOrAfterEraserGivesThePlainPlaster) {
     press(tt->rightMenu());
     EXPECT_LE(difference(middle(saved()), plainMiddle()), kTolerance);
 }
+
+// The saved picture has the plaster picture's size and holds the whole
+// outline with its stroke; and opening the view and closing it again
+// without painting changes neither the file nor the tongue's plaster,
+// however often it is done: for the plain plaster and for a design
+// painted at the first visit (bottle 0: nothing painted).
+class RoundsAfter : public ViewOnGl, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RoundsAfter, OpenAndRightWithoutPaintingKeepThePlasterAsItWas) {
+    const int bottle = GetParam();
+    auto plain = engine::Image::load("plaster1.png");
+    ASSERT_TRUE(plain.has_value());
+    const int plainBorder = borderPixels(*plain);
+    ASSERT_GT(plainBorder, 1000) << "the plaster's picture has its stroke";
+
+    openView(1);
+    if (bottle) paintStroke(bottle);
+    press(tt->rightMenu());
+    const engine::Image first = saved();
+    ASSERT_EQ(first.width, plain->width);
+    ASSERT_EQ(first.height, plain->height);
+    // The stroke runs across the middle, clear of the outline.
+    EXPECT_GE(borderPixels(first), plainBorder * 97 / 100) << "of " << plainBorder;
+    if (bottle) {
+        EXPECT_LE(difference(middle(first), colourOf(bottle)), kTolerance);
+    } else {
+        EXPECT_LE(differingPixels(first, *plain), first.width * first.height / 100);
+    }
+    const engine::Image tongueFirst = tonguePlasterPicture();
+
+    for (int round = 2; round <= 5; ++round) {
+        reopen();
+        press(tt->rightMenu());
+        const engine::Image again = saved();
+        EXPECT_EQ(differingPixels(again, first), 0) << "round " << round;
+        EXPECT_EQ(borderPixels(again), borderPixels(first)) << "round " << round;
+        EXPECT_EQ(differingPixels(tonguePlasterPicture(), tongueFirst), 0) << "round " << round;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phase4, RoundsAfter, ::testing::Values(0, 4),
+                         [](const auto& info) { return "Bottle" + std::to_string(info.param); });
 
 TEST_F(ViewOnGl, TheNextOpeningStartsFromTheDesignAndEachRightOverwritesTheFile) {
     openView(4);

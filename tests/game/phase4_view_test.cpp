@@ -1,6 +1,9 @@
 // The plaster drawing view of phase 4 (null renderer): opening and
 // closing it, the bottles, the brush's stamps, Eraser, the scissors and
 // the knife, and the buttons it switches off and on.
+#include <array>
+#include <limits>
+
 #include "phase4_fixture.h"
 
 using gametest::Phase4Test;
@@ -54,6 +57,35 @@ TEST_F(Phase4Test, TheViewShowsItsBottlesAndButtonsAndSwitchesTheSceneOff) {
     EXPECT_TRUE(presented().empty()) << "Next and Menu are dead while the view is open";
 }
 
+// At every opening, the first too, each bottle comes straight down from
+// above the window onto its place: it never leaves its place's column.
+TEST_F(Phase4Test, EveryOpeningBringsEachBottleDownFromAbove) {
+    const float places[10][2] = {{250, 600}, {250, 500}, {250, 400}, {250, 300}, {250, 200},
+                                 {800, 600}, {800, 500}, {800, 400}, {800, 300}, {800, 200}};
+    startOpen(1);
+    layPlaster();
+    for (int opening = 1; opening <= 3; ++opening) {
+        tapPlaster();
+        ASSERT_TRUE(tt->designOpen()) << "opening " << opening;
+        std::array<bool, 10> cameFromAbove{};
+        for (int frame = 0; frame < 120; ++frame) {
+            for (int i = 1; i <= 10; ++i) {
+                const engine::Vec2 at = toRef(tt->bottle(i)->getPosition());
+                EXPECT_NEAR(at.x, places[i - 1][0], 0.01f) << "opening " << opening << ", bottle " << i;
+                if (at.y > 768) cameFromAbove[static_cast<size_t>(i - 1)] = true;
+            }
+            step();
+        }
+        for (int i = 1; i <= 10; ++i) {
+            EXPECT_TRUE(cameFromAbove[static_cast<size_t>(i - 1)]) << "opening " << opening << ", bottle " << i;
+            EXPECT_TRUE(near(tt->bottle(i)->getPosition(), ref(places[i - 1][0], places[i - 1][1])))
+                << "opening " << opening << ", bottle " << i;
+        }
+        press(tt->rightMenu());
+        wait(0.5);
+    }
+}
+
 TEST_F(Phase4Test, RightClosesTheViewAndLetsNextLeadOn) {
     openView(2);
     press(tt->rightMenu());
@@ -97,6 +129,36 @@ TEST_F(Phase4Test, AStrokeStampsOncePerPointOfTravel) {
     move(kPlasterX + pointsAcross(11), kPlasterY);
     EXPECT_EQ(r.stats().quads, 0) << "a move of one point paints nothing";
     EXPECT_TRUE(near(tt->brush()->getPosition(), ref(kPlasterX + pointsAcross(11), kPlasterY), 0.05f));
+}
+
+// A move from the plaster to far outside the window (a bad touch, a
+// script's odd line) stamps no more than a finger can travel in one event,
+// the window's diagonal: 1,280 points on the 768 by 1024 window. The part
+// of the stroke that can show is painted; the view goes on.
+TEST_F(Phase4Test, AFarMoveStampsNoFurtherThanTheWindowsDiagonal) {
+    const int diagonal = 1280;  // hypot(768, 1024)
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Far {
+        float X, Y;
+        int least;  // stamps that must at least be made
+    };
+    for (const Far far : {Far{1e9f, kPlasterY, 1}, Far{1e30f, kPlasterY, 1}, Far{-1e30f, -1e30f, 1},
+                          Far{kPlasterX, 1e35f, 1}, Far{inf, kPlasterY, 0}}) {
+        openView(1);
+        press(tt->bottle(2));
+        step();
+        down(kPlasterX, kPlasterY);
+        move(kPlasterX, kPlasterY);  // the brush comes under the finger
+        engine::Renderer& r = director().renderer();
+        r.resetStats();
+        move(far.X, far.Y);
+        EXPECT_LE(r.stats().quads, diagonal) << far.X << ", " << far.Y;
+        EXPECT_GE(r.stats().quads, far.least) << far.X << ", " << far.Y;
+        up(far.X, far.Y);
+        step();
+        // Back on the plaster, a stroke paints as before.
+        EXPECT_EQ(stampsOfAStroke(), 40 * 768 / 1024) << "after " << far.X << ", " << far.Y;
+    }
 }
 
 TEST_F(Phase4Test, NothingIsPaintedBeforeAColourOrAfterEraser) {

@@ -11,13 +11,13 @@
 #include "phases/common/FigureLayer.h"
 #include "phases/common/PlaceholderFrameTables.h"
 #include "shell/GameState.h"
-#include "shell/SceneConstruction.h"
 #include "shell/ScreenFitting.h"
 #include "toolkit/QorBeganMenu.h"
 #include "toolkit/QorButtonImage.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorLayer.h"
 #include "toolkit/QorSound.h"
+#include "toolkit/SceneConstruction.h"
 
 using ScreenFitting::refPoint;
 

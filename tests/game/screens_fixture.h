@@ -39,7 +39,12 @@ public:
                                            {"frog.png", 320, 340},
                                            {"jiraf.png", 320, 340},
                                            {"elephantnose.png", 320, 340},
-                                           {"back.png", 100, 100}};
+                                           {"back.png", 100, 100},
+                                           {"gate_shade.png", 768, 1024},
+                                           {"gate_panel.png", 720, 330},
+                                           {"gate_spot.png", 160, 160},
+                                           {"gate_spot_fill.png", 160, 160},
+                                           {"gate_close.png", 96, 96}};
         for (const Picture& p : pictures) needPicture(p.name, p.w, p.h);
         for (int n = 1; n <= 6; ++n) {
             if (n <= 5) needPicture(engine::format("hippo%d.png", n), 230, 240);

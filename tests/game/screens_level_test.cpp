@@ -87,14 +87,14 @@ TEST_F(PatientSelectionTest, TouchesInTheFirstHalfSecondDoNothing) {
     EXPECT_EQ(countOf(audioCalls(), "playEffect btnpress.mp3"), 0);
 }
 
-TEST_F(PatientSelectionTest, SelectionPopsTheAnimalAndShowsTheSparklesAtTheCentre) {
+TEST_F(PatientSelectionTest, SelectionPopsTheAnimalAndShowsTheSparklesOnIt) {
     LevelScreen* level = withAnimals();
     tapNode(level->animal(4));
     // The scene stays, so the sparkles can be watched to the end.
     level->unschedule(schedule_selector(LevelScreen::func_play_game));
     EXPECT_EQ(select_char, 4);
     EXPECT_EQ(countOf(audioCalls(), "playEffect btnpress.mp3"), 1);
-    EXPECT_EQ(level->sparkles()->getPosition(), at(512, 384));
+    EXPECT_EQ(level->sparkles()->getPosition(), at(733, 199)) << "the sparkles come from the giraffe";
     EXPECT_FALSE(level->sparkles()->isVisible()) << "shown after 0.2 s";
     step(17);  // 0.3 s after the touch (one frame passed inside the tap): the peak
     EXPECT_TRUE(level->sparkles()->isVisible());
@@ -105,6 +105,35 @@ TEST_F(PatientSelectionTest, SelectionPopsTheAnimalAndShowsTheSparklesAtTheCentr
     EXPECT_TRUE(level->sparkles()->isVisible());
     wait(0.1);
     EXPECT_FALSE(level->sparkles()->isVisible()) << "shown for 3.0 s";
+}
+
+// The chosen animal swells past its cushion: it is drawn in front of the
+// tools frame's ring, its sparkles in front of it; a later choice takes its
+// place there and the first goes back behind the frame.
+TEST_F(PatientSelectionTest, TheChosenAnimalStandsInFrontOfTheFrame) {
+    LevelScreen* level = withAnimals();
+    auto drawnBefore = [&](const engine::Node* a, const engine::Node* b) {
+        level->sortAllChildren();
+        return indexOfChild(level, a) < indexOfChild(level, b);
+    };
+    struct Case {
+        int n;
+        float X, Y;
+    };
+    for (const Case& c : {Case{2, 753, 474}, Case{1, 268, 474}, Case{3, 278, 194}, Case{4, 733, 199}}) {
+        tapNode(level->animal(c.n));
+        level->unschedule(schedule_selector(LevelScreen::func_play_game));
+        EXPECT_TRUE(drawnBefore(level->toolsFrame(), level->animal(c.n))) << c.n;
+        EXPECT_TRUE(drawnBefore(level->animal(c.n), level->sparkles())) << c.n;
+        EXPECT_EQ(level->sparkles()->getPosition(), at(c.X, c.Y)) << c.n;
+        for (int other = 1; other <= 4; ++other)
+            if (other != c.n) EXPECT_TRUE(drawnBefore(level->animal(other), level->toolsFrame())) << c.n << other;
+        if (c.n == 2)
+            EXPECT_TRUE(drawnBefore(level->animal(2), level->nosePicture())) << "the trunk stays on the elephant";
+        else
+            EXPECT_TRUE(drawnBefore(level->nosePicture(), level->toolsFrame())) << c.n;
+        wait(0.7);
+    }
 }
 
 TEST_F(PatientSelectionTest, TheElephantsNosePopsWithIt) {

@@ -173,14 +173,20 @@ TEST_F(MainMenuTest, PlayPressSquashesAndPresentsPatientSelection) {
 TEST_F(MainMenuTest, ASecondShareWithinHalfASecondIsIgnored) {
     MainScreen* menu = startAt<MainScreen>();
     tapNode(menu->sharePicture());
+    // The grown-ups' gate opens; the back key closes it at once, so the
+    // second press below meets the menu itself.
+    ASSERT_NE(menu->shareGate(), nullptr);
+    back();
+    ASSERT_EQ(menu->shareGate(), nullptr);
     wait(0.2);
     tapNode(menu->sharePicture());
     EXPECT_EQ(countOf(audioCalls(), "playEffect touch-sound.m4a"), 1);
+    EXPECT_EQ(menu->shareGate(), nullptr) << "no gate for the ignored press";
     wait(0.4);  // the block has ended
     tapNode(menu->sharePicture());
     EXPECT_EQ(countOf(audioCalls(), "playEffect touch-sound.m4a"), 2);
-    // Two shares went through (the null renderer reads back a blank picture).
-    EXPECT_EQ(log().count("could not be saved"), 0);
+    EXPECT_NE(menu->shareGate(), nullptr);
+    EXPECT_EQ(log().count("gate: open"), 2);
     // Every picture is back once a share is done.
     for (QorImage* p : {menu->sharePicture(), menu->soundPicture(), menu->playPicture()}) EXPECT_TRUE(p->isVisible());
 }

@@ -287,27 +287,29 @@ INSTANTIATE_TEST_SUITE_P(SceneFlow, BackKeys, ::testing::Range(0, 7), [](const a
     return casenames::caseName(backCases()[static_cast<size_t>(i.param)].name);
 });
 
-// The back key pressed during a slide goes nowhere: the slide ends in the
-// scene it was going to, no other scene is built and the host is not asked
-// for another advertisement.
+// The back key pressed during a slide is not lost: while the slide runs it
+// does nothing (no scene is built, the host is asked for nothing), and once
+// the slide has ended it acts once, in the scene the slide brought in.
 struct BackDuringSlide {
     const char* name;
-    size_t move;     // into moves()
-    double seconds;  // into the slide
+    size_t move;         // into moves()
+    double seconds;      // into the slide
+    const char* backTo;  // where the back key leads from the scene brought in
 };
 void PrintTo(const BackDuringSlide& c, std::ostream* os) {
     *os << c.name;
 }
 
 const BackDuringSlide kBackDuringSlides[] = {
-    {"MainMenuPlayAt0_3", 0, 0.3}, {"PatientChosenAt0_3", 1, 0.3}, {"PatientChosenAt0_9", 1, 0.9},
-    {"Phase1NextAt0_3", 2, 0.3},   {"Phase1NextAt0_7", 2, 0.7},    {"Phase4NextAt0_5", 5, 0.5},
-    {"Phase2MenuAt0_2", 7, 0.2},   {"Phase6MenuAt0_6", 10, 0.6},
+    {"MainMenuPlayAt0_3", 0, 0.3, "MainScreen"},   {"PatientChosenAt0_3", 1, 0.3, "LevelScreen"},
+    {"PatientChosenAt0_9", 1, 0.9, "LevelScreen"}, {"Phase1NextAt0_3", 2, 0.3, "LevelScreen"},
+    {"Phase1NextAt0_7", 2, 0.7, "LevelScreen"},    {"Phase4NextAt0_5", 5, 0.5, "LevelScreen"},
+    {"Phase2MenuAt0_2", 7, 0.2, "MainScreen"},     {"Phase6MenuAt0_6", 10, 0.6, "MainScreen"},
 };
 
 class BackKeyDuringSlides : public FlowTest, public ::testing::WithParamInterface<BackDuringSlide> {};
 
-TEST_P(BackKeyDuringSlides, BuildNoSceneAndAskForNoAdvertisement) {
+TEST_P(BackKeyDuringSlides, WaitForTheSlideThenActOnce) {
     const BackDuringSlide& c = GetParam();
     const Move& m = moves()[c.move];
     m.act(*this);
@@ -318,11 +320,17 @@ TEST_P(BackKeyDuringSlides, BuildNoSceneAndAskForNoAdvertisement) {
     presented().clear();
     clearHostCalls();
     back();
+    for (int frame = 0; runningTransition() && frame < 120; ++frame) {
+        ASSERT_TRUE(presented().empty()) << "frame " << frame << " of the slide";
+        ASSERT_TRUE(hostCalls().empty()) << ::testing::PrintToString(hostCalls());
+        step();
+    }
+    ASSERT_EQ(runningTransition(), nullptr);
+    EXPECT_EQ(presented(), (std::vector<Presentation>{{c.backTo, -1, 0.0f}}));
     wait(1.5);
-    EXPECT_TRUE(presented().empty());
-    EXPECT_TRUE(hostCalls().empty()) << ::testing::PrintToString(hostCalls());
-    EXPECT_EQ(gametest::layerName(director().getRunningScene()), m.expected.layer);
-    EXPECT_EQ(runningTransition(), nullptr);
+    EXPECT_EQ(presented().size(), 1u);
+    EXPECT_EQ(gametest::layerName(director().getRunningScene()), c.backTo);
+    EXPECT_EQ(engine::Scene::liveCount(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(SceneFlow, BackKeyDuringSlides, ::testing::ValuesIn(kBackDuringSlides),

@@ -1,6 +1,6 @@
 // The layout rule and the banner squeeze.
 #include "GameHarness.h"
-#include "shell/BannerSqueeze.h"
+#include "bridge/BannerSqueeze.h"
 #include "shell/ScreenFitting.h"
 #include "tests/CaseNames.h"
 

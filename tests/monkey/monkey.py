@@ -54,6 +54,12 @@ def route(scene, patient):
     return lines
 
 
+def num(node, key, default):
+    """A number of a dumped node; null (a value beyond every number) counts as the default."""
+    v = node.get(key, default)
+    return default if v is None else v
+
+
 def world_places(dump):
     """Approximate reference-unit positions of the visible pictures."""
     nodes = dump.get("nodes", [])
@@ -65,10 +71,10 @@ def world_places(dump):
             px, py, sx, sy, shown = world[p]
         else:
             px, py, sx, sy, shown = 0.0, 0.0, 1.0, 1.0, True
-        x = px + n.get("x", 0) * sx
-        y = py + n.get("y", 0) * sy
+        x = px + num(n, "x", 0) * sx
+        y = py + num(n, "y", 0) * sy
         shown = shown and n.get("visible", True) and n.get("opacity", 255) > 0
-        world[n.get("index")] = (x, y, sx * n.get("scaleX", 1), sy * n.get("scaleY", 1), shown)
+        world[n.get("index")] = (x, y, sx * num(n, "scaleX", 1), sy * num(n, "scaleY", 1), shown)
         if shown and n.get("picture") and 0 <= x <= 1024 and 0 <= y <= 768:
             places.append((round(x, 1), round(y, 1)))
     return places

@@ -60,10 +60,66 @@ if [ "$(grep -c "cannot write log file" "$work/out")" -ne 1 ]; then
   failures=$((failures + 1))
 fi
 
-# SIGTERM and SIGINT end a long wait within a frame, cleanly. The signal is
-# sent once the script runs (its first frame has been logged).
+# Odd command lines are refused with exit 2 and their reason, before
+# anything runs: sizes that wrap, carry a sign or a space, or pass the
+# largest window (4096 a side); empty values (an empty --data would mean the
+# user's real data folder, an empty --script no script at all), and an
+# option's value forgotten so that the next option would be taken for it.
+printf 'wait 0.1\n' >"$work/tiny.script"
+while IFS='|' read -r name text args; do
+  eval "set -- $args"
+  check "option $name" 2 "$text" timeout 20 "$bin" --headless --resources "$res" --data "$work/data" "$@"
+done <<'EOF_OPTIONS'
+size that wraps|bad --size 4294968064x1024|--size 4294968064x1024
+size with a space|bad --size  768x1024|--size " 768x1024"
+size with a plus|bad --size 768x+1024|--size 768x+1024
+size with a minus|bad --size -768x1024|--size -768x1024
+size beyond the largest window|bad --size 16384x16384|--size 16384x16384
+size one past the largest side|bad --size 4097x1024|--size 4097x1024
+size below the smallest side|bad --size 768x63|--size 768x63
+empty data|option --data needs a value, not an empty one|--data "" --check-assets
+empty script|option --script needs a value, not an empty one|--script ""
+empty resources|option --resources needs a value, not an empty one|--resources "" --check-assets
+empty log|option --log needs a value, not an empty one|--log "" --check-assets
+empty shots|option --shots needs a value, not an empty one|--shots "" --check-assets
+empty demo|option --demo needs a value, not an empty one|--demo ""
+empty seed|option --seed needs a value, not an empty one|--seed "" --check-assets
+resources without a value|option --resources needs a value|--check-assets --resources
+data value forgotten|option --data needs a value, not the option --check-assets|--data --check-assets
+EOF_OPTIONS
+# The edges themselves are taken.
+for size in 64x64 4096x4096; do
+  rm -f "$work/edge.log"
+  check "size $size" 0 "" timeout 120 "${game[@]}" --size "$size" --log "$work/edge.log" --script "$work/tiny.script"
+  if ! grep -q "memory: resident" "$work/edge.log" 2>/dev/null; then
+    echo "FAIL size $size: the script did not run to its end" >&2
+    failures=$((failures + 1))
+  fi
+done
+
+# Script lines that are no place on the screen, and an invisible byte-order
+# mark, are refused with exit 2, the line's number and the reason.
+while IFS='|' read -r name text line; do
+  printf 'wait 0.1\n%s\n' "$line" >"$work/odd.script"
+  check "script $name" 2 "$text" timeout 20 "${game[@]}" --script "$work/odd.script"
+done <<'EOF_LINES'
+x beyond a float|line 2: expected: down [FINGER] X Y, coordinates finite numbers from -100000 to 100000|down 1e39 100
+y beyond a float|line 2: expected: move [FINGER] X Y, coordinates|move 100 -1e39
+not a number|line 2: expected: tap [FINGER] X Y, coordinates|tap nan 100
+infinite|line 2: expected: up [FINGER] X Y, coordinates|up inf 100
+far but finite|line 2: expected: glide [FINGER] X Y SECONDS (0 to 86400), coordinates|glide 1e30 0 1
+one past the range|line 2: expected: drag [FINGER] X1 Y1 X2 Y2 SECONDS (0 to 86400), coordinates|drag 0 0 100001 0 1
+EOF_LINES
+printf '\xef\xbb\xbfwait 0.1\n' >"$work/bom.script"
+check "script with a byte-order mark" 2 "line 1: the script starts with a UTF-8 byte-order mark (bytes EF BB BF)" \
+  timeout 20 "${game[@]}" --script "$work/bom.script"
+printf 'down -100000 100000\nup 100000 -100000\n' >"$work/range-edge.script"
+check "script coordinates at the range's edge" 0 "" timeout 60 "${game[@]}" --script "$work/range-edge.script"
+
+# SIGTERM, SIGINT and SIGHUP end a long wait within a frame, cleanly. The
+# signal is sent once the script runs (its first frame has been logged).
 printf 'wait 86400\n' >"$work/wait.script"
-for sig in TERM INT; do
+for sig in TERM INT HUP; do
   rm -f "$work/signal.log"
   "${game[@]}" --render-every-frame --log "$work/signal.log" --script "$work/wait.script" >/dev/null 2>&1 &
   pid=$!
@@ -86,6 +142,33 @@ for sig in TERM INT; do
     echo "ok   SIG$sig"
   fi
 done
+
+# SIGHUP while the main menu's picture is saved again and again: the run
+# ends with its line and 128 + 1, the picture is whole and no temporary
+# file is left in the data folder.
+{
+  printf 'wait 0.5\ntap 530.67 132.75\nwait 0.5\n'
+  # Each share passes the parents' gate: both its spots held for two seconds.
+  for _ in $(seq 2000); do
+    printf 'tap 100 200\nwait 0.2\ndown 1 170 384\ndown 2 854 384\nwait 2.1\nup 1 170 384\nup 2 854 384\nwait 0.55\n'
+  done
+} >"$work/shares.script"
+rm -rf "$work/hup-data"
+"$bin" --headless --seed 1 --resources "$res" --data "$work/hup-data" --log "$work/hup.log" \
+  --script "$work/shares.script" >/dev/null 2>&1 &
+pid=$!
+for _ in $(seq 600); do [ "$(grep -c SaveImageAndroidJNI "$work/hup.log" 2>/dev/null)" -ge 5 ] && break; sleep 0.05; done
+kill -s HUP "$pid"
+wait "$pid"
+got=$?
+left=$(find "$work/hup-data" -name '*.tmp' | wc -l)
+if [ "$got" -ne 129 ] || ! grep -q "Stopped by SIGHUP" "$work/hup.log" || [ "$left" -ne 0 ] ||
+  [ "$(tail -c 8 "$work/hup-data/Image_Save.png" | od -An -tx1 | tr -d ' \n')" != "49454e44ae426082" ]; then
+  echo "FAIL SIGHUP while saving: exit $got, $left temporaries left; log: $(tail -1 "$work/hup.log")" >&2
+  failures=$((failures + 1))
+else
+  echo "ok   SIGHUP while saving"
+fi
 
 # A Resources folder beside the binary that cannot be read (a link into a
 # folder without permission) is said in one line, never an abort. Root reads

@@ -12,3 +12,10 @@ add_test(NAME reliability_asset_sweep
           --bin $<TARGET_FILE:animal-dentist> --res ${CMAKE_BINARY_DIR}/Resources --sample 6 --jobs 2)
 set_tests_properties(reliability_asset_sweep PROPERTIES TIMEOUT 900
   ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+
+# Two games side by side on one data folder, and a third starting there
+# again and again: no saved picture is lost, no temporary is left.
+add_test(NAME reliability_two_games
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/reliability/two-games.sh $<TARGET_FILE:animal-dentist>
+          ${CMAKE_BINARY_DIR}/Resources)
+set_tests_properties(reliability_two_games PROPERTIES TIMEOUT 300)

@@ -4,14 +4,13 @@
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "phases/common/FrameAnimation.h"
-#include "shell/GameState.h"
-#include "shell/ScreenFitting.h"
+#include "phases/common/PhaseFitting.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorLayer.h"
 #include "toolkit/QorTimer.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace figure;
 
 namespace {
@@ -59,8 +58,8 @@ void FigureLayer::buildFigureLayers(ExtraLayers extra) {
 }
 
 void FigureLayer::buildFigure(bool earOnFaceLayer) {
-    patient_ = select_char;
-    if (variant_ == Variant::PhaseOne) engine::log("Character No: %d", select_char);
+    patient_ = chosenPatient();
+    if (variant_ == Variant::PhaseOne) engine::log("Character No: %d", patient_);
     const bool known = patient_ >= 1 && patient_ <= 4;
 
     faceShadow_ = addPicture(faceLayer_, "char%d_face_shadow.png", 512, 384);

@@ -1,6 +1,6 @@
 #include "phases/common/FigureTables.h"
 
-#include "shell/ScreenFitting.h"
+#include "phases/common/PhaseFitting.h"
 
 namespace figure {
 namespace {
@@ -86,7 +86,7 @@ Placement eyePlacement(int patient, EyePicture picture, Variant variant) {
 
 engine::Vec2 eyePoint(int patient, EyePicture picture, Variant variant) {
     const Placement p = eyePlacement(patient, picture, variant);
-    const engine::Size w = ScreenFitting::window();
+    const engine::Size w = PhaseFitting::window();
     const bool closed = picture == LeftClosed || picture == RightClosed;
     return {w.width * p.at.X / 1024.0f, closed ? w.width * p.at.Y / 1024.0f : w.height * p.at.Y / 768.0f};
 }

@@ -1,10 +1,10 @@
 #include "phases/common/Layout.h"
 
 #include "engine/scene/Node.h"
-#include "shell/ScreenFitting.h"
+#include "phases/common/PhaseFitting.h"
 
 engine::Vec2 toPoints(RefPoint at) {
-    return ScreenFitting::refPoint(at.X, at.Y);
+    return PhaseFitting::refPoint(at.X, at.Y);
 }
 
 void placeAt(engine::Node* node, RefPoint at) {

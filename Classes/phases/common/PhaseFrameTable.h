@@ -7,13 +7,13 @@
 // A phase writes its table as a FrameTable<Phase>: its tool buttons are
 // ToolButton<Phase> rows, whose pick-ups are methods of that phase, so a
 // table that names another phase's method does not compile. Where the
-// buttons lead is a SceneId of the scene chain (shell/SceneChain.h).
+// buttons lead is a SceneId of the scene chain (phases/common/SceneId.h).
 #include <array>
 #include <initializer_list>
 
 #include "engine/base/Selectors.h"
 #include "phases/common/Layout.h"
-#include "shell/SceneChain.h"
+#include "phases/common/SceneId.h"
 
 namespace phaseframe {
 

@@ -2,7 +2,8 @@
 
 #include "bridge/demoClass.h"
 #include "engine/base/Log.h"
-#include "shell/ScreenFitting.h"
+#include "phases/common/PhaseFitting.h"
+#include "phases/common/PhaseSurroundings.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorBeganMenu.h"
 #include "toolkit/QorButton.h"
@@ -11,7 +12,7 @@
 #include "toolkit/QorSound.h"
 #include "toolkit/QorTimer.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using phaseframe::BagRestore;
 using phaseframe::MenuButton;
 
@@ -44,7 +45,7 @@ engine::Action* attentionPulse() {
 
 void present(SceneId to, int transition) {
     if (to == SceneId::None) return;
-    QorNavigation::presentView(buildScene(to), transition, kMoveDuration);
+    QorNavigation::presentView(phaseSurroundings().buildScene(to), transition, kMoveDuration);
 }
 
 }  // namespace
@@ -273,7 +274,8 @@ template <class LayerBase>
 void PhaseLayer<LayerBase>::keyBackClicked() {
     beforeBackKey();
     if (frame_->stopEffectsOnBack) QorSound::stopAllEffects();
-    if (frame_->backScene != SceneId::None) QorNavigation::presentView(buildScene(frame_->backScene));
+    if (frame_->backScene != SceneId::None)
+        QorNavigation::presentView(phaseSurroundings().buildScene(frame_->backScene));
 }
 
 template <class LayerBase>

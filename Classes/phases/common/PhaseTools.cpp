@@ -1,14 +1,14 @@
 // The tool kit's verbs (ToolKit.h): the pick-up, drag and lift steps that
 // the phases' tools share.
+#include "phases/common/PhaseFitting.h"
 #include "phases/common/PhaseLayer.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorBeganMenu.h"
 #include "toolkit/QorButtonImage.h"
 #include "toolkit/QorSound.h"
 #include "toolkit/QorTimer.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 
 namespace kit {
 

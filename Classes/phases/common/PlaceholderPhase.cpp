@@ -1,9 +1,9 @@
 #include "phases/common/PlaceholderPhase.h"
 
-#include "shell/ScreenFitting.h"
+#include "phases/common/PhaseFitting.h"
 #include "toolkit/QorImage.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 
 template <class LayerBase>
 bool PlaceholderPhase<LayerBase>::initPlaceholder() {

@@ -3,8 +3,8 @@
 
 #include "engine/base/Format.h"
 #include "engine/director/Director.h"
+#include "phases/common/PhaseFitting.h"
 #include "phases/feeding/Phase6FrameTable.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorBeganMenu.h"
 #include "toolkit/QorButton.h"
@@ -13,7 +13,7 @@
 #include "toolkit/QorLayer.h"
 #include "toolkit/QorParticle.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace feeding;
 
 namespace {
@@ -68,19 +68,21 @@ bool Phase6::init() {
 
 void Phase6::buildMouth() {
     const float k = pictureScale();
-    auto piece = [&](engine::Node* layer, const std::string& file, RefPoint where, bool turned) {
-        QorImage* image = place(layer, file, where, k);
-        if (turned && mouth_.rotation != 0) image->applyRotation(mouth_.rotation);
+    const int p = patient();
+    auto piece = [&](engine::Node* layer, OpenMouthPiece which) {
+        const MouthSpot spot = openMouth(p, which);
+        QorImage* image = place(layer, openMouthPicture(p, which), spot.at, k);
+        if (spot.rotation != 0) image->applyRotation(spot.rotation);
         return image;
     };
-    throat_ = piece(faceLayer(), "throat_inner.png", mouth_.throat, true);
-    throatRing_ = piece(faceLayer(), "throat_circle.png", mouth_.throatRing, true);
-    smallTongue_ = piece(faceLayer(), "small_tounge.png", mouth_.smallTongue, false);
-    const char* lips[3] = {"char%d_lips_up_view1.png", "char%d_lips_side_view.png", "char%d_lips_up_view2.png"};
-    for (int i = 0; i < 3; ++i) lips_[i] = piece(faceLayer(), engine::format(lips[i], patient()), mouth_.lips[i], true);
-    upperTeeth_ = piece(faceLayer(), "up-teeth.png", mouth_.upperTeeth, true);
-    tongue_ = piece(tongueLayer(), "Toungue.png", mouth_.tongue, true);
-    lowerTeeth_ = piece(faceLayer(), "down-teeth.png", mouth_.lowerTeeth, true);
+    throat_ = piece(faceLayer(), OpenMouthPiece::Throat);
+    throatRing_ = piece(faceLayer(), OpenMouthPiece::ThroatRing);
+    smallTongue_ = piece(faceLayer(), OpenMouthPiece::SmallTongue);
+    constexpr OpenMouthPiece kLips[3] = {OpenMouthPiece::LipsFront, OpenMouthPiece::LipsSide, OpenMouthPiece::LipsTop};
+    for (int i = 0; i < 3; ++i) lips_[i] = piece(faceLayer(), kLips[i]);
+    upperTeeth_ = piece(faceLayer(), OpenMouthPiece::UpperTeeth);
+    tongue_ = piece(tongueLayer(), OpenMouthPiece::Tongue);
+    lowerTeeth_ = piece(faceLayer(), OpenMouthPiece::LowerTeeth);
     // The elephant's trunk hangs over its lower teeth.
     if (patient() == 2) buildNose(552, 500);
 }

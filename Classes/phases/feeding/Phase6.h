@@ -16,7 +16,7 @@
 
 #include "phases/common/FigureLayer.h"
 #include "phases/feeding/Phase6Tables.h"
-#include "shell/SceneConstruction.h"
+#include "toolkit/SceneConstruction.h"
 
 class QorBeganMenu;
 class QorButton;

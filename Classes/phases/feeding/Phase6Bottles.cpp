@@ -6,8 +6,8 @@
 #include "engine/base/Log.h"
 #include "phases/common/FrameAnimation.h"
 #include "phases/common/Layout.h"
+#include "phases/common/PhaseFitting.h"
 #include "phases/feeding/Phase6.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorBeganMenu.h"
 #include "toolkit/QorButton.h"
@@ -17,7 +17,7 @@
 #include "toolkit/QorSound.h"
 #include "toolkit/QorTimer.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace feeding;
 
 namespace {

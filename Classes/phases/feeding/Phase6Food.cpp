@@ -3,8 +3,8 @@
 // patient belches a puff (fire after the first food).
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "phases/common/PhaseFitting.h"
 #include "phases/feeding/Phase6.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorButton.h"
 #include "toolkit/QorButtonImage.h"
@@ -13,7 +13,7 @@
 #include "toolkit/QorSound.h"
 #include "toolkit/QorTimer.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace feeding;
 
 namespace {

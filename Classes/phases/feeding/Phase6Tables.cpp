@@ -4,14 +4,6 @@ namespace feeding {
 namespace {
 
 constexpr MouthLayout kMost{
-    .throat = {502, 284},
-    .throatRing = {502, 250},
-    .smallTongue = {502, 265},
-    .lips = {{{502, 284}, {502, 284}, {502, 285}}},
-    .upperTeeth = {502, 320},
-    .tongue = {312, 177},
-    .lowerTeeth = {462, 230},
-    .rotation = 0,
     .pourTarget = {582, 304},
     .pourFrom = {625, 324},
     .stream = {430, 280},
@@ -24,14 +16,6 @@ constexpr MouthLayout kMost{
 };
 
 constexpr MouthLayout kFrog{
-    .throat = {502, 369},
-    .throatRing = {502, 335},
-    .smallTongue = {502, 350},
-    .lips = {{{502, 369}, {502, 369}, {502, 370}}},
-    .upperTeeth = {502, 405},
-    .tongue = {312, 271},
-    .lowerTeeth = {462, 315},
-    .rotation = 5,
     .pourTarget = {582, 409},
     .pourFrom = {627, 409},
     .stream = {430, 359},

@@ -5,19 +5,15 @@
 // share one layout.
 #include "engine/base/Color.h"
 #include "phases/common/Layout.h"
+#include "phases/common/OpenMouth.h"
 
 namespace feeding {
 
 inline constexpr int kBottles = 7;
 inline constexpr int kFoods = 9;
-// Everything of the scene that depends on where the mouth is.
+// Everything of the scene that depends on where the mouth is, beside the
+// open mouth's own pieces (phases/common/OpenMouth.h).
 struct MouthLayout {
-    RefPoint throat, throatRing, smallTongue;
-    std::array<RefPoint, 3> lips;  // up view 1, side view, up view 2
-    RefPoint upperTeeth, tongue, lowerTeeth;
-    // The turn of every mouth piece but the small tongue.
-    float rotation = 0;
-
     RefPoint pourTarget;    // "Bottle_Hint.png"
     RefPoint pourFrom;      // where the bottle tips over
     RefPoint stream;        // where the liquid runs

@@ -4,12 +4,12 @@
 
 #include "engine/base/Format.h"
 #include "engine/director/Director.h"
+#include "phases/common/PhaseFitting.h"
 #include "phases/common/PlaceholderFrameTables.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorTimer.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace mouth;
 
 namespace {

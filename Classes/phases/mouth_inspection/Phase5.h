@@ -17,7 +17,7 @@
 #include "engine/base/Math.h"
 #include "phases/common/PhaseLayer.h"
 #include "phases/mouth_inspection/Phase5Tables.h"
-#include "shell/SceneConstruction.h"
+#include "toolkit/SceneConstruction.h"
 
 class QorImage;
 class QorParticle;

@@ -6,14 +6,14 @@
 #include <algorithm>
 
 #include "engine/director/Director.h"
+#include "phases/common/PhaseFitting.h"
 #include "phases/mouth_inspection/Phase5.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorParticle.h"
 #include "toolkit/QorTimer.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace mouth;
 
 namespace {

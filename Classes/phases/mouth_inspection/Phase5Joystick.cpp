@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "engine/audio/AudioEngine.h"
+#include "phases/common/PhaseFitting.h"
 #include "phases/mouth_inspection/Phase5.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorSound.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace mouth;
 
 namespace {

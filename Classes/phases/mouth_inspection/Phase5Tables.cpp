@@ -33,22 +33,20 @@ const ToolRow& tool(int t) {
         p.iconOut = {-150, 200};
         return p;
     };
-    // Raw points below the button, where the long tools start.
-    constexpr Offset kDrillStart{0, -200, Offset::Units::Points};
-    constexpr Offset kLaserStart{0, -250, Offset::Units::Points};
-    // The last number of each row is the width, in points, over which the
-    // tool's working end touches. A cotton head of about 50 points and a
-    // laser glow of 70 get 28; the narrow tube nozzle and drill burr get 24
-    // and 20, a little wider than they look, so they work where they visibly
-    // touch. Every dust piece, injury, pimple and bug is wider than these,
-    // so a tool held just beside one leaves it alone.
+    // The offsets, the widths over which each working end touches (in
+    // points) and the sounds come from the placement table. Every dust
+    // piece, injury, pimple and bug is wider than the widths, so a tool held
+    // just beside one leaves it alone.
+    namespace place = placement::mouth_inspection;
     static const std::array<ToolRow, kTools> tools = {{
-        {"COTTONSTICK.png", "cottonstick_icon.png", "scrab.ogg", Dust,
-         places({300, 60}, kAtFinger, kAtFinger, {0, 80}, 28)},
-        {"tube.png", "tube_icon.png", "scrab.ogg", Injury, places({460, 60}, kAtFinger, kAtFinger, {0, 100}, 24)},
-        {"LASER.png", "p5laser_icon.png", "Laser.ogg", Pimple,
-         places({620, -60}, kLaserStart, {-50, -230}, {-180, 40}, 28)},
-        {"drillani1.png", "p5drill_icon.png", "Dril.mp3", Bug, places({780, 60}, kDrillStart, kAtFinger, {0, 80}, 20)},
+        {"COTTONSTICK.png", "cottonstick_icon.png", place::kCottonSound, Dust,
+         places({300, 60}, kAtFinger, kAtFinger, place::kCottonTip, place::kCottonSide)},
+        {"tube.png", "tube_icon.png", place::kTubeSound, Injury,
+         places({460, 60}, kAtFinger, kAtFinger, place::kTubeNozzle, place::kTubeSide)},
+        {"LASER.png", "p5laser_icon.png", place::kLaserSound, Pimple,
+         places({620, -60}, place::kLaserStart, place::kLaser, place::kLaserProbe, place::kLaserSide)},
+        {"drillani1.png", "p5drill_icon.png", place::kDrillSound, Bug,
+         places({780, 60}, place::kDrillStart, kAtFinger, place::kDrillBurr, place::kDrillSide)},
     }};
     return oneBased(tools, t);
 }

@@ -8,6 +8,7 @@
 #include "engine/base/Color.h"
 #include "phases/common/Layout.h"
 #include "phases/common/ToolKit.h"
+#include "placement/mouth_inspection.h"
 
 namespace mouth {
 
@@ -55,7 +56,7 @@ struct ToolRow {
 const ToolRow& tool(int t);
 
 // The laser's light shines in front of it.
-inline constexpr RefPoint kLaserLight{-150, 35};
+inline constexpr kit::Offset kLaserLight = placement::mouth_inspection::kLaserLight;
 // Above this the laser cannot be lifted.
 inline constexpr float kLaserCeilingY = 450;
 inline constexpr float kLaserLightDelay = 0.5f;

@@ -4,13 +4,13 @@
 // its kind's check. The lift sends the tool back, and the frame's button
 // restore ends its use once it has arrived.
 #include "phases/common/FrameAnimation.h"
+#include "phases/common/PhaseFitting.h"
 #include "phases/mouth_inspection/Phase5.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorSound.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace mouth;
 
 namespace {
@@ -64,7 +64,8 @@ void Phase5::dragTool(engine::Vec2 at) {
     // The laser cannot be lifted above its ceiling: it stays where it was.
     if (slotInUse(Laser) && at.y <= refY(kLaserCeilingY)) {
         placeHeldTool(Laser, at);
-        laserLight_->applyPosition(at.x + refX(kLaserLight.X), at.y + refY(kLaserLight.Y));
+        const engine::Vec2 light = kit::offsetFrom(at, kLaserLight);
+        laserLight_->applyPosition(light.x, light.y);
         showLaserLightSoon();
         askForCheck(Pimple);
     }

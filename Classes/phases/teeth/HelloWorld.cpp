@@ -2,16 +2,15 @@
 #include "phases/teeth/HelloWorld.h"
 
 #include "engine/base/Format.h"
+#include "phases/common/PhaseFitting.h"
 #include "phases/teeth/HelloWorldFrameTable.h"
-#include "shell/GameState.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorLayer.h"
 #include "toolkit/QorParticle.h"
 #include "toolkit/QorSound.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace teeth;
 
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/actions/Action.h"
 #include "phases/common/FigureLayer.h"
 #include "phases/teeth/HelloWorldTables.h"
-#include "shell/SceneConstruction.h"
+#include "toolkit/SceneConstruction.h"
 
 class QorImage;
 class QorParticle;

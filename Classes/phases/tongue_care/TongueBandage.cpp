@@ -1,14 +1,14 @@
 // Phase 2: the bandage. Laid on a red injury it sticks there and the tray of
 // designs opens (TongueTray.cpp); the bandage's state is its slot's in-use
 // flag.
+#include "phases/common/PhaseFitting.h"
 #include "phases/tongue_care/Tongue_View.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorSound.h"
 #include "toolkit/QorTimer.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace tongue;
 
 void Tongue_View::func_bandagebtn_Action(engine::Ref*) {

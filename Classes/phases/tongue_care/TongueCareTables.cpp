@@ -7,19 +7,15 @@ constexpr bool frog(int patient) {
     return patient == 3;
 }
 
-constexpr std::array<const char*, kMouthPieces> kMouthFiles{
-    "throat_inner.png",         "throat_circle.png",         "small_tounge.png",         "toungue_water.png",
-    "char%d_lips_up_view1.png", "char%d_lips_side_view.png", "char%d_lips_up_view2.png", "up-teeth.png"};
-constexpr std::array<Placed, kMouthPieces> kMouth{
-    {{{502, 284}}, {{502, 250}}, {{502, 265}}, {kOffScreen}, {{502, 284}}, {{502, 284}}, {{502, 285}}, {{502, 320}}}};
-constexpr std::array<Placed, kMouthPieces> kFrogMouth{{{{502, 369}, 5},
-                                                       {{502, 335}, 5},
-                                                       {{502, 350}},
-                                                       {kOffScreen},
-                                                       {{502, 369}, 5},
-                                                       {{502, 369}, 5},
-                                                       {{502, 370}, 5},
-                                                       {{502, 405}, 5}}};
+// The open mouth's face pieces (phases/common/OpenMouth.h) with the puddle
+// after the small tongue; the puddle waits off screen.
+constexpr std::array<OpenMouthPiece, kMouthPieces> kFacePieces{
+    OpenMouthPiece::Throat,    OpenMouthPiece::ThroatRing, OpenMouthPiece::SmallTongue, OpenMouthPiece::SmallTongue,
+    OpenMouthPiece::LipsFront, OpenMouthPiece::LipsSide,   OpenMouthPiece::LipsTop,     OpenMouthPiece::UpperTeeth};
+
+Placed placed(MouthSpot s) {
+    return {s.at, s.rotation};
+}
 
 constexpr PerPatient<std::array<RefPoint, kInjuries>> kInjury{{
     {{{300, 460}, {600, 460}, {752, 384}}},
@@ -45,60 +41,59 @@ constexpr std::array<ForkRow, kForks> kForkRows{
 constexpr std::array<ForkRow, kForks> kFrogForkRows{
     {{{240, 290}, {242, 310}}, {{112, 270}, {114, 290}}, {{230, 240}, {232, 260}}}};
 
-constexpr kit::Offset points(float dX, float dY) {
-    return {dX, dY, kit::Offset::Units::Points};
-}
-
 // Every tool is picked up where its button's menu stands at that moment
 // (the water and the dryer a little off it, in points); the water and the
 // dryer are held off the finger and work through the water probe.
+namespace place = placement::tongue_care;
 const std::array<ToolRow, kTools> kToolRows{{
     {"ice.png",
      "ice_icon.png",
-     "Particle.ogg",
-     {.atButton = true, .returnTo = {300, 60}, .probe = {0, 50}, .probeSide = kIceProbeSide}},
-    {"injury_spray.png", "injury_spray_icon.png", "Spray.acc", {.atButton = true, .returnTo = {460, 60}}},
+     place::kIceSound,
+     {.atButton = true, .returnTo = {300, 60}, .probe = place::kIceProbe, .probeSide = kIceProbeSide}},
+    {"injury_spray.png", "injury_spray_icon.png", place::kSpraySound, {.atButton = true, .returnTo = {460, 60}}},
     {"water.png",
      "water_icon.png",
-     "Shower.m4a",
+     place::kWaterSound,
      {.atButton = true,
-      .buttonShift = points(300, -100),
+      .buttonShift = place::kWaterShift,
       .returnTo = {920, -60},
-      .picture = {300, -150},
-      .probe = {-150, 0},
+      .picture = place::kWaterPicture,
+      .probe = place::kWaterProbe,
       .probeSide = kWaterProbeSide}},
     {"waterdryer.png",
      "waterdryer_icon.png",
-     "Dryer.m4a",
+     place::kDryerSound,
      {.atButton = true,
-      .buttonShift = points(100, -250),
+      .buttonShift = place::kDryerShift,
       .returnTo = {850, -250},
-      .picture = {50, -300},
-      .probe = {-100, 0},
+      .picture = place::kDryerPicture,
+      .probe = place::kDryerProbe,
       .probeSide = kWaterProbeSide}},
     {"bandage1.png", "bandage_icon.png", nullptr, {.atButton = true, .returnTo = {940, 60}}},
 }};
 
 }  // namespace
 
-const char* mouthFile(int piece) {
-    return oneBased(kMouthFiles, piece + 1);
+std::string mouthFile(int patient, int piece) {
+    if (piece == kPuddlePiece) return "toungue_water.png";
+    return openMouthPicture(patient, oneBased(kFacePieces, piece + 1));
 }
 
 Placed mouthPiece(int patient, int piece) {
-    return oneBased(frog(patient) ? kFrogMouth : kMouth, piece + 1);
+    if (piece == kPuddlePiece) return {kOffScreen};
+    return placed(openMouth(patient, oneBased(kFacePieces, piece + 1)));
 }
 
 Placed tonguePlace(int patient) {
-    return frog(patient) ? Placed{{312, 271}, 5} : Placed{{312, 177}};
+    return placed(openMouth(patient, OpenMouthPiece::Tongue));
 }
 
 Placed lowerTeeth(int patient) {
-    return frog(patient) ? Placed{{462, 315}, 5} : Placed{{462, 230}};
+    return placed(openMouth(patient, OpenMouthPiece::LowerTeeth));
 }
 
 Placed painMark(int patient) {
-    if (frog(patient)) return {{180, 550}};
+    if (frog(patient)) return {{215, 420}};  // on the frog's cheek, left of its mouth
     if (patient == 2) return {{202, 350}, -40};
     return {{202, 350}};
 }

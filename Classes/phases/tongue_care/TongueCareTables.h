@@ -3,10 +3,13 @@
 // 4 giraffe), in reference units; scales are factors of k. The frog holds
 // its mouth higher and turned by 5 degrees, so most of its rows differ.
 #include <array>
+#include <string>
 
 #include "engine/base/Math.h"
 #include "phases/common/Layout.h"
+#include "phases/common/OpenMouth.h"
 #include "phases/common/ToolKit.h"
+#include "placement/tongue_care.h"
 
 namespace tongue {
 
@@ -22,7 +25,7 @@ struct Placed {
 // the puddle is the fourth and starts off screen.
 inline constexpr int kMouthPieces = 8;
 inline constexpr int kPuddlePiece = 3;  // index into the mouth pictures
-const char* mouthFile(int piece);       // "%d" takes the patient number
+std::string mouthFile(int patient, int piece);
 Placed mouthPiece(int patient, int piece);
 
 Placed tonguePlace(int patient);
@@ -111,13 +114,15 @@ const ToolRow& tool(int t);
 inline constexpr RefPoint kIconStart{10000, 150};
 
 // Companions of the dragged tools, reference units from the finger.
-inline constexpr kit::Offset kMistOffset{103, 84};
-inline constexpr kit::Offset kSprayParticleOffset{140, 80};
-inline constexpr kit::Offset kShowerOffset{-190, 10};
+inline constexpr kit::Offset kMistOffset = placement::tongue_care::kSprayMist;
+inline constexpr kit::Offset kSprayParticleOffset = placement::tongue_care::kSprayParticles;
+inline constexpr kit::Offset kShowerOffset = placement::tongue_care::kShowerParticles;
 inline constexpr double kTongueTargetGrow = 5;
 // The water and the dryer stop following above these (reference y) and
 // left of 250 (reference units of the window's height).
-inline constexpr float kWaterTop = 650, kDryerTop = 450, kGuardLeft = 250;
+inline constexpr float kWaterTop = placement::tongue_care::kWaterTop;
+inline constexpr float kDryerTop = placement::tongue_care::kDryerTop;
+inline constexpr float kGuardLeft = placement::tongue_care::kGuardLeft;
 
 // How wide the probes touch, in points. The pain mark is 115 points
 // across and the ice cube 104: a probe half the cube's size cools the mark
@@ -126,8 +131,8 @@ inline constexpr float kWaterTop = 650, kDryerTop = 450, kGuardLeft = 250;
 // as wide as the shower's spray and the dryer's nozzle, so the tongue
 // (a 31-point target while the water is held) and the puddle (177 by 73)
 // are reached where the water and the air visibly land.
-inline constexpr float kIceProbeSide = 48;
-inline constexpr float kWaterProbeSide = 40;
+inline constexpr float kIceProbeSide = placement::tongue_care::kIceProbeSide;
+inline constexpr float kWaterProbeSide = placement::tongue_care::kWaterProbeSide;
 
 // The probes at the build.
 inline constexpr RefPoint kWaterProbeStart{512, 700};

@@ -1,13 +1,13 @@
 // Phase 2: the water dryer. Blown over a wet tongue it shrinks the puddle
 // back to its dry spot, and a star burst shows the tongue is dry.
+#include "phases/common/PhaseFitting.h"
 #include "phases/tongue_care/Tongue_View.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorSound.h"
 #include "toolkit/QorTimer.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace tongue;
 
 void Tongue_View::func_waterdryerbtn_Action(engine::Ref*) {

@@ -1,11 +1,11 @@
 // Phase 2: the ice. Held over the pain mark it cools it away, three steps
 // of opacity a move, and the patient squints while it is held.
+#include "phases/common/PhaseFitting.h"
 #include "phases/tongue_care/Tongue_View.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorSound.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace tongue;
 using namespace figure;
 

@@ -5,8 +5,8 @@
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "phases/common/PhaseFitting.h"
 #include "phases/common/PlaceholderFrameTables.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorBeganMenu.h"
 #include "toolkit/QorButtonImage.h"
@@ -16,7 +16,7 @@
 #include "toolkit/QorSound.h"
 #include "toolkit/QorTimer.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace tongue;
 using namespace figure;
 
@@ -89,7 +89,7 @@ void Tongue_View::buildMouth() {
     const int p = patient();
     const float k = pictureScale();
     for (int piece = 0; piece < kMouthPieces; ++piece)
-        mouth_[piece] = place(faceLayer(), engine::format(mouthFile(piece), p), mouthPiece(p, piece), k);
+        mouth_[piece] = place(faceLayer(), mouthFile(p, piece), mouthPiece(p, piece), k);
     tongue_ = place(tongueLayer(), "Toungue.png", tonguePlace(p), k);
     lowerTeeth_ = place(faceLayer(), "down-teeth.png", lowerTeeth(p), k);
 }

@@ -17,8 +17,8 @@
 #include "engine/base/Ref.h"
 #include "phases/common/FigureLayer.h"
 #include "phases/tongue_care/TongueCareTables.h"
-#include "shell/SceneConstruction.h"
 #include "toolkit/QorParticle.h"
+#include "toolkit/SceneConstruction.h"
 
 class QorImage;
 class QorLayer;

@@ -1,13 +1,13 @@
 // Phase 3's tongue cleaner: it scrubs the dirt off the tongue, five steps of
 // opacity a move, while the patient squints. Picking it up stops the blink
 // for the rest of the scene.
+#include "phases/common/PhaseFitting.h"
 #include "phases/tongue_cleaning/Toungue_Cleaner.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorParticle.h"
 #include "toolkit/QorSound.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace tongue_cleaning;
 
 void Toungue_Cleaner::func_cleanerbtn_Action(engine::Ref*) {

@@ -3,9 +3,8 @@
 // 2.9 s and the tool is back in the bag at 3.0 s.
 #include "engine/base/Log.h"
 #include "phases/common/FrameAnimation.h"
+#include "phases/common/PhaseFitting.h"
 #include "phases/tongue_cleaning/Toungue_Cleaner.h"
-#include "shell/GameState.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorParticle.h"
@@ -41,7 +40,9 @@ void Toungue_Cleaner::injectionStart() {
     QorImage* syringe = tools_[Injection - 1];
     syringe->setPosition(injectionHint_->getPosition());
     injectionHint_->applyHidden(true);
-    QorSound::playEffect(select_char == 3 || select_char == 1 ? "Frog Hippo.m4a" : "Girrafe Elephant Aauch.m4a");
+    QorSound::playEffect(PhaseFitting::chosenPatient() == 3 || PhaseFitting::chosenPatient() == 1
+                             ? "Frog Hippo.m4a"
+                             : "Girrafe Elephant Aauch.m4a");
     syringe->stopAllActions();
     syringe->runAction(kit::playFrames(
         0.3f,

@@ -3,13 +3,13 @@
 // per pick-up. Right of X 700 the tool stays where it was.
 #include "engine/base/Log.h"
 #include "phases/common/FrameAnimation.h"
+#include "phases/common/PhaseFitting.h"
 #include "phases/tongue_cleaning/Toungue_Cleaner.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorLayer.h"
 #include "toolkit/QorSound.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace tongue_cleaning;
 
 void Toungue_Cleaner::func_shockbtn_Action(engine::Ref*) {

@@ -2,15 +2,15 @@
 #include "phases/tongue_cleaning/Toungue_Cleaner.h"
 
 #include "engine/base/Format.h"
+#include "phases/common/PhaseFitting.h"
 #include "phases/tongue_cleaning/Toungue_CleanerFrameTable.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorLayer.h"
 #include "toolkit/QorParticle.h"
 #include "toolkit/QorSound.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace tongue_cleaning;
 
 Toungue_Cleaner::Toungue_Cleaner() : FigureLayer(toungueCleanerFrame(), figure::Variant::Others) {}
@@ -53,8 +53,9 @@ bool Toungue_Cleaner::init() {
 
 void Toungue_Cleaner::buildMouth() {
     for (int i = 0; i < kMouthPieces; ++i) {
-        const MouthRow& row = tongue_cleaning::mouthPiece(patient(), static_cast<MouthPiece>(i));
-        QorImage* image = picture(row.layer == MouthLayer::Tongue ? tongueLayer() : faceLayer(), row.file, row.at);
+        const MouthRow row = tongue_cleaning::mouthPiece(patient(), static_cast<MouthPiece>(i));
+        QorImage* image =
+            picture(row.layer == MouthLayer::Tongue ? tongueLayer() : faceLayer(), row.file.c_str(), row.at);
         if (row.rotation != 0) image->applyRotation(row.rotation);
         mouth_[i] = image;
     }

@@ -18,7 +18,7 @@
 
 #include "phases/common/FigureLayer.h"
 #include "phases/tongue_cleaning/Toungue_CleanerTables.h"
-#include "shell/SceneConstruction.h"
+#include "toolkit/SceneConstruction.h"
 
 class QorImage;
 class QorLayer;

@@ -3,33 +3,24 @@
 namespace tongue_cleaning {
 namespace {
 
-// Every patient but the frog.
-constexpr std::array<MouthRow, kMouthPieces> kMouth = {{
-    {"throat_inner.png", MouthLayer::Face, {502, 284}, 0},
-    {"throat_circle.png", MouthLayer::Face, {502, 250}, 0},
-    {"small_tounge.png", MouthLayer::Face, {502, 265}, 0},
-    {"char%d_lips_up_view1.png", MouthLayer::Face, {502, 284}, 0},
-    {"char%d_lips_side_view.png", MouthLayer::Face, {502, 284}, 0},
-    {"char%d_lips_up_view2.png", MouthLayer::Face, {502, 285}, 0},
-    {"up-teeth.png", MouthLayer::Face, {502, 320}, 0},
-    {"Toungue.png", MouthLayer::Tongue, {312, 177}, 0},
-    {"toungue_mask.png", MouthLayer::Tongue, {312, 177}, 0},
-    {"down-teeth.png", MouthLayer::Face, {462, 230}, 0},
-}};
-
-// The frog's pieces sit higher and turn by 5 degrees, all but the small
-// tongue; their X stays.
-constexpr std::array<MouthRow, kMouthPieces> kMouthFrog = {{
-    {"throat_inner.png", MouthLayer::Face, {502, 369}, 5},
-    {"throat_circle.png", MouthLayer::Face, {502, 335}, 5},
-    {"small_tounge.png", MouthLayer::Face, {502, 350}, 0},
-    {"char%d_lips_up_view1.png", MouthLayer::Face, {502, 369}, 5},
-    {"char%d_lips_side_view.png", MouthLayer::Face, {502, 369}, 5},
-    {"char%d_lips_up_view2.png", MouthLayer::Face, {502, 370}, 5},
-    {"up-teeth.png", MouthLayer::Face, {502, 405}, 5},
-    {"Toungue.png", MouthLayer::Tongue, {312, 271}, 5},
-    {"toungue_mask.png", MouthLayer::Tongue, {312, 271}, 5},
-    {"down-teeth.png", MouthLayer::Face, {462, 315}, 5},
+// Phase 3's mouth pieces in their order of creation: the open mouth's
+// (phases/common/OpenMouth.h), with the dirt mask laid where the tongue is.
+struct PieceOf {
+    OpenMouthPiece piece;
+    MouthLayer layer;
+    const char* picture;  // null: the open mouth's own picture
+};
+constexpr std::array<PieceOf, kMouthPieces> kPieces = {{
+    {OpenMouthPiece::Throat, MouthLayer::Face, nullptr},
+    {OpenMouthPiece::ThroatRing, MouthLayer::Face, nullptr},
+    {OpenMouthPiece::SmallTongue, MouthLayer::Face, nullptr},
+    {OpenMouthPiece::LipsFront, MouthLayer::Face, nullptr},
+    {OpenMouthPiece::LipsSide, MouthLayer::Face, nullptr},
+    {OpenMouthPiece::LipsTop, MouthLayer::Face, nullptr},
+    {OpenMouthPiece::UpperTeeth, MouthLayer::Face, nullptr},
+    {OpenMouthPiece::Tongue, MouthLayer::Tongue, nullptr},
+    {OpenMouthPiece::Tongue, MouthLayer::Tongue, "toungue_mask.png"},
+    {OpenMouthPiece::LowerTeeth, MouthLayer::Face, nullptr},
 }};
 
 constexpr PerPatient<PatientPoints> kPoints = {{
@@ -54,24 +45,17 @@ constexpr kit::ToolPlaces placesOf(float slotX, kit::Offset probe, float probeSi
     return p;
 }
 
-// The cleaner's blade lies 100 window points left of the finger and 50
-// above it; the needle's tip 50 units below the finger.
-constexpr kit::Offset kBlade{-100, 50, kit::Offset::Units::Points};
-constexpr kit::Offset kNeedle{0, -50};
-// How wide they touch, in points. The scraper's pad is about 80 by 55
-// points: a probe a little smaller than it scrubs the dirt wherever the pad
-// lies on the tongue. The needle works at its tip: a probe of 16 points
-// reaches the 87-point hint only when the tip is on it.
-constexpr float kBladeSide = 44;
-constexpr float kNeedleSide = 16;
+// The cleaner's blade, the needle's tip and how wide they touch come from
+// the placement table.
+namespace place = placement::tongue_cleaning;
 
 constexpr std::array<ToolRow, kTools> kToolRows = {{
-    {"toungueCleaner_btn.png", "Move_ToungeClener.png", "cleaner_icon.png", "scrab.ogg",
-     placesOf(300, kBlade, kBladeSide, {1200, 150}, 0.5f)},
+    {"toungueCleaner_btn.png", "Move_ToungeClener.png", "cleaner_icon.png", place::kCleanerSound,
+     placesOf(300, place::kBlade, place::kBladeSide, {1200, 150}, 0.5f)},
     {"injection_btn.png", "Injection1_Animation.png", "injection_icon.png", nullptr,
-     placesOf(460, kNeedle, kNeedleSide, {1200, 150}, 0.5f)},
-    {"shock_btn.png", "shock1.png", "shock_icon.png", "Electricity_Shock.ogg", placesOf(620, {}, 0, {1200, 150}, 0.5f)},
-    {"bugkiller_btn.png", "bugkiller.png", "bugkiller_icon.png", "Nose Spray.acc",
+     placesOf(460, place::kNeedle, place::kNeedleSide, {1200, 150}, 0.5f)},
+    {"shock_btn.png", "shock1.png", "shock_icon.png", place::kShockSound, placesOf(620, {}, 0, {1200, 150}, 0.5f)},
+    {"bugkiller_btn.png", "bugkiller.png", "bugkiller_icon.png", place::kBugKillerSound,
      placesOf(780, {}, 0, {1300, 150}, 1.0f)},
 }};
 
@@ -79,8 +63,11 @@ constexpr std::array<Tint, kGerms> kTints = {{{239, 230, 118}, {238, 98, 84}, {7
 
 }  // namespace
 
-const MouthRow& mouthPiece(int patient, MouthPiece piece) {
-    return (patient == 3 ? kMouthFrog : kMouth)[piece];
+MouthRow mouthPiece(int patient, MouthPiece part) {
+    const PieceOf& of = kPieces[part];
+    const MouthSpot spot = openMouth(patient, of.piece);
+    return {of.picture ? std::string(of.picture) : openMouthPicture(patient, of.piece), of.layer, spot.at,
+            spot.rotation};
 }
 
 const PatientPoints& points(int patient) {

@@ -2,8 +2,12 @@
 // Phase 3's layout and tools, in reference units; scales are factors of k.
 // The frog (patient 3) opens its mouth higher and turns it by 5 degrees, so
 // its mouth pieces have rows of their own; the other patients share one.
+#include <string>
+
 #include "phases/common/Layout.h"
+#include "phases/common/OpenMouth.h"
 #include "phases/common/ToolKit.h"
+#include "placement/tongue_cleaning.h"
 
 namespace tongue_cleaning {
 
@@ -23,12 +27,12 @@ enum MouthPiece {
 };
 enum class MouthLayer { Face, Tongue };
 struct MouthRow {
-    const char* file;  // "%d" is the patient's number
+    std::string file;
     MouthLayer layer;
     RefPoint at;
     float rotation;  // degrees, clockwise
 };
-const MouthRow& mouthPiece(int patient, MouthPiece piece);
+MouthRow mouthPiece(int patient, MouthPiece part);
 
 // The points that differ from patient to patient.
 struct PatientPoints {
@@ -52,14 +56,14 @@ struct ToolRow {
 };
 const ToolRow& tool(int t);
 
-inline constexpr float kInjectionTurn = 120;
+inline constexpr float kInjectionTurn = placement::tongue_cleaning::kInjectionTurn;
 // The shock tool does not follow the finger right of this X.
-inline constexpr float kShockRightEdge = 700;
+inline constexpr float kShockRightEdge = placement::tongue_cleaning::kShockRightEdge;
 // The injection's stars, and their plain (not k) scale.
 inline constexpr RefPoint kInjectionStars{484, 312};
 inline constexpr float kInjectionStarsScale = 3.2f;
 // The bug killer's spray leaves the nozzle this far from the finger.
-inline constexpr kit::Offset kSprayOffset{2, 112};
+inline constexpr kit::Offset kSprayOffset = placement::tongue_cleaning::kBugKillerSpray;
 
 // The germs: 1 to 3, and the tint of the burst of each.
 inline constexpr int kGerms = 3;

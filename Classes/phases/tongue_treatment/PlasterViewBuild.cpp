@@ -1,16 +1,16 @@
 // The plaster drawing view: the nodes made once with the scene, and what
 // every release does to the scissors and the knife.
 #include "engine/base/Format.h"
+#include "phases/common/PhaseFitting.h"
 #include "phases/tongue_treatment/PlasterViewTables.h"
 #include "phases/tongue_treatment/Toungue_Treatment.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/QorBeganMenu.h"
 #include "toolkit/QorButton.h"
 #include "toolkit/QorButtonImage.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorSound.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace plasterview;
 
 namespace {

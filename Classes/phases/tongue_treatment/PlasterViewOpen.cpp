@@ -2,9 +2,9 @@
 // plaster, board and canvas, and bringing its bottles and buttons in and
 // out.
 #include "engine/scene/RenderTexture.h"
+#include "phases/common/PhaseFitting.h"
 #include "phases/tongue_treatment/PlasterViewTables.h"
 #include "phases/tongue_treatment/Toungue_Treatment.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/MaskNode.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorBeganMenu.h"
@@ -14,7 +14,7 @@
 #include "toolkit/QorLayer.h"
 #include "toolkit/QorSound.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace plasterview;
 
 namespace {
@@ -112,6 +112,11 @@ void Toungue_Treatment::func_Show_Menu() {
         QorButton* bottle = bottles_[static_cast<size_t>(i - 1)];
         bottle->stopAllActions();
         for (engine::Node* item : bottle->getChildren()) item->stopAllActions();
+        // Every opening brings the bottle straight down from above its
+        // place, the first one too: the build leaves it far off at the
+        // side, from where the ease would sweep it across the board.
+        const Spot place = kBottlePlaces[static_cast<size_t>(i - 1)];
+        bottle->setPosition(toPoints({place.X, kBottlesHiddenY}));
         bottle->runAction(QorSequence::applySequence(QorDelayTime::applyDelayTime(0.1f * static_cast<float>(i)),
                                                      flyTo(0.5f, kBottlePlaces[static_cast<size_t>(i - 1)]), nullptr));
     }

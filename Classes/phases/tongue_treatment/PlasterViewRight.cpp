@@ -2,13 +2,15 @@
 // plaster the painted design, cut to the plaster's outline; the design is
 // also written to "Save_Temp.png".
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Image.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/RenderTexture.h"
+#include "phases/common/PhaseFitting.h"
 #include "phases/tongue_treatment/PlasterViewTables.h"
 #include "phases/tongue_treatment/Toungue_Treatment.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/MaskNode.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorBeganMenu.h"
@@ -18,7 +20,7 @@
 #include "toolkit/QorMemoryManagement.h"
 #include "toolkit/QorSound.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace plasterview;
 
 namespace {
@@ -70,10 +72,18 @@ void Toungue_Treatment::giveDesignToPlaster() {
         return;
     }
     whole->setPosition(w.width / 2, w.height / 2);
+    // The plaster base is copied with sharp (nearest) sampling, and the cut
+    // samples the same texels back: a design that is not painted over
+    // comes out of a visit unchanged, where smooth sampling would blur it
+    // a little at every visit.
+    engine::Texture2D* baseTexture = plasterBase_ ? plasterBase_->getTexture() : nullptr;
+    const bool smooth = baseTexture && baseTexture->isLinear();
+    if (smooth) baseTexture->setAliasTexParameters();
     whole->beginWithClear(0, 0, 0, 0);
     if (plasterBase_) whole->drawNode(plasterBase_.get());
     if (canvas_) whole->drawNode(canvas_.get());
     whole->end();
+    if (smooth) baseTexture->setAntiAliasTexParameters();
     std::optional<engine::Image> content = whole->newImage();
     if (!content) {
         engine::log("Plaster design: the design cannot be read back; the plaster keeps its look");
@@ -81,6 +91,7 @@ void Toungue_Treatment::giveDesignToPlaster() {
     }
     // A new design replaces the old one under the key.
     engine::Texture2D* texture = engine::TextureCache::instance().addImage(*content, kImageKey);
+    if (texture) texture->setAliasTexParameters();
     engine::RefPtr<QorImage> design(QorImage::imageAdd(this, "plaster1.png"));
     design->setTexture(texture);
     design->setTextureRect({{0, 0}, texture ? texture->contentSize() : engine::Size{}});
@@ -89,7 +100,10 @@ void Toungue_Treatment::giveDesignToPlaster() {
     engine::RefPtr<QorImage> shape(QorImage::imageAdd(this, "plaster1.png"));
     shape->setPosition(w.width * 384 / 768, w.height * 350 / 1024);
     shape->applyScale(pictureScale(1.01));
-    maskedSpriteWithSprite(design.get(), shape.get(), 0, -160);
+    // The cut is centred where the plaster base lay in the view (the design
+    // picture's centre), so that the design comes back to the view at the
+    // next opening exactly where it was painted.
+    maskedSpriteWithSprite(design.get(), shape.get(), 0, shape->getPositionY() - design->getPositionY());
     shape->removeFromParent();
     design->removeFromParent();
     // The tongue plaster holds its own copy now: the big picture can go.
@@ -97,23 +111,34 @@ void Toungue_Treatment::giveDesignToPlaster() {
 }
 
 void Toungue_Treatment::maskedSpriteWithSprite(QorImage* image, QorImage* shape, float dx, float dy) {
-    const engine::Vec2 imageAt = image->getPosition(), shapeAt = shape->getPosition();
-    const engine::Size is = image->getContentSize(), ss = shape->getContentSize();
+    const engine::Size ss = shape->getContentSize();
     if (ss.width < 1 || ss.height < 1) {
         engine::log("Plaster design: \"plaster1.png\" is missing; no design is cut or saved");
         return;
     }
-    image->setPosition(is.width / 2 - shapeAt.x + ss.width / 2 - dx, is.height / 2 - shapeAt.y + ss.height / 2 + dy);
-    shape->setPosition(ss.width / 2, ss.height / 2);
-
     engine::RefPtr<engine::RenderTexture> cut(
         engine::RenderTexture::create(static_cast<int>(ss.width), static_cast<int>(ss.height)));
     if (!cut) {
         engine::log("Plaster design: no room to cut the design; the plaster keeps its look");
-        image->setPosition(imageAt);
-        shape->setPosition(shapeAt);
         return;
     }
+    // The cut has the plaster picture's own size and holds the shape at its
+    // own size. The image, whose plaster was drawn at the shape's scale, is
+    // drawn shrunk by that scale about the point (shape + (dx, -dy)), which
+    // lands on the cut's centre. So the whole outline fits, and the design
+    // keeps the plaster picture's size however often it is cut again.
+    const engine::Vec2 imageAt = image->getPosition(), shapeAt = shape->getPosition();
+    const engine::Vec2 imageScale{image->getScaleX(), image->getScaleY()};
+    const engine::Vec2 shapeScale{shape->getScaleX() != 0 ? shape->getScaleX() : 1,
+                                  shape->getScaleY() != 0 ? shape->getScaleY() : 1};
+    const engine::Vec2 centre{shapeAt.x + dx, shapeAt.y - dy};
+    image->setScaleX(imageScale.x / shapeScale.x);
+    image->setScaleY(imageScale.y / shapeScale.y);
+    image->setPosition(ss.width / 2 - (centre.x - imageAt.x) / shapeScale.x,
+                       ss.height / 2 - (centre.y - imageAt.y) / shapeScale.y);
+    shape->setScale(1);
+    shape->setPosition(ss.width / 2, ss.height / 2);
+
     // The outline comes from a private copy of the plaster picture, so that
     // the sharp sampling used here never reaches the shared one.
     engine::Texture2D* outline = privatePlasterTexture();
@@ -123,12 +148,22 @@ void Toungue_Treatment::maskedSpriteWithSprite(QorImage* image, QorImage* shape,
     }
     shape->setBlendFunc({engine::blend::kOne, engine::blend::kZero});
     image->setBlendFunc({engine::blend::kDstAlpha, engine::blend::kZero});
+    // The cut's alpha is the shape's alone: the design's own alpha already
+    // carries the plaster's soft rim, and multiplying the two would wear
+    // the rim away a little at every visit.
+    engine::Renderer& renderer = engine::Director::instance().renderer();
     cut->beginWithClear(0, 0, 0, 0);
     cut->drawNode(shape);
+    renderer.setColorMask(true, true, true, false);
     cut->drawNode(image);
+    renderer.setColorMask(true, true, true, true);
     cut->end();
     image->setPosition(imageAt);
+    image->setScaleX(imageScale.x);
+    image->setScaleY(imageScale.y);
     shape->setPosition(shapeAt);
+    shape->setScaleX(shapeScale.x);
+    shape->setScaleY(shapeScale.y);
 
     std::optional<engine::Image> result = cut->newImage();
     if (!result) {

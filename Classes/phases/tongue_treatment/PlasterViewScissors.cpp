@@ -4,9 +4,9 @@
 #include "engine/base/Log.h"
 #include "engine/scene/RenderTexture.h"
 #include "phases/common/FrameAnimation.h"
+#include "phases/common/PhaseFitting.h"
 #include "phases/tongue_treatment/PlasterViewTables.h"
 #include "phases/tongue_treatment/Toungue_Treatment.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/MaskNode.h"
 #include "toolkit/QorActionEffects.h"
 #include "toolkit/QorActions.h"
@@ -17,7 +17,7 @@
 #include "toolkit/QorParticle.h"
 #include "toolkit/QorSound.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace plasterview;
 
 namespace {

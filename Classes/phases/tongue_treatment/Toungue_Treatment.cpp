@@ -3,9 +3,9 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "phases/common/PhaseFitting.h"
 #include "phases/common/PlaceholderFrameTables.h"
 #include "phases/common/ToolKit.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorBeganMenu.h"
 #include "toolkit/QorButtonImage.h"
@@ -15,7 +15,7 @@
 #include "toolkit/QorSound.h"
 #include "toolkit/QorTimer.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace treatment;
 
 namespace {
@@ -66,31 +66,21 @@ bool Toungue_Treatment::init() {
 }
 
 void Toungue_Treatment::buildMouth() {
-    const MouthLayout& m = mouth(patient());
     const int p = patient();
-    struct Piece {
-        std::string file;
-        Spot at;
-        bool leans;
+    auto piece = [&](engine::Node* layer, OpenMouthPiece which) {
+        const MouthSpot spot = openMouth(p, which);
+        QorImage* image = place(layer, openMouthPicture(p, which), spot.at);
+        if (spot.rotation != 0) image->applyRotation(spot.rotation);
+        return image;
     };
-    const Piece pieces[7] = {
-        {"throat_inner.png", m.throat, true},
-        {"throat_circle.png", m.throatRing, true},
-        {"small_tounge.png", m.smallTongue, false},
-        {engine::format("char%d_lips_up_view1.png", p), m.lipsFront, true},
-        {engine::format("char%d_lips_side_view.png", p), m.lipsSide, true},
-        {engine::format("char%d_lips_up_view2.png", p), m.lipsTop, true},
-        {"up-teeth.png", m.upperTeeth, true},
-    };
-    for (size_t i = 0; i < 7; ++i) {
-        mouthPieces_[i] = place(faceLayer(), pieces[i].file, pieces[i].at);
-        if (pieces[i].leans && m.rotation != 0) mouthPieces_[i]->applyRotation(m.rotation);
-    }
-    tongue_ = place(tongueLayer(), "Toungue.png", m.tongue);
-    wound_ = place(tongueLayer(), "tanka1.png", m.wound);
-    lowerTeeth_ = place(faceLayer(), "down-teeth.png", m.lowerTeeth);
-    if (m.rotation != 0)
-        for (QorImage* piece : {tongue_, wound_, lowerTeeth_}) piece->applyRotation(m.rotation);
+    constexpr OpenMouthPiece kFace[7] = {
+        OpenMouthPiece::Throat,   OpenMouthPiece::ThroatRing, OpenMouthPiece::SmallTongue, OpenMouthPiece::LipsFront,
+        OpenMouthPiece::LipsSide, OpenMouthPiece::LipsTop,    OpenMouthPiece::UpperTeeth};
+    for (size_t i = 0; i < 7; ++i) mouthPieces_[i] = piece(faceLayer(), kFace[i]);
+    tongue_ = piece(tongueLayer(), OpenMouthPiece::Tongue);
+    wound_ = place(tongueLayer(), "tanka1.png", mouth(p).wound);
+    if (openMouthTurn(p) != 0) wound_->applyRotation(openMouthTurn(p));
+    lowerTeeth_ = piece(faceLayer(), OpenMouthPiece::LowerTeeth);
 }
 
 void Toungue_Treatment::buildTools() {
@@ -129,14 +119,13 @@ void Toungue_Treatment::registerTools() {
         return places;
     };
     addTool(Laser, {laser_, laserProbe_, icons_[0]},
-            atButton(kLaserReturn, {kLaserOffset.X, kLaserOffset.Y}, {kLaserProbeOffset.X, kLaserProbeOffset.Y},
-                     kLaserProbeSide, {0, -kLaserPickUpDrop}));
+            atButton(kLaserReturn, kLaserOffset, kLaserProbeOffset, kLaserProbeSide, {0, -kLaserPickUpDrop}));
     addTool(Freshener, {sprayCan_, nullptr, icons_[1]}, atButton({tool(Freshener).slotX, 60}, {}, {}));
     // The thermometer's probe is a fixed spot, placed by the thermometer's
     // own step.
     addTool(Thermometer, {thermometer_, nullptr, icons_[2]}, atButton({tool(Thermometer).slotX, 60}, {}, {}));
     addTool(Plaster, {handPlaster_, plasterProbe_, icons_[3]},
-            atButton({tool(Plaster).slotX, 60}, {}, {kPlasterProbeOffset.X, kPlasterProbeOffset.Y}, kPlasterProbeSide));
+            atButton({tool(Plaster).slotX, 60}, {}, kPlasterProbeOffset, kPlasterProbeSide));
 }
 
 QorImage* Toungue_Treatment::toolPicture(int t) const {

@@ -17,9 +17,9 @@
 #include "engine/scene/RenderTexture.h"
 #include "phases/common/FigureLayer.h"
 #include "phases/tongue_treatment/Toungue_TreatmentTables.h"
-#include "shell/SceneConstruction.h"
 #include "toolkit/MaskNode.h"
 #include "toolkit/QorImage.h"
+#include "toolkit/SceneConstruction.h"
 
 class QorBeganMenu;
 class QorButton;

@@ -5,6 +5,9 @@
 #include <array>
 
 #include "phases/common/Layout.h"
+#include "phases/common/OpenMouth.h"
+#include "phases/common/ToolKit.h"
+#include "placement/tongue_treatment.h"
 
 namespace treatment {
 
@@ -14,14 +17,13 @@ enum Tool { Laser = 1, Freshener, Thermometer, Plaster };
 inline constexpr int kTools = 4;
 inline constexpr int kPimples = 3;
 
+// What lies in the open mouth (phases/common/OpenMouth.h) in this phase;
+// the wound and the laid plaster turn with the mouth.
 struct MouthLayout {
-    Spot throat, throatRing, smallTongue;
-    Spot lipsFront, lipsSide, lipsTop;
-    Spot upperTeeth, tongue, wound, lowerTeeth;
+    Spot wound;
     std::array<Spot, kPimples> pimples;
     Spot tonguePlaster;  // where the plaster lies once laid on the wound
     Spot laserStars;     // the stars after the third pimple
-    float rotation;      // of every mouth piece but the small tongue, and of the laid plaster
 };
 const MouthLayout& mouth(int patient);
 
@@ -43,19 +45,19 @@ inline constexpr float kThermometerTilt = -70;
 inline constexpr float kLaserCeilingY = 384;
 
 // Offsets from the finger (dX, dY in reference units).
-inline constexpr Spot kLaserOffset{-50, -230};
-inline constexpr Spot kLaserLightOffset{-150, 35};
-inline constexpr Spot kLaserProbeOffset{-180, 40};
-inline constexpr Spot kSprayOffset{-20, 90};
-inline constexpr Spot kPlasterProbeOffset{-50, 0};
+inline constexpr kit::Offset kLaserOffset = placement::tongue_treatment::kLaser;
+inline constexpr kit::Offset kLaserLightOffset = placement::tongue_treatment::kLaserLight;
+inline constexpr kit::Offset kLaserProbeOffset = placement::tongue_treatment::kLaserProbe;
+inline constexpr kit::Offset kSprayOffset = placement::tongue_treatment::kFreshenerSpray;
+inline constexpr kit::Offset kPlasterProbeOffset = placement::tongue_treatment::kPlasterProbe;
 // How wide the probes touch, in points. The laser's glowing hit is about
 // 70 points across and a pimple 44: a probe of 28 burns a pimple when the
 // hit's bright core is on it. The plaster's probe, 37 points left of its
 // centre, lays it once its left half covers the wound. The thermometer's
 // spot is a target: the thermometer (73 points wide) reads once it stands
 // on the spot's 20 points, which the hint marks.
-inline constexpr float kLaserProbeSide = 28;
-inline constexpr float kPlasterProbeSide = 36;
+inline constexpr float kLaserProbeSide = placement::tongue_treatment::kLaserProbeSide;
+inline constexpr float kPlasterProbeSide = placement::tongue_treatment::kPlasterProbeSide;
 inline constexpr float kThermometerSpotSide = 20;
 // Below its button when picked up.
 inline constexpr float kLaserPickUpDrop = 200;

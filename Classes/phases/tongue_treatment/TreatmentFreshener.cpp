@@ -1,16 +1,16 @@
 // Phase 4, the mouth freshener: a can that sprays a scented mist wherever
 // it goes. It has no target and no end.
 #include "engine/base/Log.h"
+#include "phases/common/PhaseFitting.h"
 #include "phases/common/ToolKit.h"
 #include "phases/tongue_treatment/Toungue_Treatment.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorBeganMenu.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorParticle.h"
 #include "toolkit/QorSound.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace treatment;
 
 namespace {
@@ -43,7 +43,7 @@ void Toungue_Treatment::func_freshnerbtn_Action(engine::Ref*) {
 void Toungue_Treatment::freshenerMove() {
     engine::log("plaster tag freshner: %d", plasterState());
     placeHeldTool(Freshener, touchPoint_);
-    freshenerParticles_->setPosition(kit::offsetFrom(touchPoint_, {kSprayOffset.X, kSprayOffset.Y}));
+    freshenerParticles_->setPosition(kit::offsetFrom(touchPoint_, kSprayOffset));
 }
 
 void Toungue_Treatment::freshenerRelease() {

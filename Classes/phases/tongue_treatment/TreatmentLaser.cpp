@@ -3,9 +3,9 @@
 // third, stars burst over the tongue.
 #include "engine/base/Log.h"
 #include "phases/common/FrameAnimation.h"
+#include "phases/common/PhaseFitting.h"
 #include "phases/common/ToolKit.h"
 #include "phases/tongue_treatment/Toungue_Treatment.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorBeganMenu.h"
 #include "toolkit/QorImage.h"
@@ -13,7 +13,7 @@
 #include "toolkit/QorSound.h"
 #include "toolkit/QorTimer.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace treatment;
 
 void Toungue_Treatment::func_laserbtn_Action(engine::Ref*) {
@@ -28,7 +28,7 @@ void Toungue_Treatment::laserMove() {
     if (at.y > refY(kLaserCeilingY)) return;
     engine::log("plaster tag laser: %d", plasterState());
     placeHeldTool(Laser, at);
-    laserLight_->setPosition(kit::offsetFrom(at, {kLaserLightOffset.X, kLaserLightOffset.Y}));
+    laserLight_->setPosition(kit::offsetFrom(at, kLaserLightOffset));
     func_pimple_treatment();
 }
 

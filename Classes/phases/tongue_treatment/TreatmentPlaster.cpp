@@ -3,14 +3,14 @@
 // the plaster and closed with Right. Let go away from the wound, it flies
 // back (and a plaster already on the tongue goes with it).
 #include "engine/base/Log.h"
+#include "phases/common/PhaseFitting.h"
 #include "phases/tongue_treatment/Toungue_Treatment.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/QorBeganMenu.h"
 #include "toolkit/QorButtonImage.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorSound.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace treatment;
 
 void Toungue_Treatment::func_plasterbtn_Action(engine::Ref*) {
@@ -29,7 +29,7 @@ void Toungue_Treatment::plasterMove() {
     const MouthLayout& m = mouth(patient());
     tonguePlaster_->applyHidden(false);
     placeAt(tonguePlaster_, m.tonguePlaster);
-    if (m.rotation != 0) tonguePlaster_->setRotation(m.rotation);
+    if (openMouthTurn(patient()) != 0) tonguePlaster_->setRotation(openMouthTurn(patient()));
     park(handPlaster_);
     slotItem(Plaster)->applyEnabled(false);
     plasterCut_ = 0;

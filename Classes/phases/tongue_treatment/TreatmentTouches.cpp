@@ -2,14 +2,14 @@
 // towards the finger and then runs the step of whichever tool is held; every
 // release sends the held tool back and lets the face and tongue settle.
 #include "engine/director/Director.h"
+#include "phases/common/PhaseFitting.h"
 #include "phases/tongue_treatment/Toungue_Treatment.h"
-#include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorImage.h"
 #include "toolkit/QorLayer.h"
 #include "toolkit/QorTimer.h"
 
-using namespace ScreenFitting;
+using namespace PhaseFitting;
 using namespace treatment;
 
 void Toungue_Treatment::storeTouch(const engine::TouchSet& touches) {

@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "engine/audio/Decoder.h"
+#include "engine/audio/web/BrowserSounds.h"
 #include "engine/base/Format.h"
-#include "engine/platform/web/BrowserSounds.h"
 
 namespace engine {
 

@@ -1,6 +1,7 @@
 #include "engine/platform/script/Script.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <sstream>
 #include <vector>
 
@@ -13,6 +14,19 @@ bool number(std::istringstream& in, double& out) {
     char* end = nullptr;
     out = std::strtod(tok.c_str(), &end);
     return *end == 0 && std::isfinite(out);
+}
+
+// Script coordinates are reference units; a real finger stays within a few
+// hundred units of the frame. Beyond this a number is no place at all (1e39
+// is no float, 1e30 overflows every pixel computation) and is refused.
+constexpr double kFarthestCoordinate = 100000;
+
+constexpr const char* kCoordinateRange = ", coordinates finite numbers from -100000 to 100000";
+
+bool places(std::initializer_list<double> coordinates) {
+    for (double v : coordinates)
+        if (std::fabs(v) > kFarthestCoordinate) return false;
+    return true;
 }
 
 // A day of game time is far more than any script needs, and its frame
@@ -71,6 +85,12 @@ std::string rest(std::istringstream& in) {
 
 std::optional<std::vector<Command>> parseScript(const std::string& source, std::string& error) {
     std::vector<Command> out;
+    // Editors on some systems start a UTF-8 file with a byte-order mark,
+    // which is invisible and would make the first command unknown.
+    if (source.starts_with("\xEF\xBB\xBF")) {
+        error = "line 1: the script starts with a UTF-8 byte-order mark (bytes EF BB BF); save it without one";
+        return std::nullopt;
+    }
     std::istringstream lines(source);
     std::string line;
     int n = 0;
@@ -96,21 +116,23 @@ std::optional<std::vector<Command>> parseScript(const std::string& source, std::
         } else if (word == "down" || word == "move" || word == "up" || word == "cancel") {
             c.op = word == "down" ? Op::Down : word == "move" ? Op::Move : word == "up" ? Op::Up : Op::Cancel;
             double* xy[] = {&c.x, &c.y};
-            if (!fingerNumbers(in, 2, c.finger, xy)) return fail("expected: " + word + " [FINGER] X Y");
+            if (!fingerNumbers(in, 2, c.finger, xy) || !places({c.x, c.y}))
+                return fail("expected: " + word + " [FINGER] X Y" + kCoordinateRange);
         } else if (word == "tap") {
             c.op = Op::Tap;
             double* xy[] = {&c.x, &c.y};
-            if (!fingerNumbers(in, 2, c.finger, xy)) return fail("expected: tap [FINGER] X Y");
+            if (!fingerNumbers(in, 2, c.finger, xy) || !places({c.x, c.y}))
+                return fail(std::string("expected: tap [FINGER] X Y") + kCoordinateRange);
         } else if (word == "glide") {
             c.op = Op::Glide;
             double* xys[] = {&c.x, &c.y, &c.seconds};
-            if (!fingerNumbers(in, 3, c.finger, xys) || !inDuration(c.seconds))
-                return fail("expected: glide [FINGER] X Y SECONDS (0 to 86400)");
+            if (!fingerNumbers(in, 3, c.finger, xys) || !places({c.x, c.y}) || !inDuration(c.seconds))
+                return fail(std::string("expected: glide [FINGER] X Y SECONDS (0 to 86400)") + kCoordinateRange);
         } else if (word == "drag") {
             c.op = Op::Drag;
             double* all[] = {&c.x, &c.y, &c.x2, &c.y2, &c.seconds};
-            if (!fingerNumbers(in, 5, c.finger, all) || !inDuration(c.seconds))
-                return fail("expected: drag [FINGER] X1 Y1 X2 Y2 SECONDS (0 to 86400)");
+            if (!fingerNumbers(in, 5, c.finger, all) || !places({c.x, c.y, c.x2, c.y2}) || !inDuration(c.seconds))
+                return fail(std::string("expected: drag [FINGER] X1 Y1 X2 Y2 SECONDS (0 to 86400)") + kCoordinateRange);
         } else if (word == "back" || word == "background" || word == "foreground") {
             c.op = word == "back" ? Op::Back : word == "background" ? Op::Background : Op::Foreground;
             if (!noMore()) return fail("unexpected arguments");

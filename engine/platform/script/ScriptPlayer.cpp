@@ -94,8 +94,8 @@ bool ScriptPlayer::glideFrames(int finger, double x, double y, double seconds, l
     return true;
 }
 
-// A strict run's first error line, or the stop hook (SIGTERM or SIGINT on
-// the desktop).
+// A strict run's first error line, or the stop hook (a signal on the
+// desktop).
 bool ScriptPlayer::stopped() const {
     return (strict_ && strict_->tripped()) || (hooks_.stopRequested && hooks_.stopRequested() != 0);
 }

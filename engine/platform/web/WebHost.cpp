@@ -8,6 +8,7 @@
 extern "C" {
 void ad_web_log(const char* text);
 void ad_web_exit(int code);
+void ad_web_first_frame();
 void ad_web_store(const char* path, const char* name);
 void ad_web_watch_page();
 int ad_web_share(const char* path, const char* name);
@@ -33,6 +34,10 @@ void installBrowserLog() {
 
 void printLine(const std::string& line) {
     ad_web_log(line.c_str());
+}
+
+void reportFirstFrame() {
+    ad_web_first_frame();
 }
 
 void reportExit(int code) {

@@ -25,6 +25,9 @@ void installBrowserLog();
 // One line to the console and window.adLog outside the engine's log (the
 // runner's own messages, which the desktop writes to standard error).
 void printLine(const std::string& line);
+// Sets window.adFirstFrameMs to the page's clock (performance.now()) the
+// first time it is called: when the first frame has been drawn.
+void reportFirstFrame();
 // Sets window.adExit.
 void reportExit(int code);
 // Writes `folder` (the writable path) through to IndexedDB after every

@@ -1,7 +1,7 @@
 // The browser side of the engine's web platform (engine/platform/web):
 // the log, the exit code, the saved folder's store, the page's events, the
-// share sheet and the browser's sound decoders. The C++ side is WebHost.h,
-// BrowserSounds.h and WebAudioOutput.cpp.
+// share sheet and the browser's sound decoders. The C++ side is WebHost.h and
+// engine/audio/web (BrowserSounds.h, WebAudioOutput.cpp).
 mergeInto(LibraryManager.library, {
   ad_web_log: function (text) {
     var line = UTF8ToString(text);
@@ -10,6 +10,12 @@ mergeInto(LibraryManager.library, {
       window.adLog.push(line);
     }
     console.log(line);
+  },
+
+  // The moment the first frame was drawn, in the page's clock
+  // (performance.now()), for the start-up measure.
+  ad_web_first_frame: function () {
+    if (typeof window !== 'undefined' && window.adFirstFrameMs === undefined) window.adFirstFrameMs = performance.now();
   },
 
   ad_web_exit: function (code) {

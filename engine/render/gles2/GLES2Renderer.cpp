@@ -245,7 +245,7 @@ void GLES2Renderer::drawQuads(Texture2D* texture, BlendFunc blend, std::span<con
     batchTexture_ = texture;
     batchTexName_ = name;
     batchBlend_ = blend;
-    stats_.quads += static_cast<int>(quads.size());
+    addToCount(stats_.quads, quads.size());
     // Trimmed quads are checked for exactness once cut (addTrimmed).
     const bool trims = trimsTransparent(texture, blend);
     if (batchExact_ && !trims)
@@ -396,7 +396,7 @@ void GLES2Renderer::flush() {
     setAttribs(sizeof(Vertex), 2, nullptr);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batchCount_ * 6), GL_UNSIGNED_SHORT, nullptr);
     ++stats_.drawCalls;
-    quadsSinceSubmit_ += static_cast<int>(batchCount_);
+    addToCount(quadsSinceSubmit_, batchCount_);
     batchCount_ = 0;
     if (submitEvery_ && quadsSinceSubmit_ >= submitEvery_) {
         glFlush();

@@ -93,7 +93,24 @@ public final class Scenario {
             frames(1);
             checkCalls("main menu back key", HostRecord.take(), List.of("getInstance"));
 
-            tapReference(100, 200);  // share
+            tapReference(100, 200);  // share: the grown-ups' gate opens first
+            frames(2);
+            checkCalls("the share waits behind the gate", HostRecord.take(), List.of());
+            tapReference(900, 610);  // its cross: closed, nothing sent
+            frames(130);
+            checkCalls("the gate cancelled", HostRecord.take(), List.of());
+
+            tapReference(100, 200);
+            frames(2);
+            // A parent: one finger on each spot, held for two seconds.
+            float[] left = designOf(170, 384), right = designOf(854, 384);
+            EngineNative.nativeTouchesBegin(1, left[0], left[1]);
+            EngineNative.nativeTouchesBegin(2, right[0], right[1]);
+            frames(110);
+            checkCalls("not before two seconds", HostRecord.take(), List.of());
+            frames(15);
+            EngineNative.nativeTouchesEnd(1, left[0], left[1]);
+            EngineNative.nativeTouchesEnd(2, right[0], right[1]);
             frames(2);
             List<String> share = HostRecord.take();
             // With GL the picture is the menu; without it a blank one of the same size.
@@ -212,6 +229,11 @@ public final class Scenario {
         EngineNative.nativeTouchesBegin(0, px, py);
         frames(1);
         EngineNative.nativeTouchesEnd(0, px, py);
+    }
+
+    /** Reference units (1024 x 768, y upwards) to surface pixels. */
+    static float[] designOf(float x, float y) {
+        return new float[] {768f * x / 1024f * WIDTH / 768f, (1024f - 1024f * y / 768f) * HEIGHT / 1024f};
     }
 
     /** A tap at reference units (1024 x 768, y upwards). */

@@ -1,15 +1,10 @@
-#include "shell/BannerSqueeze.h"
+#include "bridge/BannerSqueeze.h"
 
 #include <cctype>
-#include <cmath>
 
+#include "bridge/BannerState.h"
 #include "bridge/demoClass.h"
 #include "engine/base/Log.h"
-#include "engine/director/Director.h"
-#include "engine/platform/UserDefault.h"
-#include "engine/scene/Scene.h"
-#include "shell/GameState.h"
-#include "toolkit/QorActions.h"
 
 namespace HostBanner {
 
@@ -45,28 +40,4 @@ void ScaleMyView(std::string_view text) {
     ScalePixels = static_cast<float>(*n + 1);
     demoClass::ScaleMyView_Global();
     engine::log("%d View Scale", *n);
-}
-
-void applyBannerSqueeze() {
-    engine::UserDefault& defaults = engine::UserDefault::instance();
-    engine::Scene* scene = engine::Director::instance().getRunningScene();
-    const bool bannerAtBottom = defaults.getBoolForKey("Ad_Gravity_Bottom");
-    // The division in single precision, the 0.01 in double, the result
-    // rounded to single precision.
-    const float share = ScalePixels / 100.0f;
-    float s;
-    if (!bannerAtBottom) {
-        engine::log("Scale :e %f", ScalePixels);
-        if (scene) scene->setAnchorPoint({0.5f, 0.0f});
-        s = static_cast<float>(std::fabs(-static_cast<double>(share) - 0.01));
-    } else {
-        if (scene) scene->setAnchorPoint({0.5f, 1.0f});
-        s = static_cast<float>(static_cast<double>(share) + 0.01);
-    }
-    engine::log("Scale : %f", s);
-    if (!scene || scene->getScaleY() == s) return;
-    scene->runAction(QorScaleTo::applyScale(0.5f, 1.0f, s));
-    defaults.setFloatForKey("Scale_Ratio", s);
-    defaults.flush();
-    engine::log("Scale : %f", defaults.getFloatForKey("Scale_Ratio"));
 }

@@ -1,4 +1,4 @@
-#include "engine/platform/web/BrowserSounds.h"
+#include "engine/audio/web/BrowserSounds.h"
 
 #include "engine/base/Format.h"
 

@@ -18,10 +18,7 @@ std::string shortenedForLog(std::string_view text);
 
 }  // namespace HostBanner
 
-// The host's ScaleMyView callback: ScalePixels := n + 1, then the squeeze.
-// A text that is not a banner value is ignored with a log line.
+// The host's ScaleMyView callback: ScalePixels := n + 1, then the squeeze
+// (demoClass::ScaleMyView_Global). A text that is not a banner value is
+// ignored with a log line.
 void ScaleMyView(std::string_view text);
-
-// Applies ScalePixels to the running scene (demoClass::ScaleMyView_Global
-// calls this).
-void applyBannerSqueeze();

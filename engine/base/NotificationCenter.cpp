@@ -1,4 +1,4 @@
-#include "engine/director/NotificationCenter.h"
+#include "engine/base/NotificationCenter.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/desktop/DemoScene.h"
+#include "engine/demo/DemoScene.h"
 
 #include <cmath>
 

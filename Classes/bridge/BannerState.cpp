@@ -1,0 +1,3 @@
+#include "bridge/BannerState.h"
+
+float ScalePixels = BannerState::kInitialScalePixels;
