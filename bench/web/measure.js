@@ -5,8 +5,8 @@
 //           would send (gzip -9 of each file), what the offline copy holds
 //   start   navigation to the first drawn frame, beside the desktop binary's
 //           exec to its first frame (headless), each the median of N runs
-//   frames  the busiest frame of every scene of game-whole-hippo.script at
-//           768x1024, drawing every frame (render=1)
+//   frames  the browser's frames of the splash, the main menu, patient
+//           selection and phase 1, played by touch at 768x1024
 // Pin it for comparable figures: taskset -c 0-3 node bench/web/measure.js
 // (the browser's processes inherit the pinning).
 'use strict';
@@ -139,86 +139,69 @@ async function start(browser) {
   }
 }
 
-// Every game frame's length on the page's thread: from one clear of the
-// canvas to the next within one browser frame, the last one to the browser
-// frame's end. Each is marked with the log's length, to find its scene.
+// The browser's frames while the game plays on the real clock (drawing
+// every frame, as it does without a script): the time from one of its
+// animation frames to the next, which includes the software rasteriser's
+// work, since a frame is not begun before the last one is drawn.
 function frameProbe() {
   window.adFrames = [];
-  let open = null;
-  const close = (t) => {
-    if (open) window.adFrames.push([open[0], t - open[0], open[1]]);
-    open = null;
-  };
-  const clear = WebGLRenderingContext.prototype.clear;
-  WebGLRenderingContext.prototype.clear = function (mask) {
-    if (this.getParameter(this.FRAMEBUFFER_BINDING) === null) {
-      const t = performance.now();
-      close(t);
-      open = [t, (window.adLog || []).length];
-    }
-    return clear.call(this, mask);
-  };
+  let last = null;
   const raf = window.requestAnimationFrame;
   window.requestAnimationFrame = (callback) => raf.call(window, (time) => {
-    try {
-      callback(time);
-    } finally {
-      close(performance.now());
-    }
+    const now = performance.now();
+    if (last !== null) window.adFrames.push([now - last, (window.adLog || []).length]);
+    last = now;
+    callback(time);
   });
 }
 
-// The scene of each log line: a scene starts with the line that the game
-// writes as it builds it.
-function scenes(log) {
-  const names = [];
-  let scene = 'splash', phase = 0, patient = 0;
-  for (let i = 0; i < log.length; i++) {
-    const line = log[i];
-    if (line === 'method called') scene = 'main menu';
-    else if (line === 'host: showInterstitialAd') scene = 'patient selection';
-    else if (line.startsWith('Character No: ')) {
-      patient = Number(line.slice(14));
-      phase = 1;
-      scene = 'phase 1';
-    } else if (line === 'host: hideMore' && phase >= 1 && names[i - 1] !== 'patient selection' &&
-               log[i - 1] === 'host: mainScreenFalse') {
-      phase++;
-      scene = 'phase ' + phase;
-    }
-    names.push(scene + (patient && scene.startsWith('phase') ? ' (patient ' + patient + ')' : ''));
-  }
-  return names;
-}
-
+// Splash, main menu, patient selection and phase 1 with the remover held
+// over the teeth, by touch, each for a few seconds.
 async function frames(browser) {
-  const server = await serverLib.serve(DIST, {mounts: MOUNTS});
+  const {Finger, intoPhase1, sleep} = require(path.join(TESTS, 'touch'));
+  const server = await serverLib.serve(DIST);
   const page = await browser.newPage();
-  await page.setViewport({width: 768, height: 1024, deviceScaleFactor: 1});
+  await page.setViewport({width: 768, height: 1024, deviceScaleFactor: 1, hasTouch: true});
   await page.evaluateOnNewDocument(frameProbe);
-  await page.goto(server.url + 'index.html?' + new URLSearchParams({
-    script: server.url + 'scripts/game-whole-hippo.script', seed: 1, strict: 1, size: '768x1024', render: 1,
-  }), {waitUntil: 'load'});
-  const code = await game.exitCode(page, 3600000);
-  const log = await game.logLines(page);
+  await page.goto(server.url + 'index.html?size=768x1024', {waitUntil: 'load'});
+  const finger = new Finger(await page.createCDPSession());
+  const marks = [];
+  const mark = async (name) => marks.push([name, await page.evaluate(() => window.adFrames.length)]);
+  await game.waitForLine(page, 'host: hideMore', {timeoutMs: 120000});
+  await mark('splash');
+  await sleep(3000);
+  let at = 0;
+  await finger.tap(531, 133);
+  at = await game.waitForLine(page, 'method called', {from: at});
+  await mark('main menu');
+  await sleep(4000);
+  await finger.tap(512, 160);
+  at = await game.waitForLine(page, 'host: showInterstitialAd', {from: at});
+  await mark('patient selection');
+  await sleep(3000);
+  await finger.tap(268, 474);
+  await game.waitForLine(page, 'BAG OPEN: 1', {from: at, timeoutMs: 60000});
+  await mark('phase 1 (hippo), the remover over the teeth');
+  await finger.down(300, 60);
+  await sleep(100);
+  for (const [X, Y] of [[340, 250], [367, 237], [410, 227], [467, 220], [515, 221], [565, 225]]) {
+    await finger.glide(X - 40, Y - 70, 0.15);
+    await finger.rub(X - 40, Y - 70, 1.0);
+  }
+  await finger.up();
+  await sleep(1000);
+  await mark('end');
   const list = await page.evaluate(() => window.adFrames);
   await page.close();
   await server.stop();
-  if (code !== 0) throw new Error('the script ended with ' + code + ':\n' + game.tail(log));
-  const names = scenes(log);
-  const by = new Map();
-  for (const [, ms, at] of list) {
-    const name = names[Math.max(0, at - 1)] || 'splash';
-    if (!by.has(name)) by.set(name, []);
-    by.get(name).push(ms);
-  }
-  console.log('== frames of game-whole-hippo.script at 768x1024, every frame drawn (%d frames)', list.length);
-  console.log('  scene'.padEnd(32) + 'frames   median    p99   busiest (ms, the page\'s thread)');
-  for (const [name, ms] of by) {
-    const sorted = [...ms].sort((a, b) => a - b);
-    const p = (q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))].toFixed(1);
-    console.log('  ' + name.padEnd(30) + String(ms.length).padStart(6) + p(0.5).padStart(9) + p(0.99).padStart(7) +
-                sorted[sorted.length - 1].toFixed(1).padStart(10));
+  console.log('== browser frames at 768x1024 on the real clock (every frame drawn), by touch');
+  console.log('  scene'.padEnd(48) + 'frames  median     p95  busiest (ms, frame to frame)');
+  for (let i = 0; i + 1 < marks.length; i++) {
+    const ms = list.slice(marks[i][1], marks[i + 1][1]).map((f) => f[0]).sort((a, b) => a - b);
+    if (!ms.length) continue;
+    const p = (q) => ms[Math.min(ms.length - 1, Math.floor(q * ms.length))].toFixed(1);
+    console.log('  ' + marks[i][0].padEnd(46) + String(ms.length).padStart(6) + p(0.5).padStart(8) + p(0.95).padStart(8) +
+                ms[ms.length - 1].toFixed(1).padStart(9));
   }
 }
 
