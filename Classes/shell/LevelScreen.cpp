@@ -11,6 +11,7 @@
 #include "toolkit/QorParticle.h"
 #include "toolkit/QorSound.h"
 #include "toolkit/QorTimer.h"
+#include "toolkit/QorTouchPoint.h"
 
 using namespace ScreenFitting;
 
@@ -87,12 +88,8 @@ void LevelScreen::func_char_create(float) {
     back_ = addAt(this, "back.png", 802, 650, pictureScale());
 }
 
-void LevelScreen::storeLocation(const engine::TouchSet& touches) {
-    if (engine::Touch* t = touches.anyObject()) location_ = t->getLocation();
-}
-
 void LevelScreen::touchesBegan(const engine::TouchSet& touches, engine::Event*) {
-    storeLocation(touches);
+    location_ = QorTouchPoint::fetchLocation(touches, location_);
     for (int n = 1; n <= 4; ++n) {
         if (animals_[n - 1] && animals_[n - 1]->boundingBox().containsPoint(location_)) {
             select_char = n;
@@ -103,10 +100,10 @@ void LevelScreen::touchesBegan(const engine::TouchSet& touches, engine::Event*) 
 }
 
 void LevelScreen::touchesMoved(const engine::TouchSet& touches, engine::Event*) {
-    storeLocation(touches);
+    location_ = QorTouchPoint::fetchLocation(touches, location_);
 }
 void LevelScreen::touchesEnded(const engine::TouchSet& touches, engine::Event*) {
-    storeLocation(touches);
+    location_ = QorTouchPoint::fetchLocation(touches, location_);
 }
 
 void LevelScreen::func_back() {

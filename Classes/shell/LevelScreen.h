@@ -31,7 +31,6 @@ public:
     QorParticle* sparkles() const { return sparkles_; }
 
 private:
-    void storeLocation(const engine::TouchSet& touches);
     void func_back();
 
     engine::Size winSize_{};

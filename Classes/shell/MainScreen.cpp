@@ -13,6 +13,7 @@
 #include "toolkit/QorImage.h"
 #include "toolkit/QorSound.h"
 #include "toolkit/QorString.h"
+#include "toolkit/QorTouchPoint.h"
 
 using namespace ScreenFitting;
 
@@ -107,22 +108,18 @@ void MainScreen::startSound() {
     }
 }
 
-void MainScreen::storeLocation(const engine::TouchSet& touches) {
-    if (engine::Touch* t = touches.anyObject()) location_ = convertToNodeSpace(t->getLocation());
-}
-
 void MainScreen::touchesBegan(const engine::TouchSet& touches, engine::Event*) {
-    storeLocation(touches);
+    location_ = QorTouchPoint::fetchLocationIn(*this, touches, location_);
     if (share_ && share_->boundingBox().containsPoint(location_) && numberOfRunningActions() == 0) func_share();
     if (play_->boundingBox().containsPoint(location_)) func_play();
     if (sound_->boundingBox().containsPoint(location_)) func_sound();
 }
 
 void MainScreen::touchesMoved(const engine::TouchSet& touches, engine::Event*) {
-    storeLocation(touches);
+    location_ = QorTouchPoint::fetchLocationIn(*this, touches, location_);
 }
 void MainScreen::touchesEnded(const engine::TouchSet& touches, engine::Event*) {
-    storeLocation(touches);
+    location_ = QorTouchPoint::fetchLocationIn(*this, touches, location_);
 }
 
 void MainScreen::func_play() {

@@ -41,7 +41,6 @@ public:
 private:
     void createPictures();
     void startSound();
-    void storeLocation(const engine::TouchSet& touches);
     // The share press (MainScreenShare.cpp): opens the parents' gate; the
     // capture and the host call come once it is passed.
     void func_share();

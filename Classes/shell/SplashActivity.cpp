@@ -4,6 +4,7 @@
 #include "shell/HostCalls.h"
 #include "shell/SceneFlow.h"
 #include "toolkit/QorImage.h"
+#include "toolkit/QorTouchPoint.h"
 
 bool SplashActivity::init() {
     if (!engine::Layer::init()) return false;
@@ -25,19 +26,15 @@ bool SplashActivity::init() {
     return true;
 }
 
-void SplashActivity::storeLocation(const engine::TouchSet& touches) {
-    if (engine::Touch* t = touches.anyObject()) location_ = convertToNodeSpace(t->getLocation());
-}
-
 void SplashActivity::touchesBegan(const engine::TouchSet& touches, engine::Event*) {
-    storeLocation(touches);
+    location_ = QorTouchPoint::fetchLocationIn(*this, touches, location_);
 }
 void SplashActivity::touchesMoved(const engine::TouchSet& touches, engine::Event*) {
-    storeLocation(touches);
+    location_ = QorTouchPoint::fetchLocationIn(*this, touches, location_);
 }
 
 void SplashActivity::touchesEnded(const engine::TouchSet& touches, engine::Event*) {
-    storeLocation(touches);
+    location_ = QorTouchPoint::fetchLocationIn(*this, touches, location_);
     if (play_->boundingBox().containsPoint(location_)) SceneFlow::splashPlay();
     engine::log("ccp(POSX*%2.0f,POSY*%2.0f)", location_.x, location_.y);
 }

@@ -21,8 +21,6 @@ public:
     void keyBackClicked() override;
 
 private:
-    void storeLocation(const engine::TouchSet& touches);
-
     engine::Size winSize_{};
     QorImage* splash_ = nullptr;
     QorImage* play_ = nullptr;

@@ -14,20 +14,21 @@
 #include "engine/scene/Sprite.h"
 
 namespace engine {
-namespace {
 
-std::string pictureOf(const Node& node) {
+std::string nodePicture(const Node& node) {
     if (auto* sprite = dynamic_cast<const Sprite*>(&node))
         return sprite->getTexture() ? sprite->getTexture()->source() : std::string();
     if (auto* particles = dynamic_cast<const ParticleSystem*>(&node)) return particles->getFile();
     return {};
 }
 
+namespace {
+
 void walk(const Node& node, int parent, const std::string& label, Vec2 units, std::vector<DumpedNode>& out) {
     DumpedNode d;
     d.parent = parent;
     d.kind = nodeKind(node);
-    d.picture = pictureOf(node);
+    d.picture = nodePicture(node);
     d.label = label;
     d.path = parent < 0 ? label : out[static_cast<size_t>(parent)].path + "/" + label;
     d.position = {node.getPositionX() * units.x, node.getPositionY() * units.y};
@@ -46,7 +47,7 @@ void walk(const Node& node, int parent, const std::string& label, Vec2 units, st
                      [](const Node* a, const Node* b) { return a->getOrderOfArrival() < b->getOrderOfArrival(); });
     std::map<std::string, int> seen;
     for (const Node* child : children) {
-        std::string picture = pictureOf(*child);
+        std::string picture = nodePicture(*child);
         std::string childLabel = picture.empty() ? nodeKind(*child) : picture;
         int n = ++seen[childLabel];
         if (n > 1) childLabel += "#" + std::to_string(n);
@@ -98,7 +99,7 @@ std::string nodeKind(const Node& node) {
 
 std::vector<DumpedNode> dumpNodeTree(const Node& root, Vec2 units) {
     std::vector<DumpedNode> out;
-    std::string picture = pictureOf(root);
+    std::string picture = nodePicture(root);
     walk(root, -1, picture.empty() ? nodeKind(root) : picture, units, out);
     return out;
 }

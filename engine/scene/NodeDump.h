@@ -37,6 +37,8 @@ struct DumpedNode {
 
 // The class name of a node, without namespaces ("Sprite", "HelloWorld").
 std::string nodeKind(const Node& node);
+// The picture or particle file a node shows; empty when none.
+std::string nodePicture(const Node& node);
 
 std::vector<DumpedNode> dumpNodeTree(const Node& root, Vec2 units = {1, 1});
 

@@ -179,6 +179,16 @@ public:
             engine::FileUtils::writeFileAtomically(engine::FileUtils::instance().fullPathForFilename(name), wav));
     }
 
+    // The files of the looping effects that play or are paused now, oldest
+    // first: what a scene left behind when it is left.
+    static std::vector<std::string> loopingEffects() {
+        engine::AudioEngine& audio = engine::AudioEngine::shared();
+        std::vector<std::string> files;
+        for (unsigned id : audio.activeEffects())
+            if (audio.effectLoops(id)) files.push_back(audio.effectFile(id));
+        return files;
+    }
+
     // For tests that provoke error lines on purpose (a bad name, a failed
     // assertion).
     void allowErrorLines() { allowErrorLines_ = true; }

@@ -58,19 +58,12 @@ namespace {
 
 class Phase1Allocations : public Phase1Test {
 public:
-    // Allocations made by n move events at the point. The touch set is
-    // made once, so that only what the game does is counted.
+    // Allocations made by n move events at the point. The finger table
+    // reuses its touch and its set, so only what the game does is counted.
     long countMoves(engine::Vec2 at, int n) {
-        engine::Touch finger;
-        finger.start(0, toView(at.x, at.y));
-        engine::TouchSet set;
-        set.add(&finger);
         gAllocations = 0;
         gArmed = true;
-        for (int i = 0; i < n; ++i) {
-            finger.setTouchInfo(0, toView(at.x, at.y));
-            director().touchDispatcher().dispatch(engine::TouchPhase::Moved, set);
-        }
+        for (int i = 0; i < n; ++i) move(at.x, at.y);
         gArmed = false;
         return gAllocations.load();
     }

@@ -143,6 +143,38 @@ TEST_F(Tray, TheHookRunsAfterTheRestoreForAQuickTapAndForAHeldPress) {
     EXPECT_EQ(tv->bandageState(), 0);
 }
 
+// Only a held bandage fits one. After a design was chosen the bandage is
+// left in use but in no finger: a bare finger dragged over a still red
+// injury fits nothing and opens no tray; the bandage taken from the bag
+// fits it.
+TEST_F(Tray, ABareFingerOverARedInjuryFitsNoBandage) {
+    startOpen(1);
+    fit(1);
+    up(last.x, last.y);
+    wait(0.6);
+    tapDesign(2);
+    wait(0.2);
+    ASSERT_EQ(tv->bandageState(), 1) << "left in use, unseen";
+    audio().clearRecordedCalls();
+    const engine::Vec2 red = ref(tv->redInjury(2));
+    down(900, 700);
+    move(red.x, red.y);
+    step();
+    move(red.x + 5, red.y);
+    EXPECT_EQ(recorded("playEffect BandaidAdd.ogg"), 0);
+    EXPECT_FALSE(tv->fittedBandage(2)->isVisible());
+    EXPECT_EQ(tv->bandaged(2), 0);
+    EXPECT_NE(tv->bandageState(), 2) << "no tray";
+    up(red.x + 5, red.y);
+    wait(0.8);
+    EXPECT_EQ(tv->bandageState(), 0);
+    // The same drag with the bandage in the finger fits it.
+    fit(2);
+    EXPECT_EQ(recorded("playEffect BandaidAdd.ogg"), 1);
+    EXPECT_TRUE(tv->fittedBandage(2)->isVisible());
+    EXPECT_EQ(tv->bandageState(), 2);
+}
+
 TEST_F(Tray, ClosingWithoutAChoiceKeepsTheFirstDesignAndLosesItAfterTenSeconds) {
     startOpen(3);
     fit(3);

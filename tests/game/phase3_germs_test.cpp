@@ -1,6 +1,7 @@
 // Phase 3's bug killer and germs: the hit, the germ 3 s later, its
 // wandering every 2 s, the tap that bursts it, and the crawl that must not
 // follow the player out of the phase.
+#include <algorithm>
 #include <cstdio>
 
 #include "phase3_fixture.h"
@@ -120,20 +121,17 @@ TEST_P(EachSpray, TheGermJumpsFromTheMouthAndWandersEveryTwoSeconds) {
     EXPECT_TRUE(wanderings(g).empty());
     step(2);
     ASSERT_EQ(wanderings(g).size(), 1u);
-    // The first line gives where the jump landed: X 0 to 767, Y 150 to 933.
-    const engine::Vec2 landed = wanderings(g)[0];
-    EXPECT_GE(landed.x, 0);
-    EXPECT_LT(landed.x, 768);
-    EXPECT_GE(landed.y, 150 - 0.01f);
-    EXPECT_LT(landed.y, 933.34f);
+    // The first line gives where the jump landed, the others where each
+    // wandering has got to: always on the screen (the whole germ, and clear
+    // of the buttons: TheEscapedGermStaysOnScreenAndOffTheButtons).
     wait(12.0);
     const std::vector<engine::Vec2> lines = wanderings(g);
     ASSERT_EQ(lines.size(), 7u) << "one line every 2 s";
-    for (size_t i = 1; i < lines.size(); ++i) {
-        EXPECT_GE(lines[i].x, 100 - 0.01f) << i;
-        EXPECT_LT(lines[i].x, 1024.01f) << i;
-        EXPECT_GE(lines[i].y, 200 - 0.01f) << i;
-        EXPECT_LE(lines[i].y, 700.01f) << i;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_GT(lines[i].x, 0) << i;
+        EXPECT_LT(lines[i].x, 1024) << i;
+        EXPECT_GT(lines[i].y, 0) << i;
+        EXPECT_LT(lines[i].y, 768) << i;
     }
     EXPECT_EQ(linesStarting("ARC 4 RANDOM : ").size(), 7u);
 }
@@ -211,7 +209,9 @@ TEST_F(GermTest, SprayingWhileAGermIsOutBringsNoSecondGerm) {
     EXPECT_TRUE(shows(tc->slotItem(BugKiller), "bugkiller_btn.png"));
 }
 
-TEST_F(GermTest, ATapOnAnOldHiddenGermBurstsItAgainButTheLiveGermWandersOn) {
+// A burst germ's spot is dead: a tap there changes nothing, and the live
+// germ's crawl and wandering go on.
+TEST_F(GermTest, ATapOnAnOldBurstSpotChangesNothingAndTheLiveGermCrawlsOn) {
     start(1);
     spray({350, 400});
     wait(3.1);
@@ -233,15 +233,37 @@ TEST_F(GermTest, ATapOnAnOldHiddenGermBurstsItAgainButTheLiveGermWandersOn) {
         live = liveGerm();
     }
     ASSERT_TRUE(apart());
+    const unsigned crawl = tc->crawlSound();
+    ASSERT_NE(crawl, 0u);
     log().clear();
     audio().clearRecordedCalls();
     tapGerm(old);
-    EXPECT_EQ(logged("GERMS" + std::to_string(old)), 1);
+    EXPECT_EQ(logged("GERMS" + std::to_string(old)), 0);
     wait(0.6);
-    EXPECT_EQ(recorded("playEffect GermsMoveKill.ogg"), 1) << "the old germ bursts again";
+    EXPECT_EQ(recorded("playEffect GermsMoveKill.ogg"), 0) << "nothing bursts where a germ burst before";
+    EXPECT_EQ(recorded("stopAllEffects"), 0);
     EXPECT_TRUE(tc->germAlive(live));
+    const std::vector<unsigned> playing = audio().activeEffects();
+    EXPECT_NE(std::find(playing.begin(), playing.end(), crawl), playing.end()) << "the live germ still crawls";
     wait(2.0);
     EXPECT_FALSE(wanderings(live).empty()) << "the live germ goes on wandering";
+}
+
+// The live germ's burst stops its own crawl and nothing else.
+TEST_F(GermTest, ABurstStopsOnlyTheBurstingGermsCrawl) {
+    start(1);
+    ASSERT_TRUE(bringOut(1, {350, 400}));
+    const unsigned crawl = tc->crawlSound();
+    ASSERT_NE(crawl, 0u);
+    const unsigned other = engine::AudioEngine::shared().playEffect("Click.ogg", true);
+    ASSERT_NE(other, 0u);
+    audio().clearRecordedCalls();
+    tapGerm(1);
+    EXPECT_EQ(recorded("playEffect GermsMoveKill.ogg"), 1);
+    EXPECT_EQ(recorded("stopAllEffects"), 0);
+    const std::vector<unsigned> playing = audio().activeEffects();
+    EXPECT_EQ(std::find(playing.begin(), playing.end(), crawl), playing.end()) << "the burst germ's crawl ends";
+    EXPECT_NE(std::find(playing.begin(), playing.end(), other), playing.end()) << "another loop plays on";
 }
 
 TEST_F(GermTest, LeavingThePhaseStopsTheGermsCrawl) {
@@ -262,3 +284,62 @@ TEST_F(GermTest, LeavingThePhaseStopsTheGermsCrawl) {
         SetUp();
     }
 }
+
+namespace {
+
+// The germ out of the mouth, sampled while it jumps and while it wanders:
+// its picture lies wholly on the window and never on Next, Menu, the bag
+// or a tool button (their boxes as the scene draws them). Five seeds per
+// patient, a hundred wanderings each: 2,000 in all.
+TEST_F(GermTest, TheEscapedGermStaysOnScreenAndOffTheButtons) {
+    const engine::Size win = ScreenFitting::window();
+    int wanderings = 0, samples = 0;
+    for (int patient = 1; patient <= 4; ++patient) {
+        for (uint64_t seed = 1; seed <= 5; ++seed) {
+            SCOPED_TRACE("patient " + std::to_string(patient) + ", seed " + std::to_string(seed));
+            start(patient, seed);
+            spray(kSprays[patient - 1].sprayTarget);
+            wait(3.0);
+            const int g = liveGerm();
+            ASSERT_NE(g, 0);
+            const QorImage* germ = tc->germ(g);
+            std::vector<engine::Rect> buttons;
+            for (const engine::Node* menu :
+                 {static_cast<const engine::Node*>(tc->nextButton()),
+                  static_cast<const engine::Node*>(tc->menuButton()), static_cast<const engine::Node*>(tc->bagMenu())})
+                for (const engine::Node* item : menu->getChildren()) {
+                    const engine::Rect b = item->boundingBox();
+                    const engine::Vec2 o = menu->convertToWorldSpace(b.origin);
+                    buttons.push_back({o, b.size});
+                }
+            for (int slot = 1; slot <= 4; ++slot) {
+                const engine::Rect b = tc->slotItem(slot)->boundingBox();
+                buttons.push_back({tc->slotMenu(slot)->convertToWorldSpace(b.origin), b.size});
+            }
+            auto check = [&](int frame) {
+                ++samples;
+                engine::Rect box = germ->boundingBox();
+                box.origin = germ->getParent()->convertToWorldSpace(box.origin);
+                ASSERT_GE(box.minX(), -0.5f) << frame;
+                ASSERT_GE(box.minY(), -0.5f) << frame;
+                ASSERT_LE(box.maxX(), win.width + 0.5f) << frame;
+                ASSERT_LE(box.maxY(), win.height + 0.5f) << frame;
+                for (const engine::Rect& b : buttons) ASSERT_FALSE(box.intersectsRect(b)) << frame;
+            };
+            // The jump (1.5 s, from the mouth: checked once it has left it).
+            for (int frame = 0; frame < 120; ++frame) {
+                step();
+                if (frame >= 60) check(frame);
+            }
+            for (int w = 0; w < 100; ++w, ++wanderings)
+                for (int frame = 0; frame < 120; frame += 6) {
+                    step(6);
+                    check(frame);
+                }
+        }
+    }
+    EXPECT_EQ(wanderings, 2000);
+    EXPECT_GT(samples, 40000);
+}
+
+}  // namespace

@@ -65,15 +65,8 @@ TEST_F(Phase5Test, NextPressedByASecondFingerSilencesTheHeldTool) {
     pickUp(mouth::Laser);
     move(500, 300);
     ASSERT_EQ(recorded("playEffect Laser.ogg loop"), 1);
-    engine::Touch second;
-    second.start(1, toView(125, 550));
-    engine::TouchSet set;
-    set.add(&second);
-    director().touchDispatcher().dispatch(engine::TouchPhase::Began, set);
-    step();
-    director().touchDispatcher().dispatch(engine::TouchPhase::Ended, set);
+    tap(2, 125, 550);
     ASSERT_EQ(presented().size(), 1u);
     EXPECT_EQ(presented()[0].layer, "Phase6");
-    EXPECT_EQ(recorded("stopAllEffects"), 1);
-    EXPECT_TRUE(audio().activeEffects().size() <= 1) << "at most the click";
+    EXPECT_EQ(loopingEffects(), std::vector<std::string>{}) << "the held laser's loop is stopped";
 }

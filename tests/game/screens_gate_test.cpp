@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <random>
 
-#include "engine/input/Touch.h"
 #include "screens_fixture.h"
 #include "shell/MainScreen.h"
 #include "shell/ParentsGate.h"
@@ -20,37 +19,22 @@ constexpr float kLeftSpot[2] = {170, 384}, kRightSpot[2] = {854, 384}, kCross[2]
 
 class ParentsGateTest : public ScreensTest {
 public:
-    // One finger of several, with its own id.
-    struct Finger {
-        engine::Touch touch;
-        bool isDown = false;
-    };
-
     MainScreen* menuAtRest() {
         MainScreen* menu = startAt<MainScreen>();
         wait(3.0);
         forget();
         return menu;
     }
-    void send(Finger& f, engine::TouchPhase phase, float X, float Y, int id) {
-        if (phase == engine::TouchPhase::Began)
-            f.touch.start(id, toView(X, Y));
-        else
-            f.touch.setTouchInfo(id, toView(X, Y));
-        f.isDown = phase == engine::TouchPhase::Began || phase == engine::TouchPhase::Moved;
-        engine::TouchSet set;
-        set.add(&f.touch);
-        director().touchDispatcher().dispatch(phase, set);
-    }
-    void press(Finger& f, const float* at, int id) { send(f, engine::TouchPhase::Began, at[0], at[1], id); }
-    void lift(Finger& f, const float* at, int id) { send(f, engine::TouchPhase::Ended, at[0], at[1], id); }
+    // Fingers 2 and 3 hold the spots; finger 1 is the harness's taps.
+    void press(int finger, const float* at) { down(finger, at[0], at[1]); }
+    void lift(int finger, const float* at) { up(finger, at[0], at[1]); }
 
     bool shared() const {
         std::vector<std::string> calls = hostCalls();
         return std::find(calls.begin(), calls.end(), "SaveImageAndroidJNI") != calls.end();
     }
     std::string sharePath() const { return engine::FileUtils::instance().writablePath() + MainScreen::kShareFile; }
-    Finger left_, right_;
+    static constexpr int kLeft = 2, kRight = 3;
 };
 
 TEST_F(ParentsGateTest, TheSharePressOpensTheGateAndSendsNothingYet) {
@@ -72,9 +56,9 @@ TEST_F(ParentsGateTest, TheSharePressOpensTheGateAndSendsNothingYet) {
 TEST_F(ParentsGateTest, BothSpotsHeldForTwoSecondsShareOnce) {
     MainScreen* menu = menuAtRest();
     tapNode(menu->sharePicture());
-    press(left_, kLeftSpot, 1);
+    press(kLeft, kLeftSpot);
     step(10);
-    press(right_, kRightSpot, 2);
+    press(kRight, kRightSpot);
     wait(1.9);
     EXPECT_FALSE(log().contains("gate: passed")) << "not before two seconds of both";
     EXPECT_FALSE(shared());
@@ -85,8 +69,8 @@ TEST_F(ParentsGateTest, BothSpotsHeldForTwoSecondsShareOnce) {
     EXPECT_EQ(menu->shareGate(), nullptr) << "the gate has closed";
     for (const engine::Node* child : menu->getChildren())
         EXPECT_EQ(dynamic_cast<const ParentsGate*>(child), nullptr) << "and left the menu before the capture";
-    lift(left_, kLeftSpot, 1);
-    lift(right_, kRightSpot, 2);
+    lift(kLeft, kLeftSpot);
+    lift(kRight, kRightSpot);
     wait(1.0);
     EXPECT_EQ(countOf(hostCalls(), "SaveImageAndroidJNI"), 1);
     // The menu answers again.
@@ -104,39 +88,39 @@ TEST_F(ParentsGateTest, HoldsThatAreNotBothSpotsForTwoSecondsDoNotOpen) {
     const Case cases[] = {
         {"one spot held for five seconds",
          [](ParentsGateTest& t) {
-             t.press(t.left_, kLeftSpot, 1);
+             t.press(t.kLeft, kLeftSpot);
              t.wait(5.0);
-             t.lift(t.left_, kLeftSpot, 1);
+             t.lift(t.kLeft, kLeftSpot);
          }},
         {"both held 1.5 s, one lifted and pressed again for 1.5 s",
          [](ParentsGateTest& t) {
-             t.press(t.left_, kLeftSpot, 1);
-             t.press(t.right_, kRightSpot, 2);
+             t.press(t.kLeft, kLeftSpot);
+             t.press(t.kRight, kRightSpot);
              t.wait(1.5);
-             t.lift(t.right_, kRightSpot, 2);
+             t.lift(t.kRight, kRightSpot);
              t.step();
-             t.press(t.right_, kRightSpot, 2);
+             t.press(t.kRight, kRightSpot);
              t.wait(1.5);
-             t.lift(t.left_, kLeftSpot, 1);
-             t.lift(t.right_, kRightSpot, 2);
+             t.lift(t.kLeft, kLeftSpot);
+             t.lift(t.kRight, kRightSpot);
          }},
         {"two fingers on the same spot",
          [](ParentsGateTest& t) {
-             t.press(t.left_, kLeftSpot, 1);
-             t.press(t.right_, kLeftSpot, 2);
+             t.press(t.kLeft, kLeftSpot);
+             t.press(t.kRight, kLeftSpot);
              t.wait(3.0);
-             t.lift(t.left_, kLeftSpot, 1);
-             t.lift(t.right_, kLeftSpot, 2);
+             t.lift(t.kLeft, kLeftSpot);
+             t.lift(t.kRight, kLeftSpot);
          }},
         {"one finger slides off its spot after a second",
          [](ParentsGateTest& t) {
-             t.press(t.left_, kLeftSpot, 1);
-             t.press(t.right_, kRightSpot, 2);
+             t.press(t.kLeft, kLeftSpot);
+             t.press(t.kRight, kRightSpot);
              t.wait(1.0);
-             t.send(t.right_, engine::TouchPhase::Moved, 700, 384, 2);
+             t.move(kRight, 700, 384);
              t.wait(1.5);
-             t.lift(t.left_, kLeftSpot, 1);
-             t.send(t.right_, engine::TouchPhase::Ended, 700, 384, 2);
+             t.lift(t.kLeft, kLeftSpot);
+             t.up(kRight, 700, 384);
          }},
     };
     for (const Case& c : cases) {
@@ -219,11 +203,11 @@ TEST_F(ParentsGateTest, AChildTappingAtRandomNeverOpensIt) {
         const bool twoHands = random() % 3 == 0;
         // A child's press lasts up to about a second.
         const int frames = 1 + static_cast<int>(random() % 60);
-        press(left_, a, 1);
-        if (twoHands) press(right_, b, 2);
+        press(kLeft, a);
+        if (twoHands) press(kRight, b);
         step(frames);
-        lift(left_, a, 1);
-        if (twoHands) lift(right_, b, 2);
+        lift(kLeft, a);
+        if (twoHands) lift(kRight, b);
         step(1 + static_cast<int>(random() % 20));
     }
     EXPECT_GE(opened, 1);

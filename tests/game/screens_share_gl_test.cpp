@@ -40,29 +40,18 @@ public:
         forget();
         return menu;
     }
-    // Touches the share button and keeps the finger down: no frame passes,
-    // so every picture stands where it stood for the capture.
-    // The grown-ups' gate comes first: a parent holds both its spots (in
-    // reference units) until it opens, and the capture is made on that
-    // frame.
+    // Touches the share button and keeps the finger down. The grown-ups'
+    // gate comes first: a parent holds both its spots (in reference units)
+    // until it opens, and the capture is made on that frame.
     void pressShare(MainScreen* menu) {
         engine::Vec2 p = menu->sharePicture()->getPosition();
         sendView(engine::TouchPhase::Began, director().convertToUI(p));
-        engine::Touch left, right;
-        left.start(1, toView(170, 384));
-        right.start(2, toView(854, 384));
-        for (engine::Touch* t : {&left, &right}) {
-            engine::TouchSet set;
-            set.add(t);
-            director().touchDispatcher().dispatch(engine::TouchPhase::Began, set);
-        }
+        down(2, 170, 384);
+        down(3, 854, 384);
         for (int frame = 0; frame < 150 && !log().contains("gate: passed"); ++frame) step();
         ASSERT_TRUE(log().contains("gate: passed"));
-        for (engine::Touch* t : {&left, &right}) {
-            engine::TouchSet set;
-            set.add(t);
-            director().touchDispatcher().dispatch(engine::TouchPhase::Ended, set);
-        }
+        up(2, 170, 384);
+        up(3, 854, 384);
     }
 
     static engine::Image capture(engine::Node* layer) {

@@ -12,19 +12,14 @@
   phase's own play-through (game-phaseN-<patient>.script); a phase that has
   none yet is passed with its Next button.
 
-Phase 3's germ wanders along the seeded random numbers (--seed 1), which
-the phases before it draw from too, so where the finger taps it is found
-by running the game up to that moment (as make-phase3-scripts.py does for
-its own script). Run it again, with the build folder, after a phase's
-play-through changes; the scripts are committed:
+Phase 3's germ is tapped wherever the random numbers have taken it
+(`tap-picture`), so the scripts pass with any --seed. Run it again after a
+phase's play-through changes; the scripts are committed:
 
-    python3 tests/scripts/make-game-scripts.py build/release
+    python3 tests/scripts/make-game-scripts.py
 """
 import os
 import re
-import subprocess
-import sys
-import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PATIENTS = {1: ("hippo", (268, 474)), 2: ("elephant", (753, 474)), 3: ("frog", (278, 194)), 4: ("giraffe", (733, 199))}
@@ -133,56 +128,6 @@ def phase_part(n, patient):
     return [f"# phase {n}, from {os.path.basename(path)}"] + part[:last_tap + 1]
 
 
-GERM_TAP = re.compile(r"# germ (\d) starts to wander from")
-WANDERS = re.compile(r"GERMS (\d) x:([-\d.]+), y:([-\d.]+)")
-
-
-def run_log(build, lines):
-    """The log of the game played headless up to the end of `lines`."""
-    binary = os.path.join(build, "animal-dentist")
-    with tempfile.TemporaryDirectory() as tmp:
-        path = os.path.join(tmp, "probe.script")
-        with open(path, "w") as f:
-            f.write("\n".join(lines) + "\n")
-        log = os.path.join(tmp, "log.txt")
-        env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
-        run = subprocess.run([binary, "--headless", "--strict", "--seed", "1", "--resources",
-                              os.path.join(build, "Resources"), "--data", os.path.join(tmp, "data"), "--shots", tmp,
-                              "--script", path, "--log", log], env=env, capture_output=True, text=True)
-        if run.returncode != 0:
-            sys.exit("probe run: " + (run.stderr.strip().splitlines() or ["failed"])[-1])
-        with open(log) as f:
-            return [m for m in map(WANDERS.match, f.read().splitlines()) if m]
-
-
-def tap_germs(build, lines):
-    """Points each of phase 3's germ taps at the germ's second wandering in
-    this run of the game."""
-    out = list(lines)
-    i = 0
-    while True:
-        at = next((k for k in range(i, len(out)) if GERM_TAP.match(out[k])), None)
-        if at is None:
-            return out
-        end = at + 3
-        if end < len(out) and out[end].startswith("# germ 3 bursts"):
-            end += 3
-        begin = max(k for k in range(at) if out[k].startswith("# phase 3, from"))
-        before = len(run_log(build, out[:begin]))
-        wanderings = run_log(build, out[:at])[before:]
-        if len(wanderings) < 2:
-            sys.exit("no second wandering of the germ before line %d" % at)
-        m = wanderings[1]
-        g = int(m.group(1))
-        x, y = round(float(m.group(2)) * 1024 / 768, 1), round(float(m.group(3)) * 768 / 1024, 1)
-        block = [f"# germ {g} starts to wander from ({x}, {y}): tap it there", f"tap {x} {y}", f"expect GERMS{g}"]
-        if g == 3:
-            block += ["# germ 3 bursts half a second after its tap", "wait 0.6",
-                      'expect sound: play "GermsMoveKill.ogg" id']
-        out[at:end] = block
-        i = at + len(block)
-
-
 def whole_script(patient):
     second = SECOND[patient]
     L = [f"# The whole game with the {PATIENTS[patient][0]}, then the {PATIENTS[second][0]}: from the splash",
@@ -205,12 +150,11 @@ def whole_script(patient):
 
 
 def main():
-    build = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..", "build", "release")
     for p, (name, _) in PATIENTS.items():
         with open(os.path.join(HERE, f"game-phase6-{name}.script"), "w") as f:
             f.write(phase6_script(p))
         with open(os.path.join(HERE, f"game-whole-{name}.script"), "w") as f:
-            f.write("\n".join(tap_germs(build, whole_script(p))) + "\n")
+            f.write("\n".join(whole_script(p)) + "\n")
 
 
 main()

@@ -4,19 +4,13 @@ would, from the splash through phases 1 and 2 to phase 3 and on to phase 4,
 for each patient: the tongue scrubbed clean, the injection given, the shock
 used, the bug killer aimed at the mouth and the germ tapped as it wanders.
 
-The germ's path follows the seeded random numbers (--seed 1), so the
-scripts are written in two passes: a first run of the game finds where
-the germ stands when it starts to wander, and the second script taps it
-there. Run it again, with the build folder, after anything changes the
-random numbers drawn before (a phase's layout, timings):
+The germ goes where the random numbers take it, so the scripts tap it
+where it stands at that moment (`tap-picture`): they pass with any --seed.
+Run it again after the phase's play changes:
 
-    python3 tests/scripts/make-phase3-scripts.py build/release
+    python3 tests/scripts/make-phase3-scripts.py
 """
 import os
-import re
-import subprocess
-import sys
-import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PATIENTS = {1: ("hippo", (268, 474)), 2: ("elephant", (753, 474)), 3: ("frog", (278, 194)), 4: ("giraffe", (733, 199))}
@@ -28,10 +22,14 @@ TONGUE = {1: (312, 177), 2: (312, 177), 3: (312, 271), 4: (312, 177)}
 HINT = {1: (384, 312), 2: (384, 312), 3: (384, 397), 4: (384, 312)}
 SPRAY_TARGET = {1: (350, 400), 2: (430, 200), 3: (430, 400), 4: (350, 400)}
 CRY = {1: "Frog Hippo.m4a", 2: "Girrafe Elephant Aauch.m4a", 3: "Frog Hippo.m4a", 4: "Girrafe Elephant Aauch.m4a"}
-GERM_MARK = "# GERM TAP"
+# Whichever germ is out, wherever it is: a tap bursts it, germ 3 half a
+# second later, the others at once.
+GERM_TAP = ["# the germ wanders where the random numbers take it: tap it where it is",
+            "tap-picture Germs1.png Germs2.png Germs3.png", "wait 0.6",
+            'expect sound: play "GermsMoveKill.ogg" id']
 
 
-def script(patient, germ):
+def script(patient):
     name, pick = PATIENTS[patient]
     tx, ty = TONGUE[patient]
     fx, fy = round(tx + 133.3), round(ty - 37.5)
@@ -41,7 +39,7 @@ def script(patient, germ):
     # written in the same frame get one expect between them.
     L = [f"# Phase 3 with the {name}: the tongue scrubbed clean, the injection given,",
          "# the shock used, the bug killer aimed and the germ tapped as it wanders,",
-         "# then Next to phase 4. Written by make-phase3-scripts.py (run with --seed 1).",
+         "# then Next to phase 4. Written by make-phase3-scripts.py.",
          "wait 1", "tap 531 133", "wait 2", "tap 512 160", "wait 2",
          f"tap {pick[0]} {pick[1]}", "wait 3.6", "expect BAG OPEN: 1",
          "# Next twice: phase 2, then phase 3; its bag opens by itself after 1 s",
@@ -68,58 +66,20 @@ def script(patient, germ):
          f"up {sx} {sy}", "wait 2",
          "# 3 s after the hit the germ jumps out of the mouth with its crawl",
          'expect sound: play "GermsMove.ogg" loop id', "wait 0.4", f"shot phase3-{name}-germ-out",
-         "# it wanders every 2 s; its jump may land it above the top edge, so the",
-         "# finger waits for its second wandering, which starts on the screen",
+         "# it wanders every 2 s, always on the screen and clear of the buttons;",
+         "# the finger waits for its second wandering and taps it where it starts",
          "wait 1.65", "expect GERMS ", "wait 2", "expect GERMS ", f"shot phase3-{name}-germ"]
-    if germ is None:
-        L += [GERM_MARK, "wait 1"]
-    else:
-        g, gx, gy = germ
-        L += [f"# germ {g} starts to wander from ({gx}, {gy}): tap it there",
-              f"tap {gx} {gy}", f"expect GERMS{g}"]
-        if g == 3:
-            L += ["# germ 3 bursts half a second after its tap", "wait 0.6",
-                  'expect sound: play "GermsMoveKill.ogg" id']
-        L += ["wait 0.2", f"shot phase3-{name}-burst", "wait 1.5"]
+    L += GERM_TAP + ["wait 0.2", f"shot phase3-{name}-burst", "wait 1.5"]
     L += ["# Next, to phase 4",
           "tap 945 384", "wait 2", "expect host: hideMore",
           f"shot phase3-{name}-phase4"]
     return "\n".join(L) + "\n"
 
 
-def find_germ(build, patient):
-    """Runs the first pass and reads where the germ starts to wander."""
-    binary = os.path.join(build, "animal-dentist")
-    with tempfile.TemporaryDirectory() as tmp:
-        path = os.path.join(tmp, "probe.script")
-        with open(path, "w") as f:
-            f.write(script(patient, None).split(GERM_MARK)[0])
-        log = os.path.join(tmp, "log.txt")
-        env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
-        run = subprocess.run([binary, "--headless", "--strict", "--seed", "1", "--resources",
-                              os.path.join(build, "Resources"), "--data", os.path.join(tmp, "data"), "--shots", tmp,
-                              "--script", path, "--log", log], env=env, capture_output=True, text=True)
-        if run.returncode != 0:
-            sys.exit(f"patient {patient}: " + run.stderr.strip().splitlines()[-1])
-        with open(log) as f:
-            lines = f.read().splitlines()
-    wanderings = 0
-    for line in lines:
-        m = re.match(r"GERMS (\d) x:([-\d.]+), y:([-\d.]+)", line)
-        if m:
-            wanderings += 1
-        if m and wanderings == 2:
-            # points of the 768 x 1024 window to reference units
-            x, y = float(m.group(2)) * 1024 / 768, float(m.group(3)) * 768 / 1024
-            return int(m.group(1)), round(x, 1), round(y, 1)
-    sys.exit(f"no wandering germ for patient {patient}")
-
-
 def main():
-    build = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..", "build", "release")
     for p, (name, _) in PATIENTS.items():
         with open(os.path.join(HERE, f"game-phase3-{name}.script"), "w") as f:
-            f.write(script(p, find_germ(build, p)))
+            f.write(script(p))
 
 
 main()

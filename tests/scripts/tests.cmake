@@ -3,11 +3,15 @@ set(AD_SCRIPT_DIR ${CMAKE_SOURCE_DIR}/tests/scripts)
 set(AD_BIN $<TARGET_FILE:animal-dentist>)
 set(AD_RES ${CMAKE_BINARY_DIR}/Resources)
 
-# WRAP: an optional command put in front of the binary's.
+# WRAP: an optional command put in front of the binary's; SEED: the random
+# numbers' seed (1 unless said).
 function(ad_script_test name script)
-  cmake_parse_arguments(T "" "" "WRAP" ${ARGN})
+  cmake_parse_arguments(T "" "SEED" "WRAP" ${ARGN})
+  if(NOT T_SEED)
+    set(T_SEED 1)
+  endif()
   add_test(NAME script_${name}
-    COMMAND ${T_WRAP} ${AD_BIN} --headless --strict --seed 1 --resources ${AD_RES}
+    COMMAND ${T_WRAP} ${AD_BIN} --headless --strict --seed ${T_SEED} --resources ${AD_RES}
             --data ${CMAKE_BINARY_DIR}/script-data/${name} --shots ${CMAKE_BINARY_DIR}/shots/${name}
             --script ${AD_SCRIPT_DIR}/${script} ${T_UNPARSED_ARGUMENTS})
   set_tests_properties(script_${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
@@ -37,6 +41,25 @@ foreach(s ${AD_GAME_SCRIPTS})
     ad_script_test(${n} ${f})
   endif()
 endforeach()
+
+# The scripts find phase 3's germ wherever the random numbers put it
+# (tap-picture), so they pass with other seeds too: each whole game and each
+# phase 3 play-through once more with a seed of its own.
+set(AD_OTHER_SEEDS hippo 2 elephant 31 frog 977 giraffe 123456789)
+foreach(kind whole phase3)
+  foreach(i RANGE 0 6 2)
+    math(EXPR j "${i} + 1")
+    list(GET AD_OTHER_SEEDS ${i} patient)
+    list(GET AD_OTHER_SEEDS ${j} seed)
+    ad_script_test(game-${kind}-${patient}-seed${seed} game-${kind}-${patient}.script SEED ${seed})
+  endforeach()
+endforeach()
+# tap-picture hits a picture where it is and fails the script where none is.
+add_test(NAME binary_tap_picture
+  COMMAND ${AD_SCRIPT_DIR}/expect-exit.sh 3 ${AD_BIN} --headless --strict --resources ${AD_RES}
+          --data ${CMAKE_BINARY_DIR}/script-data/tap-picture --script ${AD_SCRIPT_DIR}/tap-picture.script)
+set_tests_properties(binary_tap_picture PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
+  FAIL_REGULAR_EXPRESSION "line [1-8]:")
 
 add_test(NAME binary_check_assets_reports_broken COMMAND ${AD_SCRIPT_DIR}/check-assets-broken.sh ${AD_BIN})
 add_test(NAME binary_check_assets COMMAND ${AD_BIN} --check-assets --resources ${AD_RES})
@@ -118,3 +141,6 @@ set_tests_properties(binary_resources_missing binary_resources_without_manifest 
 # The test runner of scripts/test: no tests is a failure; only
 # LeakSanitizer's tracer crash earns a second run.
 add_test(NAME scripts_run_ctest COMMAND ${AD_SCRIPT_DIR}/run-ctest-test.sh ${CMAKE_SOURCE_DIR})
+
+# The whole-game runs' shots against their goldens.
+include(${CMAKE_SOURCE_DIR}/tests/goldens/goldens.cmake)

@@ -66,6 +66,8 @@ void PhaseLayer<LayerBase>::frameBegin() {
     demoClass::QorPromotion_ShowHomeScreenPopup(false);
     this->setKeypadEnabled(true);
     inUse_.fill(0);
+    for (kit::HeldTool& t : tools_) t.putAway();
+    lead_ = -1;
     bagState_ = 1;
 }
 
@@ -163,7 +165,9 @@ void PhaseLayer<LayerBase>::openBag() {
         bagOpenItem_->stopAllActions();
     }
     scheduleBagRestore(frame_->restoreAfterOpen);
-    func_ButtonEnabled();
+    // A tool held by a finger keeps the other tools in the bag: a second
+    // finger may open the bag, not take a second tool.
+    if (heldSlot() == 0) func_ButtonEnabled();
 }
 
 template <class LayerBase>
@@ -243,6 +247,7 @@ void PhaseLayer<LayerBase>::func_normal_button_jelly() {
             buttonJelly(item);
         }
         restoreSlotExtras(i);
+        tools_[i - 1].putAway();
         inUse_[i - 1] = 0;
         func_ButtonEnabled();
     }
@@ -250,7 +255,7 @@ void PhaseLayer<LayerBase>::func_normal_button_jelly() {
 
 template <class LayerBase>
 void PhaseLayer<LayerBase>::func_Next_Phase(engine::Ref*) {
-    beforeNextPhase();
+    stopPhaseSounds();
     QorSound::playEffect("Click.ogg");
     if (next_) {
         next_->stopAllActions();
@@ -261,7 +266,7 @@ void PhaseLayer<LayerBase>::func_Next_Phase(engine::Ref*) {
 
 template <class LayerBase>
 void PhaseLayer<LayerBase>::func_Menu_Action(engine::Ref*) {
-    beforeMenuAction();
+    stopPhaseSounds();
     QorSound::playEffect("btnpress.mp3");
     if (menu_) {
         menu_->stopAllActions();
@@ -272,10 +277,31 @@ void PhaseLayer<LayerBase>::func_Menu_Action(engine::Ref*) {
 
 template <class LayerBase>
 void PhaseLayer<LayerBase>::keyBackClicked() {
-    beforeBackKey();
+    stopPhaseSounds();
     if (frame_->stopEffectsOnBack) QorSound::stopAllEffects();
     if (frame_->backScene != SceneId::None)
         QorNavigation::presentView(phaseSurroundings().buildScene(frame_->backScene));
+}
+
+template <class LayerBase>
+void PhaseLayer<LayerBase>::onExit() {
+    stopPhaseSounds();
+    LayerBase::onExit();
+}
+
+template <class LayerBase>
+unsigned PhaseLayer<LayerBase>::keepSceneSound(unsigned id) {
+    if (id != 0) sceneSounds_.push_back(id);
+    return id;
+}
+
+// Stopping an id that already ended does nothing, so a sound stopped
+// earlier is not stopped twice in the log.
+template <class LayerBase>
+void PhaseLayer<LayerBase>::stopPhaseSounds() {
+    for (kit::HeldTool& t : tools_) t.stopSounds();
+    for (unsigned id : sceneSounds_) QorSound::stopEffect(id);
+    sceneSounds_.clear();
 }
 
 template <class LayerBase>

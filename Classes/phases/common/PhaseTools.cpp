@@ -33,7 +33,6 @@ void sizeProbe(engine::Node* probe, float side) {
 namespace {
 
 constexpr float kIconFlight = 0.5f;
-constexpr float kRestAfterGlide = 0.5f;
 constexpr const char* kEmptyButton = "empty_button.png";
 
 void reorder(engine::Node* node, int z) {
@@ -52,21 +51,26 @@ void flyTo(engine::Node* node, RefPoint to, float seconds) {
 template <class LayerBase>
 void PhaseLayer<LayerBase>::addTool(int slot, const kit::ToolNodes& nodes, const kit::ToolPlaces& places) {
     if (!validSlot(slot)) return;
-    kitNodes_[slot - 1] = nodes;
-    kitPlaces_[slot - 1] = places;
-    if (places.probeSide > 0) kit::sizeProbe(nodes.probe, places.probeSide);
+    tools_[slot - 1].setUp(slot, nodes, places);
     slotTool_[slot - 1] = nodes.picture;
+}
+
+template <class LayerBase>
+void PhaseLayer<LayerBase>::setToolSteps(int slot, kit::ToolSteps steps, kit::Space space) {
+    if (validSlot(slot)) tools_[slot - 1].setSteps(std::move(steps), space);
 }
 
 template <class LayerBase>
 void PhaseLayer<LayerBase>::pickUpTool(int slot) {
     if (!validSlot(slot)) return;
-    const kit::ToolNodes& nodes = kitNodes_[slot - 1];
-    const kit::ToolPlaces& places = kitPlaces_[slot - 1];
+    kit::HeldTool& held = tools_[slot - 1];
+    const kit::ToolNodes& nodes = held.nodes();
+    const kit::ToolPlaces& places = held.places();
     QorSound::playEffect("Click.ogg");
     func_ButtonDisabled();
     this->setTouchEnabled(true);
     inUse_[slot - 1] = 1;
+    held.take();
 
     // A bag drawn above the scene's default z-order (phase 1's) lifts the
     // held tool one above its buttons.
@@ -97,32 +101,15 @@ void PhaseLayer<LayerBase>::pickUpTool(int slot) {
 }
 
 template <class LayerBase>
-void PhaseLayer<LayerBase>::placeHeldTool(int slot, engine::Vec2 at) {
-    if (!validSlot(slot)) return;
-    const kit::ToolNodes& nodes = kitNodes_[slot - 1];
-    const kit::ToolPlaces& places = kitPlaces_[slot - 1];
-    if (nodes.picture) nodes.picture->setPosition(kit::offsetFrom(at, places.picture));
-    if (nodes.probe) {
-        nodes.probe->setVisible(false);
-        nodes.probe->setPosition(kit::offsetFrom(at, places.probe));
-    }
-}
-
-template <class LayerBase>
 void PhaseLayer<LayerBase>::releaseTool(int slot, kit::Release how) {
     if (!validSlot(slot)) return;
-    const kit::ToolNodes& nodes = kitNodes_[slot - 1];
-    const kit::ToolPlaces& places = kitPlaces_[slot - 1];
+    kit::HeldTool& held = tools_[slot - 1];
     this->setTouchEnabled(false);
-    if (engine::Node* picture = nodes.picture) {
-        if (how.stopPicture) picture->stopAllActions();
-        const engine::Vec2 back = toPoints(places.returnTo);
-        picture->runAction(QorSequence::applySequence(QorMoveTo::applyMove(returnDelay_, back.x, back.y),
-                                                      QorDelayTime::applyDelayTime(kRestAfterGlide), nullptr));
+    held.goHome(returnDelay_, how.stopPicture);
+    if (how.stopSounds) {
+        QorSound::stopAllEffects();
+        held.stopSounds();
     }
-    park(nodes.probe);
-    flyTo(nodes.icon, places.iconOut, places.iconOutTime);
-    if (how.stopSounds) QorSound::stopAllEffects();
     scheduleButtonRestore(returnDelay_);
 }
 
@@ -134,12 +121,12 @@ void PhaseLayer<LayerBase>::scheduleButtonRestore(float delay) {
 // The class itself is instantiated in PhaseLayer.cpp; these are the verbs
 // defined here, for both kinds of phase layer.
 template void PhaseLayer<XTLayer>::addTool(int, const kit::ToolNodes&, const kit::ToolPlaces&);
+template void PhaseLayer<XTLayer>::setToolSteps(int, kit::ToolSteps, kit::Space);
 template void PhaseLayer<XTLayer>::pickUpTool(int);
-template void PhaseLayer<XTLayer>::placeHeldTool(int, engine::Vec2);
 template void PhaseLayer<XTLayer>::releaseTool(int, kit::Release);
 template void PhaseLayer<XTLayer>::scheduleButtonRestore(float);
 template void PhaseLayer<engine::Layer>::addTool(int, const kit::ToolNodes&, const kit::ToolPlaces&);
+template void PhaseLayer<engine::Layer>::setToolSteps(int, kit::ToolSteps, kit::Space);
 template void PhaseLayer<engine::Layer>::pickUpTool(int);
-template void PhaseLayer<engine::Layer>::placeHeldTool(int, engine::Vec2);
 template void PhaseLayer<engine::Layer>::releaseTool(int, kit::Release);
 template void PhaseLayer<engine::Layer>::scheduleButtonRestore(float);

@@ -19,13 +19,19 @@
 //   flies the icon in. The phase then plays its tool's sound, starts its
 //   animations, and so on.
 //
-//   Move (xtTouchesMoved, or touchesMoved in phase 5): noteMove(point)
-//   first (the return delay follows the finger); in the figure phases
-//   followFinger(point, leaning) for the pupils and the lean; then, for the
-//   tool in use, placeHeldTool(slot, point) (picture and probe at their
-//   offsets from the finger, probe hidden) and the phase's treatment step.
+//   Steps (build): setToolSteps(slot, {moved, ended}, space) tells what the
+//   tool does with its finger's moves and lift (HeldTool.h); the frame
+//   binds the tool to the finger that took it.
 //
-//   Lift (xtTouchesEnded): releaseTool(slot, how) switches touches off,
+//   Move (xtTouchesMoved, or leadTouchesMoved in phase 5): noteMove(point)
+//   first (the return delay follows the finger); in the figure phases
+//   followFinger(point, leaning) for the pupils and the lean; then
+//   moveHeldTool(), which runs the held tool's moved step: it calls
+//   placeHeldTool(slot, point) (picture and probe at their offsets from
+//   the finger, probe hidden) and the phase's treatment step.
+//
+//   Lift (xtTouchesEnded): endHeldTool() runs the held tool's ended step,
+//   which calls releaseTool(slot, how): it switches touches off,
 //   glides the picture back over the return delay and waits 0.5 s, parks
 //   the probe, sends the icon out, stops the sounds (unless told not to)
 //   and schedules func_normal_button_jelly after the return delay. The

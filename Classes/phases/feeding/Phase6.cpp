@@ -50,6 +50,14 @@ bool Phase6::init() {
     buildMenuOverlay();
     plate_ = place(this, "plate.png", kPlate, pictureScale());
     buildBottles();
+    // The bottle in hand follows its finger and is dropped at its lift.
+    handTool().setSteps({.moved =
+                             [this](engine::Vec2 at) {
+                                 dragBottle(at);
+                                 return true;
+                             },
+                         .ended = [this](engine::Vec2) { dropBottle(); }},
+                        kit::Space::Window);
     buildPacket();
     buildPour();
     buildFoodMenu();
@@ -173,25 +181,20 @@ void Phase6::buildParticles() {
 
 // ---- Touches -----------------------------------------------------------
 
-void Phase6::storeTouch(const engine::TouchSet& touches) {
-    if (engine::Touch* t = touches.anyObject())
-        touchPoint_ = engine::Director::instance().convertToGL(t->getLocationInView());
-}
-
-void Phase6::xtTouchesBegan(const engine::TouchSet& touches, engine::Event*) {
-    storeTouch(touches);
+void Phase6::xtTouchesBegan(const engine::TouchSet&, engine::Event*) {
+    touchPoint_ = fingerPoint(kit::Space::Window);
     if (menuOverlay_->boundingBox().containsPoint(touchPoint_)) func_Menu_Action();
 }
 
-void Phase6::xtTouchesMoved(const engine::TouchSet& touches, engine::Event*) {
-    storeTouch(touches);
+void Phase6::xtTouchesMoved(const engine::TouchSet&, engine::Event*) {
+    touchPoint_ = fingerPoint(kit::Space::Window);
     followFinger(touchPoint_, faceFollows_ == 1);
-    if (holding_) dragBottle(touchPoint_);
+    moveHeldTool();
 }
 
-void Phase6::xtTouchesEnded(const engine::TouchSet& touches, engine::Event*) {
-    storeTouch(touches);
-    if (holding_) dropBottle();
+void Phase6::xtTouchesEnded(const engine::TouchSet&, engine::Event*) {
+    touchPoint_ = fingerPoint(kit::Space::Window);
+    endHeldTool();
     faceAtRest();
 }
 

@@ -90,7 +90,6 @@ private:
     void buildPour();
     void buildFoodMenu();
     void buildParticles();
-    void storeTouch(const engine::TouchSet& touches);
     // The face and the tongue back at rest, following the finger again.
     void faceAtRest();
 

@@ -107,6 +107,8 @@ void Phase6::func_Bottle_Action(engine::Ref* sender) {
 
     pourTarget_->applyHidden(false);
     holding_ = true;
+    // The finger that pressed the bottle carries it.
+    handTool().take();
 }
 
 void Phase6::dragBottle(engine::Vec2 finger) {
@@ -126,6 +128,7 @@ void Phase6::dropBottle() {
     enableBottles(true);
     showBottles();
     holding_ = false;
+    handTool().putAway();
     bottleNumber_ = 0;
     enablePacketIfFree();
 }
@@ -139,6 +142,7 @@ void Phase6::startPour() {
     poured_ = true;
     pourTarget_->applyHidden(true);
     holding_ = false;
+    handTool().putAway();
     const engine::Vec2 from = toPoints(mouth_.pourFrom);
     bottleInHand_->runAction(
         QorSequence::applySequence(QorMoveTo::applyMove(kTip, from.x, from.y), QorRotateBy::applyRotate(kTip, -90),

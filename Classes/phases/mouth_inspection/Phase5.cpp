@@ -78,34 +78,25 @@ void Phase5::buildMarkers() {
         markers_[static_cast<size_t>(t - 1)] = m;
         addTool(t, {toolPicture(t), m, toolIcon(t)}, tool(t).places);
     }
+    registerToolSteps();
 }
 
 // ---- Touches -----------------------------------------------------------
 
-engine::Vec2 Phase5::storeTouch(const engine::TouchSet& touches) {
-    if (engine::Touch* t = touches.anyObject())
-        touchPoint_ = convertToNodeSpace(engine::Director::instance().convertToGL(t->getLocationInView()));
-    return touchPoint_;
+void Phase5::leadTouchesBegan(const engine::TouchSet&, engine::Event*) {
+    touchPoint_ = fingerPoint(kit::Space::Layer);
+    if (knob_->boundingBox().containsPoint(touchPoint_)) grabJoystick(touchPoint_);
 }
 
-void Phase5::touchesBegan(const engine::TouchSet& touches, engine::Event*) {
-    const engine::Vec2 at = storeTouch(touches);
-    if (knob_->boundingBox().containsPoint(at)) grabJoystick(at);
+void Phase5::leadTouchesMoved(const engine::TouchSet&, engine::Event*) {
+    touchPoint_ = fingerPoint(kit::Space::Layer);
+    noteMove(touchPoint_);
+    moveHeldTool();
+    if (grabbed_) steerJoystick(touchPoint_);
 }
 
-void Phase5::touchesMoved(const engine::TouchSet& touches, engine::Event*) {
-    const engine::Vec2 at = storeTouch(touches);
-    noteMove(at);
-    dragTool(at);
-    if (grabbed_) steerJoystick(at);
-}
-
-void Phase5::touchesEnded(const engine::TouchSet& touches, engine::Event*) {
-    storeTouch(touches);
+void Phase5::leadTouchesEnded(const engine::TouchSet&, engine::Event*) {
+    touchPoint_ = fingerPoint(kit::Space::Layer);
     releaseJoystick();
-    releaseTool();
-}
-
-void Phase5::touchesCancelled(const engine::TouchSet& touches, engine::Event* event) {
-    touchesEnded(touches, event);
+    endHeldTool();
 }

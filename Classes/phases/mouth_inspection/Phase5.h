@@ -34,11 +34,11 @@ public:
     void func_laserbtn_Action(engine::Ref* sender = nullptr);
     void func_drillbtn_Action(engine::Ref* sender = nullptr);
 
-    void touchesBegan(const engine::TouchSet& touches, engine::Event* event) override;
-    void touchesMoved(const engine::TouchSet& touches, engine::Event* event) override;
-    void touchesEnded(const engine::TouchSet& touches, engine::Event* event) override;
-    // The system took the touch away: the finger is treated as lifted there.
-    void touchesCancelled(const engine::TouchSet& touches, engine::Event* event) override;
+    // The lead finger's touches (the frame's dispatch, PhaseLayer.h); a
+    // touch the system takes away is treated as lifted there.
+    void leadTouchesBegan(const engine::TouchSet& touches, engine::Event* event) override;
+    void leadTouchesMoved(const engine::TouchSet& touches, engine::Event* event) override;
+    void leadTouchesEnded(const engine::TouchSet& touches, engine::Event* event) override;
 
     // The checks, each run once 0.1 s after it was asked for.
     void func_dust_fadeOut(float dt = 0);
@@ -78,9 +78,6 @@ public:
 
 protected:
     void restoreSlotExtras(int slot) override;
-    // A second finger can press Next while the first still holds a tool:
-    // its looping sound must not follow the player into phase 6.
-    void beforeNextPhase() override;
 
 private:
     // Build steps (Phase5.cpp).
@@ -97,10 +94,10 @@ private:
 
     // Tools (Phase5Tools.cpp).
     void pickUp(int t);
-    void dragTool(engine::Vec2 at);
-    // Lets go of whichever tool is out.
-    void releaseTool();
-    using PhaseLayer::releaseTool;
+    // Each tool's steps for its finger's moves and lift.
+    void registerToolSteps();
+    bool toolMoved(int t, engine::Vec2 at);
+    void toolReleased(int t);
     void showLaserLightSoon();
 
     // Checks (Phase5Checks.cpp).
@@ -111,7 +108,6 @@ private:
     void func_celebration_show(engine::Node* celebration);
     void func_celebration_hide(engine::Node* celebration);
 
-    engine::Vec2 storeTouch(const engine::TouchSet& touches);
     template <size_t N>
     static QorImage* slot(const std::array<QorImage*, N>& nodes, int i) {
         return i >= 1 && i <= static_cast<int>(N) ? nodes[static_cast<size_t>(i - 1)] : nullptr;

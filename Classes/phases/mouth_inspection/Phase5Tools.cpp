@@ -24,7 +24,7 @@ constexpr int kLightShowTag = 51;
 
 void Phase5::pickUp(int t) {
     pickUpTool(t);
-    QorSound::playEffect(tool(t).sound, true);
+    heldTool(t).loopSound(tool(t).sound);
 }
 
 void Phase5::func_cottonstickbtn_Action(engine::Ref*) {
@@ -52,27 +52,44 @@ void Phase5::func_drillbtn_Action(engine::Ref*) {
 
 // ---- Dragging ----------------------------------------------------------
 
-void Phase5::dragTool(engine::Vec2 at) {
-    if (slotInUse(CottonStick)) {
-        placeHeldTool(CottonStick, at);
-        askForCheck(Dust);
+void Phase5::registerToolSteps() {
+    for (int t = 1; t <= kTools; ++t)
+        setToolSteps(t,
+                     {.moved = [this, t](engine::Vec2 at) { return toolMoved(t, at); },
+                      .ended = [this, t](engine::Vec2) { toolReleased(t); }},
+                     kit::Space::Layer);
+}
+
+bool Phase5::toolMoved(int t, engine::Vec2 at) {
+    switch (t) {
+        case CottonStick:
+            placeHeldTool(CottonStick, at);
+            askForCheck(Dust);
+            break;
+        case Tube:
+            placeHeldTool(Tube, at);
+            askForCheck(Injury);
+            break;
+        case Laser:
+            // The laser cannot be lifted above its ceiling: it stays where
+            // it was.
+            if (at.y > refY(kLaserCeilingY)) break;
+            placeHeldTool(Laser, at);
+            {
+                const engine::Vec2 light = kit::offsetFrom(at, kLaserLight);
+                laserLight_->applyPosition(light.x, light.y);
+            }
+            showLaserLightSoon();
+            askForCheck(Pimple);
+            break;
+        case Drill:
+            placeHeldTool(Drill, at);
+            askForCheck(Bug);
+            break;
+        default:
+            break;
     }
-    if (slotInUse(Tube)) {
-        placeHeldTool(Tube, at);
-        askForCheck(Injury);
-    }
-    // The laser cannot be lifted above its ceiling: it stays where it was.
-    if (slotInUse(Laser) && at.y <= refY(kLaserCeilingY)) {
-        placeHeldTool(Laser, at);
-        const engine::Vec2 light = kit::offsetFrom(at, kLaserLight);
-        laserLight_->applyPosition(light.x, light.y);
-        showLaserLightSoon();
-        askForCheck(Pimple);
-    }
-    if (slotInUse(Drill)) {
-        placeHeldTool(Drill, at);
-        askForCheck(Bug);
-    }
+    return true;
 }
 
 // The light comes on half a second into the laser's use. One pending show
@@ -87,21 +104,12 @@ void Phase5::showLaserLightSoon() {
 
 // ---- Letting go --------------------------------------------------------
 
-void Phase5::releaseTool() {
-    for (int t = 1; t <= kTools; ++t) {
-        if (!slotInUse(t)) continue;
-        releaseTool(t);
-        if (t == Laser) {
-            laserLight_->stopActionByTag(kLightShowTag);
-            park(laserLight_);
-            laserLight_->applyHidden(true);
-        }
-    }
-}
-
-void Phase5::beforeNextPhase() {
-    for (int t = 1; t <= kTools; ++t)
-        if (slotInUse(t)) QorSound::stopAllEffects();
+void Phase5::toolReleased(int t) {
+    releaseTool(t);
+    if (t != Laser) return;
+    laserLight_->stopActionByTag(kLightShowTag);
+    park(laserLight_);
+    laserLight_->applyHidden(true);
 }
 
 void Phase5::restoreSlotExtras(int slot) {

@@ -96,6 +96,7 @@ void HelloWorld::buildTools() {
     drillProbe_ = place(this, "pixel3.png", {0, 0}, 1);
     for (int t : {Remover, Brush, Drill}) probe(t)->applyHidden(true);
     for (int t = 1; t <= kTools; ++t) addTool(t, {tools_[t - 1], probe(t), icons_[t - 1]}, tool(t).places);
+    registerToolSteps();
 
     for (QorImage*& b : bubbles_) {
         b = place(faceLayer(), "brush_bubble.png", kOffScreen, k);
@@ -170,13 +171,6 @@ void HelloWorld::func_bubble_fadeOut() {
 
 void HelloWorld::ShockAnimationStart() {
     ShakeAction(faceLayer());
-}
-
-// The back key leaves phase 1 without stopping the effects, but a tool's
-// looping sound held at that moment would play on in the next scene for
-// good: it is stopped. Stopping an id that already ended does nothing.
-void HelloWorld::beforeBackKey() {
-    for (unsigned id : {polishId_, brushId_, drillId_}) QorSound::stopEffect(id);
 }
 
 void HelloWorld::restoreSlotExtras(int slot) {

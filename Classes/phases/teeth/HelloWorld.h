@@ -72,7 +72,6 @@ public:
 
 protected:
     void restoreSlotExtras(int slot) override;
-    void beforeBackKey() override;
 
 private:
     // Build steps (HelloWorld.cpp).
@@ -102,7 +101,19 @@ private:
     void fade(const FadePass& pass);
     void spawnDebris(const char* file, engine::Vec2 at, uint32_t r1, uint32_t r2);
     void starBurst(RefPoint at);
-    void storeTouch(const engine::TouchSet& touches);
+    // The tools' steps for their finger's moves and lift.
+    void registerToolSteps();
+    bool removerMoved(engine::Vec2 at);
+    bool tissueMoved(engine::Vec2 at);
+    bool brushMoved(engine::Vec2 at);
+    bool drillMoved(engine::Vec2 at);
+    bool bracketsMoved(engine::Vec2 at);
+    void removerReleased(engine::Vec2 at);
+    void tissueReleased(engine::Vec2 at);
+    void brushReleased(engine::Vec2 at);
+    void drillReleased(engine::Vec2 at);
+    void bracketsReleased(engine::Vec2 at);
+    void eyesOpen(bool allOpen);
 
     std::array<QorImage*, 4> lips_{};
     std::array<QorImage*, 6> lowerWhite_{};

@@ -105,11 +105,11 @@ void HelloWorld::func_show_brush_bubbles() {
 
 void HelloWorld::func_PlaySound() {
     if (polishStart_) {
-        polishId_ = QorSound::playEffect("teeth polish machine.mp3", true);
+        polishId_ = heldTool(Remover).loopSound("teeth polish machine.mp3");
         polishStart_ = false;
     }
     if (brushStart_) {
-        brushId_ = QorSound::playEffect("Tooth Brush.ogg", true);
+        brushId_ = heldTool(Brush).loopSound("Tooth Brush.ogg");
         brushStart_ = false;
     }
 }

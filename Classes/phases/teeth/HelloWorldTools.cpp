@@ -109,7 +109,7 @@ void HelloWorld::func_brush_button(engine::Ref*) {
 
 void HelloWorld::func_dril_button(engine::Ref*) {
     takeOut(Drill);
-    drillId_ = QorSound::playEffect("Dril.mp3", true);  // the release stops all effects
+    drillId_ = heldTool(Drill).loopSound("Dril.mp3");  // the release stops all effects
     stopBlink();
     stopLookAround();
     func_EyeOriginal();
@@ -131,65 +131,93 @@ void HelloWorld::func_teethBrackets_button(engine::Ref*) {
 
 // ---- Touches -----------------------------------------------------------
 
-void HelloWorld::storeTouch(const engine::TouchSet& touches) {
-    if (engine::Touch* t = touches.anyObject())
-        touchPoint_ = engine::Director::instance().convertToGL(t->getLocationInView());
+// What each tool does with its finger's moves and lift; the frame calls
+// the held tool's steps with the point in the window's GL points.
+void HelloWorld::registerToolSteps() {
+    using Step = bool (HelloWorld::*)(engine::Vec2);
+    using End = void (HelloWorld::*)(engine::Vec2);
+    struct Row {
+        int slot;
+        Step moved;
+        End ended;
+    };
+    static constexpr Row kRows[] = {
+        {Remover, &HelloWorld::removerMoved, &HelloWorld::removerReleased},
+        {Tissue, &HelloWorld::tissueMoved, &HelloWorld::tissueReleased},
+        {Brush, &HelloWorld::brushMoved, &HelloWorld::brushReleased},
+        {Drill, &HelloWorld::drillMoved, &HelloWorld::drillReleased},
+        {Brackets, &HelloWorld::bracketsMoved, &HelloWorld::bracketsReleased},
+    };
+    for (const Row& row : kRows)
+        setToolSteps(row.slot,
+                     {.moved = [this, m = row.moved](engine::Vec2 at) { return (this->*m)(at); },
+                      .ended = [this, e = row.ended](engine::Vec2 at) { (this->*e)(at); }},
+                     kit::Space::Window);
 }
 
-void HelloWorld::xtTouchesBegan(const engine::TouchSet& touches, engine::Event*) {
-    storeTouch(touches);
+void HelloWorld::xtTouchesBegan(const engine::TouchSet&, engine::Event*) {
+    touchPoint_ = fingerPoint(kit::Space::Window);
     engine::log("tOUCH X:%f Y:%f", touchPoint_.x * window().width / 1024.0f, touchPoint_.y * window().height / 768.0f);
     if (tools_[Remover - 1]->boundingBox().containsPoint(touchPoint_)) setSlotInUse(Remover, 1);
 }
 
-void HelloWorld::xtTouchesMoved(const engine::TouchSet& touches, engine::Event*) {
-    storeTouch(touches);
-    const engine::Vec2 at = touchPoint_;
-    noteMove(at);
-    followFinger(at, idle_ != 0);
+void HelloWorld::xtTouchesMoved(const engine::TouchSet&, engine::Event*) {
+    touchPoint_ = fingerPoint(kit::Space::Window);
+    noteMove(touchPoint_);
+    followFinger(touchPoint_, idle_ != 0);
+    moveHeldTool();
+}
 
-    if (slotInUse(Remover)) {
-        if (at.y > refY(580)) return;
-        placeHeldTool(Remover, at);
-        func_green_teeth_fadeOut();
-        stopLookAround();
-        stopBlink();
-        removerOverEyes();
+bool HelloWorld::removerMoved(engine::Vec2 at) {
+    if (at.y > refY(580)) return true;
+    placeHeldTool(Remover, at);
+    func_green_teeth_fadeOut();
+    stopLookAround();
+    stopBlink();
+    removerOverEyes();
+    return true;
+}
+
+bool HelloWorld::tissueMoved(engine::Vec2 at) {
+    placeHeldTool(Tissue, at);
+    func_green_liquid_fadeOut();
+    stopLookAround();
+    stopBlink();
+    show(eye(LeftClosed), true);
+    show(eye(RightClosed), true);
+    show(eye(LeftSquint), false);
+    show(eye(RightSquint), false);
+    if (!shakeStarted_) {
+        shakeStarted_ = 1;
+        ShockAnimationStart();
     }
-    if (slotInUse(Tissue)) {
-        placeHeldTool(Tissue, at);
-        func_green_liquid_fadeOut();
-        stopLookAround();
-        stopBlink();
-        show(eye(LeftClosed), true);
-        show(eye(RightClosed), true);
-        show(eye(LeftSquint), false);
-        show(eye(RightSquint), false);
-        if (!shakeStarted_) {
-            shakeStarted_ = 1;
-            ShockAnimationStart();
-        }
-    }
-    if (slotInUse(Brush)) {
-        placeHeldTool(Brush, at);
-        func_yellow_teeth_fadeOut();
-        func_show_brush_bubbles();
-        stopLookAround();
-    }
-    if (slotInUse(Drill)) {
-        placeHeldTool(Drill, at);
-        func_drill_fadeOut();
-        stopLookAround();
-        stopBlink();
-        const bool overLeft = tools_[Drill - 1]->boundingBox().intersectsRect(eye(LeftPupil)->boundingBox());
-        show(eye(LeftClosed), overLeft);
-        if (overLeft && patient() == 3) show(eye(LeftNormal), false);
-    }
-    if (slotInUse(Brackets)) {
-        placeHeldTool(Brackets, at);
-        fitBraces();
-        stopLookAround();
-    }
+    return true;
+}
+
+bool HelloWorld::brushMoved(engine::Vec2 at) {
+    placeHeldTool(Brush, at);
+    func_yellow_teeth_fadeOut();
+    func_show_brush_bubbles();
+    stopLookAround();
+    return true;
+}
+
+bool HelloWorld::drillMoved(engine::Vec2 at) {
+    placeHeldTool(Drill, at);
+    func_drill_fadeOut();
+    stopLookAround();
+    stopBlink();
+    const bool overLeft = tools_[Drill - 1]->boundingBox().intersectsRect(eye(LeftPupil)->boundingBox());
+    show(eye(LeftClosed), overLeft);
+    if (overLeft && patient() == 3) show(eye(LeftNormal), false);
+    return true;
+}
+
+bool HelloWorld::bracketsMoved(engine::Vec2 at) {
+    placeHeldTool(Brackets, at);
+    fitBraces();
+    stopLookAround();
+    return true;
 }
 
 // The eye under the remover screws itself shut; the other stays open.
@@ -239,45 +267,55 @@ void HelloWorld::fitBraces() {
     scheduleButtonRestore(0.1f);
 }
 
-void HelloWorld::xtTouchesEnded(const engine::TouchSet& touches, engine::Event*) {
-    storeTouch(touches);
-    auto eyesOpen = [this](bool allOpen) {
-        for (EyePicture p : {LeftSquint, RightSquint, LeftClosed, RightClosed}) show(eye(p), false);
-        if (allOpen)
-            for (EyePicture p : {LeftWhite, RightWhite, LeftPupil, RightPupil, LeftNormal, RightNormal})
-                show(eye(p), true);
-    };
-    // The drill keeps whirring on its way back (the next pick-up stops it);
-    // the tissue and the brackets have no sound of their own to stop.
-    if (slotInUse(Remover)) {
-        releaseTool(Remover);
-        startLookAround(2.0f);
-        startBlink();
-        eyesOpen(true);
-        if (patient() == 2) eye(LeftNormal)->applyScale(pictureScale());
-    } else if (slotInUse(Tissue)) {
-        releaseTool(Tissue, {.stopSounds = false});
-        faceLayer()->stopAllActions();
-        faceLayer()->applyPosition(0, 0);
-        startLookAround(2.0f);
-        eyesOpen(false);
-        show(eye(RightNormal), true);
-        startBlink();
-    } else if (slotInUse(Brush)) {
-        releaseTool(Brush);
-        const engine::Vec2 away = refPoint(10000, 100000);
-        foam_->applyPosition(away.x, away.y);
-        startLookAround(1.0f);
-    } else if (slotInUse(Drill)) {
-        releaseTool(Drill, {.stopPicture = false});
-        startLookAround(2.0f);
-        startBlink();
-        eyesOpen(false);
-        if (patient() == 3) show(eye(RightNormal), true);
-    } else if (slotInUse(Brackets)) {
-        releaseTool(Brackets, {.stopSounds = false});
-        startLookAround(2.0f);
-    }
+void HelloWorld::eyesOpen(bool allOpen) {
+    for (EyePicture p : {LeftSquint, RightSquint, LeftClosed, RightClosed}) show(eye(p), false);
+    if (allOpen)
+        for (EyePicture p : {LeftWhite, RightWhite, LeftPupil, RightPupil, LeftNormal, RightNormal}) show(eye(p), true);
+}
+
+// The drill keeps whirring on its way back (the next pick-up stops it);
+// the tissue and the brackets have no sound of their own to stop.
+void HelloWorld::removerReleased(engine::Vec2) {
+    releaseTool(Remover);
+    startLookAround(2.0f);
+    startBlink();
+    eyesOpen(true);
+    if (patient() == 2) eye(LeftNormal)->applyScale(pictureScale());
+}
+
+void HelloWorld::tissueReleased(engine::Vec2) {
+    releaseTool(Tissue, {.stopSounds = false});
+    faceLayer()->stopAllActions();
+    faceLayer()->applyPosition(0, 0);
+    startLookAround(2.0f);
+    eyesOpen(false);
+    show(eye(RightNormal), true);
+    startBlink();
+}
+
+void HelloWorld::brushReleased(engine::Vec2) {
+    releaseTool(Brush);
+    const engine::Vec2 away = refPoint(10000, 100000);
+    foam_->applyPosition(away.x, away.y);
+    startLookAround(1.0f);
+}
+
+void HelloWorld::drillReleased(engine::Vec2) {
+    releaseTool(Drill, {.stopPicture = false});
+    startLookAround(2.0f);
+    startBlink();
+    eyesOpen(false);
+    if (patient() == 3) show(eye(RightNormal), true);
+}
+
+void HelloWorld::bracketsReleased(engine::Vec2) {
+    releaseTool(Brackets, {.stopSounds = false});
+    startLookAround(2.0f);
+}
+
+void HelloWorld::xtTouchesEnded(const engine::TouchSet&, engine::Event*) {
+    touchPoint_ = fingerPoint(kit::Space::Window);
+    endHeldTool();
     // Every touch end, with or without a tool, brings the face back from
     // wherever the finger led it and starts its bob afresh.
     idle_ = 1;

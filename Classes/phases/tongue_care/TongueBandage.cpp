@@ -1,6 +1,5 @@
 // Phase 2: the bandage. Laid on a red injury it sticks there and the tray of
-// designs opens (TongueTray.cpp); the bandage's state is its slot's in-use
-// flag.
+// designs opens (TongueTray.cpp).
 #include "phases/common/PhaseFitting.h"
 #include "phases/tongue_care/Tongue_View.h"
 #include "toolkit/QorActions.h"
@@ -17,9 +16,13 @@ void Tongue_View::func_bandagebtn_Action(engine::Ref*) {
     bandagePicture_->imageChange(tool(Bandage).picture);
 }
 
-void Tongue_View::bandageMoved() {
+// Only the bandage held by its finger fits one, and not while the tray it
+// opened is showing.
+bool Tongue_View::bandageMoved() {
+    if (trayOpen()) return true;
     placeHeldTool(Bandage, touchPoint_);
     fitBandage();
+    return true;
 }
 
 // The first red injury under the bandage gets it; the others are not
@@ -50,6 +53,8 @@ void Tongue_View::fitBandage() {
 // Let go on a fitted bandage's place, the held one simply goes; anywhere
 // else it glides back to the bag.
 void Tongue_View::bandageReleased() {
+    // A lift while the tray is open leaves the bandage to the tray.
+    if (trayOpen()) return;
     bool onAnInjury = false;
     const engine::Rect held = bandagePicture_->boundingBox();
     for (QorImage* fitted : fitted_) onAnInjury = onAnInjury || held.intersectsRect(fitted->boundingBox());

@@ -12,7 +12,7 @@ using namespace tongue;
 
 void Tongue_View::func_waterdryerbtn_Action(engine::Ref*) {
     pickUp(Dryer);
-    QorSound::playEffect(tool(Dryer).sound, true);
+    heldTool(Dryer).loopSound(tool(Dryer).sound);
 }
 
 bool Tongue_View::dryerMoved() {

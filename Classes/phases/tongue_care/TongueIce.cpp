@@ -15,17 +15,18 @@ void Tongue_View::func_icebtn_Action(engine::Ref*) {
     func_blow_eye_animation();
     // One ice loop at a time: the old one is stopped before the new one
     // starts, or every pick-up would leave a paused loop in the mixer.
-    QorSound::stopEffect(iceSoundId_);
-    iceSoundId_ = QorSound::playEffect(tool(Ice).sound, true);
+    heldTool(Ice).stopSounds();
+    iceSoundId_ = heldTool(Ice).loopSound(tool(Ice).sound);
     QorSound::pauseEffect(iceSoundId_);
 }
 
-void Tongue_View::iceMoved() {
+bool Tongue_View::iceMoved() {
     placeHeldTool(Ice, touchPoint_);
     func_pain_fadeOut();
     eye(LeftSquint)->applyHidden(false);
     eye(LeftNormal)->applyHidden(true);
     eye(RightNormal)->applyHidden(true);
+    return true;
 }
 
 void Tongue_View::func_pain_fadeOut() {

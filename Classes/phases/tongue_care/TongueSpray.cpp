@@ -15,7 +15,7 @@ constexpr int kIconZ = 100, kToolZ = 101;
 
 void Tongue_View::func_spraybtn_Action(engine::Ref*) {
     pickUp(Spray);
-    QorSound::playEffect(tool(Spray).sound, true);
+    heldTool(Spray).loopSound(tool(Spray).sound);
     // One spray for the whole scene, started afresh at each pick-up.
     if (!sprayParticle_) {
         sprayParticle_ = QorParticle::particleAdd(this, "drug_spray_particle.plist", 0, 0);
@@ -29,7 +29,7 @@ void Tongue_View::func_spraybtn_Action(engine::Ref*) {
         reorderChild(node, kToolZ);
 }
 
-void Tongue_View::sprayMoved() {
+bool Tongue_View::sprayMoved() {
     const engine::Vec2 at = touchPoint_;
     placeHeldTool(Spray, at);
     mist_->setPosition(kit::offsetFrom(at, kMistOffset));
@@ -37,6 +37,7 @@ void Tongue_View::sprayMoved() {
     func_PlaySound();
     QorSound::resumeEffect(spraySoundId_);
     func_spray_on_injury();
+    return true;
 }
 
 void Tongue_View::func_spray_on_injury() {
@@ -63,15 +64,15 @@ void Tongue_View::sprayReleased() {
 // of its loop; later moves only resume it.
 void Tongue_View::func_PlaySound() {
     if (waterStart_) {
-        waterSoundId_ = QorSound::playEffect(tool(Water).sound, true);
+        waterSoundId_ = heldTool(Water).loopSound(tool(Water).sound);
         waterStart_ = false;
     }
     if (dryerStart_) {
-        dryerSoundId_ = QorSound::playEffect(tool(Dryer).sound, true);
+        dryerSoundId_ = heldTool(Dryer).loopSound(tool(Dryer).sound);
         dryerStart_ = false;
     }
     if (sprayStart_) {
-        spraySoundId_ = QorSound::playEffect(tool(Spray).sound, true);
+        spraySoundId_ = heldTool(Spray).loopSound(tool(Spray).sound);
         sprayStart_ = false;
     }
 }

@@ -52,7 +52,7 @@ void Tongue_View::enableTrayButtons(bool on) {
 }
 
 void Tongue_View::func_bandage_tray() {
-    setSlotInUse(Bandage, 2);
+    trayOpen_ = true;
     park(bandagePicture_);
     enableTrayButtons(false);
 
@@ -95,6 +95,7 @@ void Tongue_View::chooseDesign(int d) {
     QorSound::playEffect("btnpress.mp3");
     park(bandagePicture_);
     func_check_bandage_no(d);
+    trayOpen_ = false;
     setSlotInUse(Bandage, 0);
     engine::log("BANDAGES TOUCHED, BANDAGE TAG:%d", bandageState());
     park(bandagePicture_);
@@ -117,6 +118,7 @@ void Tongue_View::func_check_bandage_no(int d) {
 
 void Tongue_View::closeTrayByButton() {
     QorSound::playEffect("btnpress.mp3");
+    trayOpen_ = false;
     setSlotInUse(Bandage, 1);
     bandagePicture_->stopAllActions();
     bandagePicture_->applyHidden(true);
@@ -177,6 +179,7 @@ void Tongue_View::func_empty_button_jelly() {
     enableTrayButtons(true);
     engine::log("EMPTY BUTTON JELLY, BANDAGE TAG:%d", bandageState());
     setSlotInUse(Bandage, 1);
+    unseenBandage_ = true;
     bandagePicture_->stopAllActions();
     bandagePicture_->applyHidden(true);
     park(bandagePicture_);

@@ -17,7 +17,7 @@ constexpr int kIconZ = 100, kToolZ = 101;
 
 void Tongue_View::func_waterbtn_Action(engine::Ref*) {
     pickUp(Water);
-    QorSound::playEffect(tool(Water).sound, true);
+    heldTool(Water).loopSound(tool(Water).sound);
     // One shower for the whole scene, started afresh at each pick-up.
     if (!showerParticle_) {
         showerParticle_ = QorParticle::particleAdd(this, "tongue_shower.plist", 0, 0);

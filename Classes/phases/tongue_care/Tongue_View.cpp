@@ -70,7 +70,7 @@ bool Tongue_View::init() {
     iceProbe_->applyHidden(true);
     burst_ = place(tongueLayer(), "playarea_gems_blast_1.png", kBurstAway, 1);
     burst_->applyHidden(true);
-    germSoundId_ = QorSound::playEffect("GermsMove.ogg", true);
+    germSoundId_ = keepSceneSound(QorSound::playEffect("GermsMove.ogg", true));
     waterProbe_ = place(this, "pixel2.png", kWaterProbeStart, pictureScale());
     tongueTarget_ = place(this, "pixel3.png", tongueTarget(p), pictureScale());
     waterProbe_->applyHidden(true);
@@ -157,6 +157,26 @@ void Tongue_View::registerTools() {
         QorImage* probe = t == Ice ? iceProbe_ : (t == Water || t == Dryer) ? waterProbe_ : nullptr;
         addTool(t, {toolPicture(t), probe, icons_[t - 1]}, tool(t).places);
     }
+    using Step = bool (Tongue_View::*)();
+    using End = void (Tongue_View::*)();
+    struct Row {
+        int slot;
+        Step moved;
+        End ended;
+    };
+    static constexpr Row kRows[] = {
+        {Ice, &Tongue_View::iceMoved, &Tongue_View::iceReleased},
+        {Spray, &Tongue_View::sprayMoved, &Tongue_View::sprayReleased},
+        {Water, &Tongue_View::waterMoved, &Tongue_View::waterReleased},
+        {Dryer, &Tongue_View::dryerMoved, &Tongue_View::dryerReleased},
+        {Bandage, &Tongue_View::bandageMoved, &Tongue_View::bandageReleased},
+    };
+    // The tools work at the touch point, which the touch calls keep.
+    for (const Row& row : kRows)
+        setToolSteps(row.slot,
+                     {.moved = [this, m = row.moved](engine::Vec2) { return (this->*m)(); },
+                      .ended = [this, e = row.ended](engine::Vec2) { (this->*e)(); }},
+                     kit::Space::Window);
 }
 
 void Tongue_View::buildTray() {
@@ -215,19 +235,16 @@ void Tongue_View::pickUp(int t) {
     // This phase's probes are never seen, not even at the pick-up.
     if (engine::Node* probe = toolNodes(t).probe) probe->setVisible(false);
     idle_ = 0;
-    if (t == Bandage) return;
+    if (t == Bandage) {
+        // Taken again, the bandage is held, no longer left unseen.
+        unseenBandage_ = false;
+        return;
+    }
     waterStart_ = t == Water;
     dryerStart_ = t == Dryer;
     sprayStart_ = t == Spray;
     bandagePicture_->stopAllActions();
     park(bandagePicture_);
-}
-
-void Tongue_View::sendIconOut(int t) {
-    QorImage* icon = icons_[t - 1];
-    icon->stopAllActions();
-    const engine::Vec2 out = toPoints(toolPlaces(t).iconOut);
-    icon->runAction(QorMoveTo::applyMove(toolPlaces(t).iconOutTime, out.x, out.y));
 }
 
 void Tongue_View::restoreSlotExtras(int slot) {
@@ -244,7 +261,7 @@ void Tongue_View::restoreSlotExtras(int slot) {
         case Bandage: {
             bandagePicture_->stopAllActions();
             park(bandagePicture_);
-            sendIconOut(Bandage);
+            heldTool(Bandage).sendIconOut();
             break;
         }
         default:
@@ -252,26 +269,10 @@ void Tongue_View::restoreSlotExtras(int slot) {
     }
 }
 
-// Leaving the scene ends its looping sounds by their ids: the germs' crawl
-// and the paused ice loop would otherwise play on in the next phase.
-void Tongue_View::beforeNextPhase() {
-    QorSound::stopEffect(germSoundId_);
-    QorSound::stopEffect(iceSoundId_);
-}
-
-void Tongue_View::beforeMenuAction() {
-    beforeNextPhase();
-}
-
 // ---- Touches -------------------------------------------------------------
 
-void Tongue_View::storeTouch(const engine::TouchSet& touches) {
-    if (engine::Touch* t = touches.anyObject())
-        touchPoint_ = engine::Director::instance().convertToGL(t->getLocationInView());
-}
-
-void Tongue_View::xtTouchesBegan(const engine::TouchSet& touches, engine::Event*) {
-    storeTouch(touches);
+void Tongue_View::xtTouchesBegan(const engine::TouchSet&, engine::Event*) {
+    touchPoint_ = fingerPoint(kit::Space::Window);
     setTouchEnabled(true);
     // While the tray is open it is all the player can touch.
     if (!trayOpen()) {
@@ -284,8 +285,8 @@ void Tongue_View::xtTouchesBegan(const engine::TouchSet& touches, engine::Event*
     bodyLayer()->runAction(QorMoveTo::applyMove(0.2f, lean.x, lean.y));
 }
 
-void Tongue_View::xtTouchesMoved(const engine::TouchSet& touches, engine::Event*) {
-    storeTouch(touches);
+void Tongue_View::xtTouchesMoved(const engine::TouchSet&, engine::Event*) {
+    touchPoint_ = fingerPoint(kit::Space::Window);
     const engine::Vec2 at = touchPoint_;
     noteMove(at);
     followFinger(at, false);
@@ -296,18 +297,16 @@ void Tongue_View::xtTouchesMoved(const engine::TouchSet& touches, engine::Event*
         bandagePicture_->stopAllActions();
         park(bandagePicture_);
     }
-    if (slotInUse(Ice)) iceMoved();
-    if (slotInUse(Spray)) sprayMoved();
-    if (slotInUse(Water) && !waterMoved()) return;
-    if (slotInUse(Dryer) && !dryerMoved()) return;
-    if (bandageState() == 1) bandageMoved();
+    // The held tool's step; the water and the dryer out of their reach
+    // ignore the rest of the move.
+    if (!moveHeldTool()) return;
     if (grab_) pullFork();
     // Idle, the face and the tongue lean towards the finger.
     if (idle_) followFinger(at, true);
 }
 
-void Tongue_View::xtTouchesEnded(const engine::TouchSet& touches, engine::Event*) {
-    storeTouch(touches);
+void Tongue_View::xtTouchesEnded(const engine::TouchSet&, engine::Event*) {
+    touchPoint_ = fingerPoint(kit::Space::Window);
     const engine::Vec2 at = touchPoint_;
     if (trayOpen()) {
         for (QorImage* design : designs_) {
@@ -323,11 +322,13 @@ void Tongue_View::xtTouchesEnded(const engine::TouchSet& touches, engine::Event*
         }
     }
     if (grab_) letGoFork();
-    if (slotInUse(Ice)) iceReleased();
-    if (slotInUse(Spray)) sprayReleased();
-    if (slotInUse(Water)) waterReleased();
-    if (slotInUse(Dryer)) dryerReleased();
-    if (bandageState() == 1) bandageReleased();
+    endHeldTool();
+    // The bandage left in use, unseen, after a design was chosen goes back
+    // with the next lift.
+    if (unseenBandage_) {
+        unseenBandage_ = false;
+        bandageReleased();
+    }
     idle_ = 1;
     restartIdleMotion();
 }

@@ -92,9 +92,9 @@ public:
     int holdStage() const { return holdStage_; }
     int heldFork() const { return heldFork_; }
     int puddleFlag() const { return puddleFlag_; }
-    // The bandage's state is its slot's in-use flag: 0 in the bag, 1 in
-    // use, 2 while the tray is open.
-    int bandageState() const { return slotInUse(tongue::Bandage); }
+    // The bandage's state: 0 in the bag, 1 in use, 2 while the tray is
+    // open (the tray's own state; the slot's flag says only in use).
+    int bandageState() const { return trayOpen_ ? 2 : slotInUse(tongue::Bandage); }
     int currentInjury() const { return currentInjury_; }
     int bandaged(int i) const { return bandaged_[i - 1]; }
     bool sprayedWhite(int i) const { return white_[i - 1]; }
@@ -105,8 +105,6 @@ public:
 
 protected:
     void restoreSlotExtras(int slot) override;
-    void beforeNextPhase() override;
-    void beforeMenuAction() override;
 
 private:
     // Build steps (Tongue_View.cpp).
@@ -120,18 +118,18 @@ private:
     void restartIdleMotion();
 
     // What every pick-up and release shares (Tongue_View.cpp).
-    void registerTools();
     void pickUp(int tool);
-    void sendIconOut(int tool);
-    void storeTouch(const engine::TouchSet& touches);
-    bool trayOpen() const { return bandageState() == 2; }
+    bool trayOpen() const { return trayOpen_; }
     void starBurst(engine::Vec2 at, double scale);
     void eyesShut(bool shut);
 
     // Per tool, for the move and the end of a touch (one file each).
-    void iceMoved();
+    // Each tool's steps for its finger (the frame calls them, Tongue_View's
+    // registerTools binds them); false: the rest of the move is ignored.
+    void registerTools();
+    bool iceMoved();
     void iceReleased();
-    void sprayMoved();
+    bool sprayMoved();
     void sprayReleased();
     bool waterMoved();  // false: the move is outside the water's reach
     void waterReleased();
@@ -139,7 +137,7 @@ private:
     bool dryerMoved();
     void dryerReleased();
     void dryerStep();
-    void bandageMoved();
+    bool bandageMoved();
     void bandageReleased();
     void fitBandage();
 
@@ -198,6 +196,11 @@ private:
     // A bandage still on the patient (fitted and not yet lost).
     std::array<int, tongue::kInjuries> bandageOn_{};
     int idle_ = 0;
+    // The tray of designs is open (a fitted bandage opened it).
+    bool trayOpen_ = false;
+    // After a design was chosen the bandage stays in use, unseen and held
+    // by no finger, until the next lift sends it back.
+    bool unseenBandage_ = false;
     engine::Vec2 touchPoint_;
     bool waterStart_ = false, dryerStart_ = false, sprayStart_ = false;
     unsigned waterSoundId_ = 0, dryerSoundId_ = 0, spraySoundId_ = 0;

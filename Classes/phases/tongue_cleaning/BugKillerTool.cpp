@@ -14,7 +14,7 @@ using namespace tongue_cleaning;
 void Toungue_Cleaner::func_bugkillerbtn_Action(engine::Ref*) {
     pickUpTool(BugKiller);
     faceFollowsFinger_ = 0;
-    QorSound::playEffect(tool(BugKiller).loopSound, true);
+    heldTool(BugKiller).loopSound(tool(BugKiller).loopSound);
     // One spray for the whole scene, started afresh at every pick-up, so
     // that pick-ups never pile particle systems up.
     if (!spray_) {
@@ -38,7 +38,11 @@ void Toungue_Cleaner::bugKillerMove() {
     spray_->setPosition(kit::offsetFrom(touchPoint_, kSprayOffset));
     QorImage* can = tools_[BugKiller - 1];
     if (!can->boundingBox().intersectsRect(sprayTarget_->boundingBox())) return;
-    setSlotInUse(BugKiller, 2);
+    // It rests at the mouth until the germ is out; the finger lets go of
+    // it, and the slot's restore has nothing to end.
+    sprayed_ = true;
+    setSlotInUse(BugKiller, 0);
+    heldTool(BugKiller).letGo();
     placeAt(can, at.bugKiller);
     placeAt(spray_, at.sprayAfterHit);
     runAction(QorSequence::applySequence(
@@ -59,10 +63,11 @@ void Toungue_Cleaner::function_GermDone(float) {
     // The germ comes out at the same moment (Move_Germs_Create runs first in
     // that frame): the stop is for the spray, so a germ that is out keeps
     // its crawl.
-    if (crawlId_ != 0 && anyGermAlive()) crawlId_ = QorSound::playEffect("GermsMove.ogg", true);
-    if (bugKillerState() != 2) return;
+    if (crawlId_ != 0 && anyGermAlive()) crawlId_ = keepSceneSound(QorSound::playEffect("GermsMove.ogg", true));
+    if (!sprayed_) return;
+    sprayed_ = false;
+    heldTool(BugKiller).putAway();
     func_ButtonEnabled();
-    setSlotInUse(BugKiller, 0);
     spray_->stopSystem();
     for (engine::Node* node :
          {static_cast<engine::Node*>(spray_), static_cast<engine::Node*>(bugKillerHint_),
@@ -73,5 +78,5 @@ void Toungue_Cleaner::function_GermDone(float) {
     QorActionEffects::QorEntryAction(button, 0.1f, 0, EffectJelly);
     button->changeNormalImage(tool(BugKiller).button);
     button->changeSelectedImage(tool(BugKiller).button);
-    sendIconOut(BugKiller);
+    heldTool(BugKiller).sendIconOut();
 }

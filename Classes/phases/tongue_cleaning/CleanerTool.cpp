@@ -15,7 +15,7 @@ void Toungue_Cleaner::func_cleanerbtn_Action(engine::Ref*) {
     func_blow_eye_animation();
     stopBlink();
     faceFollowsFinger_ = 0;
-    QorSound::playEffect(tool(Cleaner).loopSound, true);
+    heldTool(Cleaner).loopSound(tool(Cleaner).loopSound);
     park(injectionHint_);
 }
 

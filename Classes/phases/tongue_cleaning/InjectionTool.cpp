@@ -29,6 +29,8 @@ void Toungue_Cleaner::func_injectionbtn_Action(engine::Ref*) {
 }
 
 void Toungue_Cleaner::injectionMove() {
+    // Once the needle is in, the injection runs by itself.
+    if (injecting_) return;
     placeHeldTool(Injection, touchPoint_);
     if (injectionProbe_->boundingBox().intersectsRect(injectionHint_->boundingBox())) injectionStart();
 }
@@ -65,7 +67,7 @@ void Toungue_Cleaner::func_injection_done(float) {
         injectionStars_->resetSystem();
     }
     QorSound::stopAllEffects();
-    sendIconOut(Injection);
+    heldTool(Injection).sendIconOut();
 }
 
 void Toungue_Cleaner::injectionRelease() {

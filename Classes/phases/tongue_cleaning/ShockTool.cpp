@@ -16,7 +16,7 @@ void Toungue_Cleaner::func_shockbtn_Action(engine::Ref*) {
     pickUpTool(Shock);
     shockStarted_ = 0;
     faceFollowsFinger_ = 0;
-    QorSound::playEffect(tool(Shock).loopSound, true);
+    heldTool(Shock).loopSound(tool(Shock).loopSound);
     park(injectionHint_);
     tools_[Shock - 1]->runAction(kit::loopFrames(0.2f, {"shock2.png", "shock1.png"}));
     eye(figure::LeftClosed)->applyHidden(false);

@@ -82,6 +82,7 @@ void Toungue_Cleaner::buildProbes() {
     sprayTarget_ = picture(faceLayer(), "black_dot5.png", kOffScreen);
     const std::array<QorImage*, kTools> probes = {cleanerProbe_, injectionProbe_, nullptr, nullptr};
     for (int t = 1; t <= kTools; ++t) addTool(t, {tools_[t - 1], probes[t - 1], icons_[t - 1]}, tool(t).places);
+    registerToolSteps();
 }
 
 // ---- Idle motion -----------------------------------------------------------
@@ -96,15 +97,6 @@ void Toungue_Cleaner::settleAfterRelease() {
     restartIdleBob(faceLayer());
     restartIdleBob(tongueLayer());
     startSwing(2.7f, 2.5f);
-}
-
-// The icon leaves as the lift sends it, for the tools whose use ends
-// without a lift.
-void Toungue_Cleaner::sendIconOut(int t) {
-    QorImage* icon = icons_[t - 1];
-    icon->stopAllActions();
-    const engine::Vec2 out = toPoints(tool(t).places.iconOut);
-    icon->runAction(QorMoveTo::applyMove(tool(t).places.iconOutTime, out.x, out.y));
 }
 
 // ---- The frame's hooks -----------------------------------------------------
@@ -140,19 +132,11 @@ void Toungue_Cleaner::func_empty_button_jelly() {
     if (shockActive() == 1) injectionHint_->applyHidden(false);
 }
 
-// The germ's crawl loops until something stops it; leaving the phase must
-// not carry it into the next scene.
-void Toungue_Cleaner::beforeNextPhase() {
-    stopCrawl();
-}
-void Toungue_Cleaner::beforeMenuAction() {
-    stopCrawl();
-}
-
-void Toungue_Cleaner::stopCrawl() {
-    if (crawlId_ == 0) return;
+void Toungue_Cleaner::stopCrawlOf(int g) {
+    if (crawlId_ == 0 || crawlGerm_ != g) return;
     QorSound::stopEffect(crawlId_);
     crawlId_ = 0;
+    crawlGerm_ = 0;
 }
 
 void Toungue_Cleaner::ShockAnimationStart() {

@@ -48,6 +48,8 @@ public:
     void func_injection_done(float dt = 0);
     void Move_Germs_Create();
     void Germs_Move_Random(float dt = 0);
+    // Where a germ out of the mouth may go (points, scene coordinates).
+    engine::Rect germArea(const QorImage* germ) const;
     void function_GermDone(float dt = 0);
     void func_germs_blast(float dt = 0);
     // The phase hook, 0.1 s after every touch begins.
@@ -61,7 +63,8 @@ public:
     int cleanerActive() const { return slotInUse(tongue_cleaning::Cleaner); }
     int injectionActive() const { return slotInUse(tongue_cleaning::Injection); }
     int shockActive() const { return slotInUse(tongue_cleaning::Shock); }
-    int bugKillerState() const { return slotInUse(tongue_cleaning::BugKiller); }
+    // 0 in the bag, 1 held, 2 sprayed at the mouth (until the germ is out).
+    int bugKillerState() const { return sprayed_ ? 2 : slotInUse(tongue_cleaning::BugKiller); }
     int shockStarted() const { return shockStarted_; }
     bool faceFollowsFinger() const { return faceFollowsFinger_ != 0; }
     bool germAlive(int germ) const { return validGerm(germ) && germAlive_[germ - 1] != 0; }
@@ -82,8 +85,6 @@ public:
 
 protected:
     void restoreSlotExtras(int slot) override;
-    void beforeNextPhase() override;
-    void beforeMenuAction() override;
 
 private:
     static bool validTool(int t) { return t >= 1 && t <= tongue_cleaning::kTools; }
@@ -99,8 +100,7 @@ private:
     void startSwing(float toRight, float toLeft);
     // After a lift, the face and tongue come back from their lean.
     void settleAfterRelease();
-    void storeTouch(const engine::TouchSet& touches);
-    void sendIconOut(int t);
+    void registerToolSteps();
 
     // One tool each.
     void cleanerMove();
@@ -114,7 +114,8 @@ private:
     void bugKillerRelease();
     void germTapped(int germ);
     bool anyGermAlive() const;
-    void stopCrawl();
+    // Stops the crawl of germ g, if it is the germ whose crawl plays.
+    void stopCrawlOf(int germ);
 
     std::array<QorImage*, tongue_cleaning::kMouthPieces> mouth_{};
     std::array<QorImage*, tongue_cleaning::kTools> icons_{};
@@ -141,4 +142,8 @@ private:
     std::array<uint8_t, tongue_cleaning::kGerms> germAlive_{};
     std::array<int, tongue_cleaning::kGerms> germBurstPending_{};
     unsigned crawlId_ = 0;
+    int crawlGerm_ = 0;  // the germ whose crawl crawlId_ is
+    // The bug killer has hit its target and rests there until the germ is
+    // out; no finger holds it then.
+    bool sprayed_ = false;
 };

@@ -31,7 +31,7 @@ void Toungue_Treatment::func_scissorbtn_Action(engine::Ref*) {
     scissorsItem_->stopAllActions();
     // A second finger on the scissors must not lose the first loop's id.
     if (scissorsEffect_) QorSound::stopEffect(scissorsEffect_);
-    scissorsEffect_ = QorSound::playEffect("Scissor.ogg", true);
+    scissorsEffect_ = keepSceneSound(QorSound::playEffect("Scissor.ogg", true));
     buttonJelly(scissors_);
     knifeActive_ = 1;
     brush_->setBlendFunc({engine::blend::kZero, engine::blend::kOneMinusSrcAlpha});

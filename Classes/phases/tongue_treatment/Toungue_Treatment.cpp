@@ -126,6 +126,30 @@ void Toungue_Treatment::registerTools() {
     addTool(Thermometer, {thermometer_, nullptr, icons_[2]}, atButton({tool(Thermometer).slotX, 60}, {}, {}));
     addTool(Plaster, {handPlaster_, plasterProbe_, icons_[3]},
             atButton({tool(Plaster).slotX, 60}, {}, kPlasterProbeOffset, kPlasterProbeSide));
+
+    // What each tool does with its finger's moves and lift, at the touch
+    // point the touch calls keep (this layer's node space).
+    using Step = void (Toungue_Treatment::*)();
+    struct Row {
+        int slot;
+        Step moved;
+        Step ended;
+    };
+    static constexpr Row kRows[] = {
+        {Laser, &Toungue_Treatment::laserMove, &Toungue_Treatment::laserRelease},
+        {Freshener, &Toungue_Treatment::freshenerMove, &Toungue_Treatment::freshenerRelease},
+        {Thermometer, &Toungue_Treatment::thermometerMove, &Toungue_Treatment::thermometerRelease},
+        {Plaster, &Toungue_Treatment::plasterMove, &Toungue_Treatment::plasterRelease},
+    };
+    for (const Row& row : kRows)
+        setToolSteps(row.slot,
+                     {.moved =
+                          [this, m = row.moved](engine::Vec2) {
+                              (this->*m)();
+                              return true;
+                          },
+                      .ended = [this, e = row.ended](engine::Vec2) { (this->*e)(); }},
+                     kit::Space::Layer);
 }
 
 QorImage* Toungue_Treatment::toolPicture(int t) const {
@@ -182,18 +206,4 @@ void Toungue_Treatment::restoreSlotExtras(int slot) {
         default:
             break;
     }
-}
-
-// Leaving the phase by Next or Menu silences what loops here, as the back
-// key does, so that no tool's sound plays on in the next scene.
-void Toungue_Treatment::stopLoopingEffects() {
-    for (unsigned* id : {&laserEffect_, &sprayEffect_, &thermometerEffect_, &scissorsEffect_}) {
-        if (*id) QorSound::stopEffect(*id);
-        *id = 0;
-    }
-}
-
-void Toungue_Treatment::onExit() {
-    stopLoopingEffects();
-    FigureLayer::onExit();
 }

@@ -32,7 +32,6 @@ public:
     QOR_SCENE_CREATORS(Toungue_Treatment)
     Toungue_Treatment();
     bool init() override;
-    void onExit() override;
 
     // Pick-ups, the bag buttons' callbacks (they fire on touch-down).
     void func_laserbtn_Action(engine::Ref* sender = nullptr);
@@ -91,7 +90,10 @@ public:
     MaskNode* mask() const { return mask_.get(); }
     QorImage* knife() const { return knife_; }
     engine::Vec2 touchPoint() const { return touchPoint_; }
-    int plasterState() const { return slotInUse(treatment::Plaster); }
+    // 0 in the bag, 1 held, 2 laid on the wound by the touch still down, 3
+    // laid and waiting for a tap (the plaster's lock; the slot's flag says
+    // only whether it is held).
+    int plasterState() const;
     bool faceFollowsFinger() const { return faceFollowsFinger_ != 0; }
     bool reading() const { return reading_; }
     bool pimpleTreated(int i) const { return pimpleTreated_[static_cast<size_t>(i - 1)] != 0; }
@@ -102,8 +104,6 @@ public:
 
 protected:
     void restoreSlotExtras(int slot) override;
-    void beforeNextPhase() override { stopLoopingEffects(); }
-    void beforeMenuAction() override { stopLoopingEffects(); }
 
 private:
     // Build steps (Toungue_Treatment.cpp).
@@ -116,7 +116,6 @@ private:
 
     // What this phase adds to the kit's pick-up: the face no longer leans.
     void pickUp(int t);
-    void stopLoopingEffects();
 
     // The tools' steps of every move and release (one file per tool).
     void laserMove();
@@ -137,10 +136,13 @@ private:
     void cutPlaster();
     void viewReleaseSteps();
     void resetLayers();
-    void storeTouch(const engine::TouchSet& touches);
     bool noOtherToolActive() const;
 
     int faceFollowsFinger_ = 0;
+    // The plaster laid on the wound: it locks the tool buttons until the
+    // drawing view has been opened by a tap on it and closed.
+    enum class PlasterLock { None, OnWound, Ready };
+    PlasterLock plasterLock_ = PlasterLock::None;
     // Mends: the reading runs from the probe's touch to the stars; releases
     // in between are ignored.
     bool reading_ = false;

@@ -34,7 +34,7 @@ void Toungue_Treatment::func_freshnerbtn_Action(engine::Ref*) {
         park(freshenerParticles_);
         freshenerParticles_->resetSystem();
     }
-    sprayEffect_ = QorSound::playEffect("Spray.acc", true);
+    sprayEffect_ = heldTool(Freshener).loopSound("Spray.acc");
     reorderChild(toolIcon(Freshener), kIconZ);
     reorderChild(sprayCan_, kSprayZ);
     reorderChild(freshenerParticles_, kSprayZ);

@@ -18,7 +18,7 @@ using namespace treatment;
 
 void Toungue_Treatment::func_laserbtn_Action(engine::Ref*) {
     pickUp(Laser);
-    laserEffect_ = QorSound::playEffect("Laser.ogg", true);
+    laserEffect_ = heldTool(Laser).loopSound("Laser.ogg");
     laserLight_->stopAllActions();
     laserLight_->runAction(kit::loopFrames(0.2f, {"laserlight1.png", "laserlight2.png"}));
 }

@@ -19,13 +19,28 @@ void Toungue_Treatment::func_plasterbtn_Action(engine::Ref*) {
     engine::log("PLASTER TAG (plasterbtn action):%d", plasterState());
 }
 
+int Toungue_Treatment::plasterState() const {
+    switch (plasterLock_) {
+        case PlasterLock::OnWound:
+            return 2;
+        case PlasterLock::Ready:
+            return 3;
+        case PlasterLock::None:
+            break;
+    }
+    return slotInUse(Plaster);
+}
+
 void Toungue_Treatment::plasterMove() {
     placeHeldTool(Plaster, touchPoint_);
     // The wound's box is in the tongue layer's coordinates, the probe's in
     // the scene's; they are compared as they are.
     if (!plasterProbe_->boundingBox().intersectsRect(wound_->boundingBox())) return;
 
-    setSlotInUse(Plaster, 2);
+    // Laid: no finger holds it any more, and no restore ends it.
+    plasterLock_ = PlasterLock::OnWound;
+    setSlotInUse(Plaster, 0);
+    heldTool(Plaster).letGo();
     const MouthLayout& m = mouth(patient());
     tonguePlaster_->applyHidden(false);
     placeAt(tonguePlaster_, m.tonguePlaster);

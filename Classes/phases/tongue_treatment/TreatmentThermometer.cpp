@@ -28,6 +28,7 @@ void Toungue_Treatment::func_thermometerbtn_Action(engine::Ref*) {
 }
 
 void Toungue_Treatment::thermometerMove() {
+    if (reading_) return;
     placeHeldTool(Thermometer, touchPoint_);
     placeAt(thermometerProbe_, kThermometerProbe);
     thermometerProbe_->applyHidden(true);
@@ -35,7 +36,7 @@ void Toungue_Treatment::thermometerMove() {
 
     reading_ = true;
     setTouchEnabled(false);
-    thermometerEffect_ = QorSound::playEffect("Thermometer.ogg", true);
+    thermometerEffect_ = heldTool(Thermometer).loopSound("Thermometer.ogg");
     park(thermometerHint_);
     thermometer_->setPosition(wound_->getPositionX() + refX(kBesideWound), wound_->getPositionY());
     thermometer_->runAction(kit::playFrames(
@@ -64,6 +65,7 @@ void Toungue_Treatment::func_star_explosion(float) {
 // Let go before the reading began: back to its button. The restore waits a
 // second instead when the thermometer still lies on the reading spot.
 void Toungue_Treatment::thermometerRelease() {
+    if (reading_) return;
     const bool onSpot = thermometer_->boundingBox().intersectsRect(thermometerProbe_->boundingBox());
     releaseTool(Thermometer, {.stopSounds = false});
     if (onSpot) scheduleButtonRestore(1.0f);

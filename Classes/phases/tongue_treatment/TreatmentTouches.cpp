@@ -12,40 +12,28 @@
 using namespace PhaseFitting;
 using namespace treatment;
 
-void Toungue_Treatment::storeTouch(const engine::TouchSet& touches) {
-    if (engine::Touch* t = touches.anyObject())
-        touchPoint_ = convertToNodeSpace(engine::Director::instance().convertToGL(t->getLocationInView()));
-}
-
 bool Toungue_Treatment::noOtherToolActive() const {
     return !slotInUse(Laser) && !slotInUse(Freshener) && !slotInUse(Thermometer);
 }
 
-void Toungue_Treatment::xtTouchesBegan(const engine::TouchSet& touches, engine::Event*) {
-    storeTouch(touches);
+void Toungue_Treatment::xtTouchesBegan(const engine::TouchSet&, engine::Event*) {
+    touchPoint_ = fingerPoint(kit::Space::Layer);
     QorTimer::QorScheduleOnce(this, schedule_selector(Toungue_Treatment::func_empty_button_jelly), 0.1f);
 }
 
 void Toungue_Treatment::xtTouchesMoved(const engine::TouchSet& touches, engine::Event*) {
-    storeTouch(touches);
-    const engine::Vec2 at = touchPoint_;
-    noteMove(at);
-    followFinger(at, faceFollowsFinger_ != 0);
-    if (slotInUse(Laser)) laserMove();
-    if (slotInUse(Freshener)) freshenerMove();
-    if (slotInUse(Thermometer) && !reading_) thermometerMove();
-    if (slotInUse(Plaster) == 1) plasterMove();
+    touchPoint_ = fingerPoint(kit::Space::Layer);
+    noteMove(touchPoint_);
+    followFinger(touchPoint_, faceFollowsFinger_ != 0);
+    moveHeldTool();
     viewMoveSteps(touches);
 }
 
-void Toungue_Treatment::xtTouchesEnded(const engine::TouchSet& touches, engine::Event*) {
-    storeTouch(touches);
-    if (slotInUse(Laser)) laserRelease();
-    if (slotInUse(Freshener)) freshenerRelease();
-    if (slotInUse(Thermometer) && !reading_) thermometerRelease();
-    if (slotInUse(Plaster) == 1) plasterRelease();
-    if (slotInUse(Plaster) == 3 && noOtherToolActive()) plasterTap();
-    if (slotInUse(Plaster) == 2 && noOtherToolActive()) setSlotInUse(Plaster, 3);
+void Toungue_Treatment::xtTouchesEnded(const engine::TouchSet&, engine::Event*) {
+    touchPoint_ = fingerPoint(kit::Space::Layer);
+    endHeldTool();
+    if (plasterLock_ == PlasterLock::Ready && noOtherToolActive()) plasterTap();
+    if (plasterLock_ == PlasterLock::OnWound && noOtherToolActive()) plasterLock_ = PlasterLock::Ready;
     viewReleaseSteps();
     resetLayers();
 }

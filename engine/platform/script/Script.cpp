@@ -145,6 +145,13 @@ std::optional<std::vector<Command>> parseScript(const std::string& source, std::
             if (!(in >> c.text) || !noMore()) return fail("expected: " + word + " NAME");
             if (c.text.find('/') != std::string::npos || c.text.find("..") != std::string::npos)
                 return fail("a " + word + " name is a plain file name");
+        } else if (word == "tap-picture") {
+            // Taps where a node stands whose place the script cannot know
+            // beforehand (phase 3's germ lands where the random numbers say).
+            c.op = Op::TapPicture;
+            std::string name;
+            while (in >> name) c.pictures.push_back(name);
+            if (c.pictures.empty()) return fail("expected: tap-picture PICTURE...");
         } else if (word == "expect") {
             c.op = Op::Expect;
             c.text = rest(in);

@@ -24,7 +24,8 @@ enum class Op {
     Host,
     Shot,
     Dump,
-    Expect
+    Expect,
+    TapPicture
 };
 
 struct Command {
@@ -32,8 +33,9 @@ struct Command {
     int line = 0;
     int finger = 1;
     double x = 0, y = 0, x2 = 0, y2 = 0, seconds = 0;
-    std::string text;  // host name / shot or dump name / expected text
-    std::string arg;   // host text
+    std::string text;                   // host name / shot or dump name / expected text
+    std::string arg;                    // host text
+    std::vector<std::string> pictures;  // tap-picture: the pictures looked for
 };
 
 // Parses a whole script; on the first bad line returns nullopt and sets

@@ -9,6 +9,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/script/ErrorWatch.h"
+#include "engine/scene/MenuItem.h"
 #include "engine/scene/NodeDump.h"
 #include "engine/scene/Scene.h"
 
@@ -120,6 +121,74 @@ bool ScriptPlayer::dump(const std::string& path) {
     if (engine::FileUtils::writeFileAtomically(path, {bytes, json.size()}, &error)) return true;
     engine::logError("script: could not write dump %s: %s", path, error);
     return false;
+}
+
+namespace {
+
+bool shownWithAncestors(const engine::Node& node) {
+    for (const engine::Node* n = &node; n; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+const engine::Node* firstShown(const engine::Node& node, const std::vector<std::string>& pictures, engine::Vec2 units) {
+    if (shownWithAncestors(node) &&
+        std::find(pictures.begin(), pictures.end(), engine::nodePicture(node)) != pictures.end()) {
+        const engine::Size s = node.getContentSize();
+        const engine::Vec2 c = node.convertToWorldSpace({s.width / 2, s.height / 2});
+        const double X = c.x * units.x, Y = c.y * units.y;
+        if (X >= 0 && X <= 1024 && Y >= 0 && Y <= 768) return &node;
+    }
+    for (const engine::Node* child : node.getChildren())
+        if (const engine::Node* found = firstShown(*child, pictures, units)) return found;
+    return nullptr;
+}
+
+// The boxes, in world points, where a shown and enabled menu item takes a
+// touch before anything under it.
+void menuBoxes(const engine::Node& node, std::vector<engine::Rect>& out) {
+    if (!node.isVisible()) return;
+    if (const auto* item = dynamic_cast<const engine::MenuItem*>(&node); item && item->isEnabled()) {
+        const engine::Size s = item->getContentSize();
+        const engine::Vec2 a = item->convertToWorldSpace({0, 0}), b = item->convertToWorldSpace({s.width, s.height});
+        out.push_back({std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
+    }
+    for (const engine::Node* child : node.getChildren()) menuBoxes(*child, out);
+}
+
+bool inside(const engine::Rect& r, engine::Vec2 p) {
+    return p.x >= r.minX() && p.x <= r.maxX() && p.y >= r.minY() && p.y <= r.maxY();
+}
+
+}  // namespace
+
+// A point, in reference units, of the first node (depth first) that shows
+// one of the pictures, is visible with all its parents and has its centre
+// on the screen: its centre, or where a button lies over the centre (a
+// germ wandering under the Next button), the first of eight points a third
+// of the way to its edges that no button takes, as a child taps the part
+// of it that is free.
+std::optional<ScriptPlayer::Place> ScriptPlayer::pictureOnScreen(const std::vector<std::string>& pictures) const {
+    engine::Scene* scene = Director::instance().getRunningScene();
+    if (!scene) return std::nullopt;
+    const engine::Size w = Director::instance().getWinSize();
+    const engine::Vec2 units{static_cast<float>(1024.0 / w.width), static_cast<float>(768.0 / w.height)};
+    const engine::Node* node = firstShown(*scene, pictures, units);
+    if (!node) return std::nullopt;
+    std::vector<engine::Rect> buttons;
+    menuBoxes(*scene, buttons);
+    const engine::Size s = node->getContentSize();
+    constexpr float kSpots[9][2] = {{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+    engine::Vec2 at = node->convertToWorldSpace({s.width / 2, s.height / 2});
+    for (const auto& spot : kSpots) {
+        const engine::Vec2 p =
+            node->convertToWorldSpace({s.width * (0.5f + spot[0] / 3), s.height * (0.5f + spot[1] / 3)});
+        if (std::none_of(buttons.begin(), buttons.end(), [&](const engine::Rect& r) { return inside(r, p); })) {
+            at = p;
+            break;
+        }
+    }
+    return Place{at.x * units.x, at.y * units.y};
 }
 
 int ScriptPlayer::run(const std::vector<Command>& commands) {
@@ -240,6 +309,26 @@ bool ScriptPlayer::play(const Command& c, long& budget) {
             if (!dump(path) && !stopped()) fail(c, "could not write dump " + path);
             return true;
         }
+        case Op::TapPicture:
+            // A tap where the picture is when the command begins.
+            if (begin) {
+                const std::optional<Place> at = pictureOnScreen(c.pictures);
+                if (!at) {
+                    fail(c, "no picture " + c.pictures.front() + (c.pictures.size() > 1 ? " (or the others)" : "") +
+                                " is shown on the screen");
+                    return true;
+                }
+                tapAt_ = *at;
+                touch(engine::TouchPhase::Began, c.finger, at->x, at->y);
+            }
+            if (progress_ == 0) {
+                if (budget <= 0) return false;
+                frame();
+                --budget;
+                progress_ = 1;
+            }
+            touch(engine::TouchPhase::Ended, c.finger, tapAt_.x, tapAt_.y);
+            return true;
         case Op::Expect: {
             const auto& lines = log_.lines();
             bool found = false;

@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,7 @@ private:
     struct Place {
         double x = 0, y = 0;
     };
+    std::optional<Place> pictureOnScreen(const std::vector<std::string>& pictures) const;
     std::array<Place, kScriptFingers + 1> last_{};
     std::string failure_;
     const ErrorWatch* strict_ = nullptr;
@@ -101,6 +103,7 @@ private:
     size_t next_ = 0;    // the command being played
     long progress_ = 0;  // frames of it already played (-1: not begun)
     Place glideFrom_;    // where the gliding finger started
+    Place tapAt_;        // where a tap-picture found its picture
     bool done_ = true;
     int result_ = 0;
 };
