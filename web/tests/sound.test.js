@@ -69,20 +69,26 @@ function soundLines(lines) {
   return lines.filter((l) => l.startsWith('sound: ')).map((l) => l.replace(/ id \d+/, ' id N'));
 }
 
-// The desktop's log lines that `suffix` adds to the run of `prefix`.
-function desktopLinesOf(prefix, suffix) {
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'animal-dentist-back-'));
-  const run = (name, text) => {
-    const file = path.join(dir, name);
-    fs.writeFileSync(file, text);
-    const r = game.runDesktop(file);
-    assert.strictEqual(r.status, 0, name + ' failed on the desktop:\n' + game.tail(r.log.concat(r.stderr)));
-    return r.log.filter((l) => l && !l.startsWith('memory: '));
-  };
-  const before = run('before.script', prefix);
-  const after = run('after.script', prefix + suffix);
-  assert.deepStrictEqual(after.slice(0, before.length), before);
-  return after.slice(before.length);
+// The desktop's log of one script run (the lines of its end left out: a
+// finger still down when a script ends is lifted then).
+function desktopLines(text) {
+  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'animal-dentist-back-')), 'back.script');
+  fs.writeFileSync(file, text);
+  const r = game.runDesktop(file);
+  assert.strictEqual(r.status, 0, 'failed on the desktop:\n' + game.tail(r.log.concat(r.stderr)));
+  return r.log.filter((l) => l && !l.startsWith('memory: '));
+}
+
+// The lines after the last one that matches `from`, up to the first one
+// after it that matches `to` (included).
+function between(lines, from, to) {
+  let start = -1;
+  lines.forEach((l, i) => { if (from.test(l)) start = i; });
+  assert.ok(start >= 0, 'no line ' + from);
+  const rest = lines.slice(start + 1);
+  const end = rest.findIndex((l) => to.test(l));
+  assert.ok(end >= 0, 'no line ' + to + ' after ' + from);
+  return rest.slice(0, end + 1);
 }
 
 const INTO_PHASE1 = 'wait 1\ntap 531 133\nwait 2\ntap 512 160\nwait 2\ntap 268 474\nwait 3.6\nexpect BAG OPEN: 1\n';
@@ -90,9 +96,14 @@ const HOLD_REMOVER = 'down 300 60\nwait 0.1\nglide 300 180 0.15\nglide 302 181 0
 
 test('the back key stops the held tool\'s sound and leads back as on the desktop, by Escape and by the ' +
      'browser\'s back', {timeout: 600000}, async () => {
-  const inPhase1 = INTO_PHASE1 + HOLD_REMOVER;
-  const phase1Back = soundLines(desktopLinesOf(inPhase1, 'back\nwait 1\n'));
-  const selectionBack = soundLines(desktopLinesOf(inPhase1 + 'back\nwait 1\n', 'back\nwait 3\n'));
+  const run = desktopLines(INTO_PHASE1 + HOLD_REMOVER + 'back\nwait 1\nback\nwait 3\n');
+  // The first back: what follows the rubbing (its pauses and resumes), up to
+  // patient selection's build; the second: what follows that, up to the
+  // main menu's music.
+  const phase1Lines = between(run, /^sound: (play "teeth polish machine.mp3"|pause id|resume id)/,
+                              /^host: showInterstitialAd/);
+  const phase1Back = soundLines(phase1Lines);
+  const selectionBack = soundLines(between(run, /^host: showInterstitialAd/, /^sound: play music/));
   assert.ok(phase1Back.length > 0 && selectionBack.length > 0, 'the desktop\'s back keys made no sound lines');
 
   const {page, problems, url} = await game.openGame(ctx.browser, ctx.server.url, {touch: true});
