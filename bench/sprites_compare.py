@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """The sprite duel: the engine against SDL2 (SDL_RenderGeometry), SFML
 (sf::VertexArray) and LOVE (SpriteBatch), drawing the same 32-pixel
-alpha-blended sprites with linear filtering, each frame presented.
+alpha-blended sprites, each frame presented. The peers filter linear; the
+engine filters linear too but samples nearest where a sprite's texels fall
+exactly on pixels (sprites on whole pixels): the filtering of each program
+is printed with the figures.
 
     bench/sprites_compare.py BUILD_DIR [--reps 5] [--cores 11-14]
                              [--threads 4] [--seconds 1.5]
@@ -11,8 +14,9 @@ engine and SDL use SDL's x11 driver there), pinned to the same cores with
 the same number of llvmpipe threads. The runs are interleaved: each
 repetition runs every size, kind and program once, the programs in a
 rotated order. Printed: the median frame rate of each, and the engine's
-median as a ratio to each peer's, for sprites moving at fractional
-positions and for sprites on whole pixels.
+ratio to each peer's (the median of the repetitions' ratios and their
+range), for sprites moving at fractional positions and for sprites on
+whole pixels.
 
 The peers come from `scripts/setup --bench`; a missing one is left out.
 """
@@ -66,6 +70,15 @@ def love(n, aligned, seconds, env, cores):
     return None
 
 
+# How each program samples its sprites' texture.
+FILTERING = {
+    "engine": "linear, nearest where a sprite's texels fall exactly on pixels (the aligned case)",
+    "SDL2": "linear",
+    "SFML": "linear (smooth)",
+    "LOVE": "linear",
+}
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("build")
@@ -106,16 +119,25 @@ def main():
     labels = [p[0] for p in programs]
     peers = labels[1:]
     print(f"Xvfb {display}, every program pinned to cores {args.cores}, LP_NUM_THREADS={args.threads}, "
-          f"linear filtering, {args.reps} interleaved repetitions of {args.seconds} s; median frames per second")
+          f"{args.reps} interleaved repetitions of {args.seconds} s; median frames per second")
+    print("filtering: " + "; ".join(f"{l} {FILTERING.get(l, 'linear')}" for l in labels))
     for aligned, title in KINDS:
         print(f"\n{title}")
-        head = f"{'sprites':>8s}" + "".join(f"{l:>9s}" for l in labels) + "".join(f"{'vs ' + p:>9s}" for p in peers)
+        head = f"{'sprites':>8s}" + "".join(f"{l:>9s}" for l in labels)
+        head += "".join(f"{'vs ' + p + ' (range)':>22s}" for p in peers)
         print(head)
         for n in SIZES:
-            med = {l: statistics.median(fps[(l, aligned, n)]) if (l, aligned, n) in fps else float("nan")
-                   for l in labels}
+            runs = {l: fps.get((l, aligned, n), []) for l in labels}
+            med = {l: statistics.median(runs[l]) if runs[l] else float("nan") for l in labels}
             row = f"{n:8d}" + "".join(f"{med[l]:9.1f}" for l in labels)
-            row += "".join(f"{med['engine'] / med[p]:9.2f}" for p in peers)
+            for p in peers:
+                # The ratio of each repetition (the engine's and the peer's
+                # runs of one repetition ran next to each other).
+                ratios = [e / q for e, q in zip(runs["engine"], runs[p]) if q > 0]
+                if ratios:
+                    row += f"{statistics.median(ratios):10.2f} ({min(ratios):.2f}-{max(ratios):.2f})"
+                else:
+                    row += f"{'nan':>22s}"
             print(row)
 
 

@@ -14,6 +14,7 @@
 #include "InteractiveLoop.h"
 #include "ScriptFile.h"
 #include "StopSignal.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -122,6 +123,9 @@ void logMemoryAtEnd() {
     const auto& cache = engine::TextureCache::instance();
     engine::logDebug("memory: resident %.1f MB, textures %.1f MB in %zu", engine::residentMegabytes(),
                      static_cast<double>(cache.totalBytes()) / (1024.0 * 1024.0), cache.count());
+    const engine::TextureCache::LoadStats& loads = cache.loadStats();
+    engine::logDebug("pictures: %zu uploaded ahead, %zu decoded or waited for when asked (%.1f ms)",
+                     loads.uploadedAhead, loads.whenAsked, loads.whenAskedSeconds * 1000.0);
 }
 
 // For the start-up measure (scripts/measure-startup): with
@@ -177,6 +181,11 @@ int run(const Options& o) {
     if (o.headless) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+        // Sound follows the virtual clock, frame by frame, as the pictures
+        // do. A device pulls it in real time while a headless run goes
+        // hundreds of times faster, so what a script hears (effects cut
+        // short, the log's lines) would depend on the machine's speed.
+        engine::AudioEngine::openOnGameClock(true);
     }
 
     auto& files = engine::FileUtils::instance();

@@ -5,6 +5,7 @@
 #include "shell/HostCalls.h"
 #include "shell/MenuAnimations.h"
 #include "shell/SceneFlow.h"
+#include "shell/ScenePictures.h"
 #include "shell/ScreenFitting.h"
 #include "toolkit/QorActions.h"
 #include "toolkit/QorImage.h"
@@ -115,6 +116,8 @@ void LevelScreen::func_back() {
 void LevelScreen::func_Select_Character() {
     QorImage* chosen = animal(select_char);
     if (!chosen) return;
+    // Phase 1 is built in half a second: its pictures decode meanwhile.
+    ScenePictures::preparePatient(select_char);
     QorSound::playEffect("btnpress.mp3");
 
     // The sparkles burst from the chosen animal.

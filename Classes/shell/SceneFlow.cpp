@@ -4,6 +4,7 @@
 #include "shell/LevelScreen.h"
 #include "shell/MainScreen.h"
 #include "shell/SceneChain.h"
+#include "shell/ScenePictures.h"
 #include "toolkit/QorNavigation.h"
 #include "toolkit/QorSound.h"
 
@@ -15,6 +16,9 @@ void splashPlay() {
 }
 
 void mainMenuPlay() {
+    // Its three large pictures decode on the loader's threads beside the
+    // build's own, the rest while the transition runs.
+    ScenePictures::prepare(SceneId::MainMenu, 0);
     QorNavigation::presentView(LevelScreen::scene(), QorTransitionProgressInOut, kMoveDuration);
 }
 

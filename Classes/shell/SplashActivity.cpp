@@ -1,9 +1,12 @@
 #include "shell/SplashActivity.h"
 
+#include "engine/audio/DecoderWarmup.h"
 #include "engine/director/Director.h"
 #include "shell/HostCalls.h"
 #include "shell/SceneFlow.h"
+#include "shell/ScenePictures.h"
 #include "toolkit/QorImage.h"
+#include "toolkit/QorTimer.h"
 #include "toolkit/QorTouchPoint.h"
 
 bool SplashActivity::init() {
@@ -23,7 +26,17 @@ bool SplashActivity::init() {
     play_ = QorImage::imageAdd(this, kPictures[1], 398.0f * W / 768.0f, 236.0f * W / 1024.0f);
     play_->applyScaleX(sx_);
     play_->applyScaleY(sy_);
+    // A few frames after the first, so that the start is not slowed down.
+    QorTimer::QorScheduleOnce(this, schedule_selector(SplashActivity::prepareMainMenu), kPrepareDelay);
     return true;
+}
+
+void SplashActivity::prepareMainMenu(float) {
+    // While the splash waits for its touch: the main menu's pictures decode
+    // and the sound decoder's libraries load, which its first frame would
+    // otherwise wait for ("Bg.ogg" starts there).
+    ScenePictures::prepare(SceneId::Splash, 0);
+    engine::warmUpSoundDecoder();
 }
 
 void SplashActivity::touchesBegan(const engine::TouchSet& touches, engine::Event*) {

@@ -20,7 +20,12 @@ public:
     void touchesEnded(const engine::TouchSet& touches, engine::Event* event) override;
     void keyBackClicked() override;
 
+    // The frame after the first: what the main menu needs starts loading.
+    static constexpr float kPrepareDelay = 0.0f;
+
 private:
+    void prepareMainMenu(float dt);
+
     engine::Size winSize_{};
     QorImage* splash_ = nullptr;
     QorImage* play_ = nullptr;

@@ -152,8 +152,10 @@ void ActionManager::reclaim() {
     reclaiming_ = true;
     while (needsReclaim_) {
         needsReclaim_ = false;
-        for (size_t ei = 0; ei < elements_.size();) {
-            Element* e = elements_[ei];
+        // One pass that keeps the living elements in order: many actions
+        // ending in the same frame cost what one does, not one shift each.
+        size_t kept = 0;
+        for (Element* e : elements_) {
             std::erase(e->actions, nullptr);
             e->dead = false;
             if (e->actions.empty()) {
@@ -161,11 +163,11 @@ void ActionManager::reclaim() {
                 releasing_.push_back(e->target);
                 e->target = nullptr;
                 pool_.push_back(e);
-                elements_.erase(elements_.begin() + static_cast<std::ptrdiff_t>(ei));
             } else {
-                ++ei;
+                elements_[kept++] = e;
             }
         }
+        elements_.resize(kept);
         for (size_t i = 0; i < releasing_.size(); ++i) releasing_[i]->release();
         releasing_.clear();
     }

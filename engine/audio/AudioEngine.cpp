@@ -18,6 +18,7 @@ std::unique_ptr<AudioEngine>& sharedSlot() {
     static std::unique_ptr<AudioEngine> engine;
     return engine;
 }
+bool onGameClock = false;
 }  // namespace
 
 const char* toString(SoundState state) {
@@ -40,8 +41,17 @@ const char* toString(SoundState state) {
 
 AudioEngine& AudioEngine::shared() {
     auto& slot = sharedSlot();
-    if (!slot) slot = std::make_unique<AudioEngine>(createDefaultAudioOutput());
+    if (!slot)
+        slot = std::make_unique<AudioEngine>(onGameClock ? createGameClockAudioOutput() : createDefaultAudioOutput());
     return *slot;
+}
+
+void AudioEngine::openOnGameClock(bool on) {
+    onGameClock = on;
+}
+
+void AudioEngine::advanceSharedClock(double seconds) {
+    if (AudioEngine* open = sharedSlot().get()) open->output().advance(seconds);
 }
 
 AudioEngine* AudioEngine::sharedIfOpen() {

@@ -61,6 +61,14 @@ public:
     // Closes the process-wide engine and its device (before SDL_Quit); the
     // next shared() opens a new one.
     static void destroyShared();
+    // Headless runs: the process-wide engine, when it opens, mixes on the
+    // game's clock (createGameClockAudioOutput) instead of a device that
+    // pulls in real time, so that a script plays the same sounds, and logs
+    // the same lines, on a fast machine and a slow one.
+    static void openOnGameClock(bool on);
+    // The game's clock moved on: an open engine's output on that clock
+    // mixes as much sound. Opens nothing.
+    static void advanceSharedClock(double seconds);
 
     explicit AudioEngine(std::unique_ptr<AudioOutput> output);
     ~AudioEngine();

@@ -23,10 +23,17 @@ public:
     virtual bool start(Mixer& mixer) = 0;
     // After stop() returns the mixer is no longer touched.
     virtual void stop() = 0;
+    // An output on the game's clock (the null one) mixes this many seconds
+    // of sound now, so that what plays follows the frames and not the wall
+    // clock; a device pulls in real time on its own and ignores it.
+    virtual void advance(double seconds) {}
 };
 
 // The SDL device when one opens (SDL_AUDIODRIVER=dummy works headless),
 // otherwise the null output.
 std::unique_ptr<AudioOutput> createDefaultAudioOutput();
+// A null output that records nothing, for a frame loop that advances it
+// with the game's clock (headless runs).
+std::unique_ptr<AudioOutput> createGameClockAudioOutput();
 
 }  // namespace engine

@@ -4,6 +4,9 @@
 
 #include <atomic>
 #include <mutex>
+#include <thread>
+
+#include "engine/audio/DecoderWarmup.h"
 
 extern "C" {
 #include <libavcodec/version_major.h>
@@ -74,12 +77,26 @@ bool FfmpegLibrary::load(std::string* error) {
     return ok;
 }
 
+void FfmpegLibrary::loadInBackground() {
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+    static std::once_flag started;
+    std::call_once(started, [] {
+        // Joined at exit, should the process end while it loads.
+        static std::jthread loader([] { load(); });
+    });
+#endif
+}
+
 bool FfmpegLibrary::loaded() {
     return g_loaded.load(std::memory_order_acquire);
 }
 
 const FfmpegLibrary& ffmpeg() {
     return g_library;
+}
+
+void warmUpSoundDecoder() {
+    FfmpegLibrary::loadInBackground();
 }
 
 }  // namespace engine

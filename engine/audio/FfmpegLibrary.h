@@ -65,6 +65,11 @@ struct FfmpegLibrary {
     // Loads the libraries on the first call (from any thread, once); false
     // with `error` set when they or one of the functions are missing.
     static bool load(std::string* error = nullptr);
+    // Starts load() on a thread of its own (once) and returns at once: the
+    // dynamic linker's work on some 170 shared objects is done before the
+    // first sound, not in the frame that plays it. Does nothing where
+    // there are no threads; load() then loads on first use as before.
+    static void loadInBackground();
     // Whether load() has already succeeded (for tests and the start-up check).
     static bool loaded();
 };

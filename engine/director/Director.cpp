@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/Ref.h"
 #include "engine/director/TransitionScene.h"
@@ -11,12 +12,16 @@
 #include "engine/render/ActiveRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/NodeDump.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
 namespace {
 bool g_alive = false;
-}
+// What a frame may spend uploading pictures decoded ahead (at least one).
+constexpr double kUploadBudgetSeconds = 0.002;
+}  // namespace
 
 Director& Director::instance() {
     static Director d;
@@ -180,6 +185,11 @@ void Director::setNextScene() {
         running_->release();
     }
     running_ = next;  // takes over next_'s reference
+    if (TextureCache::tracing()) {
+        Scene* shown = nextTransition ? nextTransition->getInScene() : running_;
+        log("TRACE scene %s%s", nextTransition ? "transition>" : "",
+            shown && !shown->getChildren().empty() ? nodeKind(*shown->getChildren().front()) : std::string("none"));
+    }
     settled_ = nextTransition == nullptr;
     if (!afterTransition) {
         running_->onEnter();
@@ -202,6 +212,9 @@ void Director::mainLoop(double dt) {
     // runs (one a frame, so that each press meets the scene the last made).
     keypadDispatcher_.deliverHeldBack();
     if (renderer_->wantsFrames()) drawScene();
+    // Pictures decoded ahead for the next scene reach the GPU a few a frame,
+    // not all in the frame that first shows them.
+    TextureCache::instance().uploadPrefetched(kUploadBudgetSeconds);
     // Only once the first frame is drawn: the GL driver's set-up and its
     // first shader compiles take and free big blocks by the hundred, and
     // mapping each one from the system would cost the start milliseconds.

@@ -68,9 +68,13 @@ void Node::insertChild(Node* child, int z) {
 
 void Node::removeChild(Node* child, bool cleanup) {
     if (!child) return;
-    auto it = std::find(children_.begin(), children_.end(), child);
-    if (it == children_.end()) return;
-    detachChild(child, static_cast<size_t>(it - children_.begin()), cleanup);
+    if (child->parent_ != this) return;
+    // From the back: the children removed are most often the last added
+    // (bursts, trails, labels), and removing them newest first is then
+    // linear in all rather than quadratic.
+    auto it = std::find(children_.rbegin(), children_.rend(), child);
+    if (it == children_.rend()) return;
+    detachChild(child, static_cast<size_t>(children_.rend() - it - 1), cleanup);
 }
 
 void Node::detachChild(Node* child, size_t index, bool cleanup) {
@@ -118,16 +122,10 @@ Node* Node::getChildByTag(int tag) const {
 
 void Node::sortAllChildren() {
     if (!reorderDirty_) return;
-    // Insertion sort: children are nearly sorted and it allocates nothing.
-    for (size_t i = 1; i < children_.size(); ++i) {
-        Node* v = children_[i];
-        size_t j = i;
-        while (j > 0 && childLess(v, children_[j - 1])) {
-            children_[j] = children_[j - 1];
-            --j;
-        }
-        children_[j] = v;
-    }
+    // Ties of z keep their order of arrival: the arrival is part of the key
+    // (and unique), so an unstable sort gives the stable order, in n log n
+    // and without the buffer a stable sort would allocate.
+    std::sort(children_.begin(), children_.end(), childLess);
     reorderDirty_ = false;
 }
 

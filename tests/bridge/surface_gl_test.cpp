@@ -76,6 +76,9 @@ TEST(SurfaceOnGl, ASecondSurfaceKeepsTheSceneAndEveryTexture) {
     ASSERT_TRUE(surface.started());
     ASSERT_FALSE(Director::instance().renderer().isNull()) << "a current context gives the GLES2 renderer";
     for (int i = 0; i < 5; ++i) surface.drawFrame(1.0 / 60);
+    // The main menu's pictures, decoded ahead while the splash shows, are
+    // all in the cache: every one of them must come back too.
+    while (engine::TextureCache::instance().prefetchPending() > 0) surface.drawFrame(1.0 / 60);
     engine::Scene* scene = Director::instance().getRunningScene();
     ASSERT_NE(scene, nullptr);
     engine::Texture2D* splash = engine::TextureCache::instance().textureForKey("splash_velmora_portarit.png");

@@ -448,6 +448,48 @@ TEST_F(AudioEngineTest, SharedEngineCanBeGivenANullOutput) {
     AudioEngine::destroyShared();
 }
 
+// The game's clock drives the output: 1/60 s is 800 frames at 48 kHz,
+// every frame, with no drift; no sound starts or ends between frames.
+TEST_F(AudioEngineTest, AnOutputOnTheGameClockMixesAFramesWorthPerFrame) {
+    for (int frame = 1; frame <= 600; ++frame) {
+        null->advance(1.0 / 60.0);
+        ASSERT_EQ(null->framesMixed(), static_cast<uint64_t>(frame) * 800) << "frame " << frame;
+    }
+    null->advance(0);
+    null->advance(-1);
+    null->advance(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(null->framesMixed(), 480000u) << "10 s; no time, no sound";
+}
+
+// Headless runs: the shared engine opens on the game's clock, and an
+// effect of 0.25 s ends after 15 frames of 1/60 s whatever the wall clock
+// did meanwhile. Seventy effects 2 frames apart never fill the 64 voices.
+TEST_F(AudioEngineTest, TheSharedEngineOnTheGameClockEndsEffectsWithTheFrames) {
+    LogCapture logs;
+    AudioEngine::destroyShared();
+    AudioEngine::openOnGameClock(true);
+    AudioEngine& shared = AudioEngine::shared();
+    AudioEngine::openOnGameClock(false);
+    EXPECT_STREQ(shared.output().name(), "null");
+    EXPECT_EQ(logs.count("audio: no device; sound is mixed on the game's clock, 48000 Hz"), 1);
+    const unsigned id = shared.playEffect("short.wav");
+    for (int frame = 1; frame <= 14; ++frame) AudioEngine::advanceSharedClock(1.0 / 60.0);
+    EXPECT_EQ(shared.effectState(id), SoundState::Playing) << "0.233 s";
+    AudioEngine::advanceSharedClock(1.0 / 60.0);
+    AudioEngine::advanceSharedClock(1.0 / 60.0);
+    EXPECT_EQ(shared.effectState(id), SoundState::Ended) << "0.267 s";
+    for (int tap = 0; tap < 70; ++tap) {
+        shared.playEffect("short.wav");
+        AudioEngine::advanceSharedClock(1.0 / 60.0);
+        AudioEngine::advanceSharedClock(1.0 / 60.0);
+    }
+    EXPECT_EQ(logs.count("audio: more than 64 effects at once"), 0);
+    EXPECT_LE(shared.activeEffects().size(), 8u) << "0.25 s of effects 1/30 s apart";
+    AudioEngine::destroyShared();
+    AudioEngine::advanceSharedClock(1.0 / 60.0);  // nothing open: nothing happens
+    EXPECT_EQ(AudioEngine::sharedIfOpen(), nullptr);
+}
+
 }  // namespace
 
 namespace {

@@ -6,6 +6,7 @@
 #include "EngineFixture.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Image.h"
+#include "engine/render/PictureLoader.h"
 #include "engine/render/TextureCache.h"
 
 using namespace engine;
@@ -70,4 +71,82 @@ TEST_F(PrefetchTest, APrefetchedPictureKnowsItsOpacityAndVisibleTexels) {
     EXPECT_TRUE(o->isOpaque());
     EXPECT_EQ(o->visibleTexels().x1, 2);
     EXPECT_EQ(o->visibleTexels().y1, 2);
+}
+
+// Without loader threads (a build that has none) the frame's upload step
+// decodes: one picture a call, so that no frame takes a scene's decodes at
+// once, and the pictures reach the cache without anyone asking for them. A
+// picture that cannot be loaded is still reported by addImage alone.
+TEST_F(PrefetchTest, WithoutThreadsEachFrameDecodesAndUploadsOnePicture) {
+    Image image;
+    image.width = 4;
+    image.height = 5;
+    image.rgba.assign(4 * 5 * 4, 255);
+    ASSERT_TRUE(image.savePng((dir_ / "four.png").string(), true));
+    LogCapture log;
+    auto& cache = TextureCache::instance();
+    cache.setLoaderThreads(0);
+    cache.prefetch({"three.png", "four.png", "missing.png"});
+    EXPECT_EQ(cache.prefetchPending(), 3u);
+    EXPECT_EQ(cache.textureForKey("three.png"), nullptr);
+
+    EXPECT_TRUE(cache.uploadPrefetched(1.0));
+    ASSERT_NE(cache.textureForKey("three.png"), nullptr);
+    EXPECT_EQ(cache.textureForKey("four.png"), nullptr);
+    EXPECT_EQ(cache.prefetchPending(), 2u);
+
+    EXPECT_TRUE(cache.uploadPrefetched(1.0));
+    Texture2D* four = cache.textureForKey("four.png");
+    ASSERT_NE(four, nullptr);
+    EXPECT_EQ(four->pixelWidth(), 4);
+    EXPECT_EQ(four->pixelHeight(), 5);
+    EXPECT_EQ(cache.addImage("four.png"), four);
+
+    EXPECT_TRUE(cache.uploadPrefetched(1.0));  // the missing one: decoded, held back
+    EXPECT_FALSE(cache.uploadPrefetched(1.0));
+    EXPECT_EQ(log.count("Cannot load picture"), 0);
+    EXPECT_EQ(cache.addImage("missing.png"), nullptr);
+    EXPECT_EQ(log.count("Cannot load picture \"missing.png\""), 1);
+    cache.setLoaderThreads(PictureLoader::defaultThreads());
+}
+
+// With threads the decodes run meanwhile; the upload step takes what is
+// ready, and addImage waits for what is not.
+TEST_F(PrefetchTest, WithThreadsEveryPrefetchedPictureArrives) {
+    auto& cache = TextureCache::instance();
+    cache.setLoaderThreads(2);
+    cache.prefetch({"three.png"});
+    while (cache.prefetchPending() > 0) cache.uploadPrefetched(1.0);
+    Texture2D* t = cache.textureForKey("three.png");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->pixelWidth(), 3);
+    EXPECT_EQ(cache.addImage("three.png"), t);
+}
+
+// Pictures kept for the scenes to come survive the release of unused ones
+// and, after the whole cache was emptied, come back decoded ahead; the
+// others go.
+TEST_F(PrefetchTest, KeptPicturesSurviveTheReleaseOfUnusedOnes) {
+    Image image;
+    image.width = 1;
+    image.height = 1;
+    image.rgba.assign(4, 255);
+    ASSERT_TRUE(image.savePng((dir_ / "one.png").string(), true));
+    auto& cache = TextureCache::instance();
+    ASSERT_NE(cache.addImage("three.png"), nullptr);
+    ASSERT_NE(cache.addImage("one.png"), nullptr);
+    cache.keep({"three.png"});
+    cache.removeUnusedTextures();
+    EXPECT_NE(cache.textureForKey("three.png"), nullptr);
+    EXPECT_EQ(cache.textureForKey("one.png"), nullptr);
+
+    cache.removeAllTextures();
+    EXPECT_EQ(cache.count(), 0u);
+    while (cache.prefetchPending() > 0) cache.uploadPrefetched(1.0);
+    EXPECT_NE(cache.textureForKey("three.png"), nullptr);
+    EXPECT_EQ(cache.textureForKey("one.png"), nullptr);
+
+    cache.keep({});
+    cache.removeUnusedTextures();
+    EXPECT_EQ(cache.count(), 0u);
 }

@@ -94,3 +94,15 @@ TEST_F(Phase3Test, ATouchTheSystemTakesAwayEndsTheHeldToolLikeALift) {
     EXPECT_TRUE(tc->isTouchEnabled());
     EXPECT_TRUE(tc->slotMenu(Cleaner)->isEnabled());
 }
+
+TEST_F(Phase3Test, TheShocksEdgeIsX700OneUnitEachSide) {
+    start(1);
+    pickUp(Shock);
+    QorImage* shock = tc->toolPicture(Shock);
+    move(699, 400);
+    EXPECT_TRUE(near(shock->getPosition(), refPoint(699, 400))) << "one unit left of X 700 it follows";
+    move(701, 380);
+    EXPECT_TRUE(near(shock->getPosition(), refPoint(699, 400))) << "one unit right of X 700 it stays";
+    move(699, 380);
+    EXPECT_TRUE(near(shock->getPosition(), refPoint(699, 380)));
+}

@@ -110,48 +110,90 @@ TEST_F(Phase5Test, OpacityNeverWrapsBelowZero) {
     EXPECT_TRUE(near(pimple->getPosition(), ref(10000, 100000)));
 }
 
-TEST_F(Phase5Test, TheDiamondsComeAfterTheLastInjuryAndStayThreeSecondsWithoutFlicker) {
+// The diamonds after the last injury: 0.2 s after the check that clears
+// the kind they show, and every later check keeps them for 3 s after its
+// own 0.2 s wait (3.2 s in all), without a gap, however long the child goes
+// on rubbing; a check after they have gone shows them again. Frames are
+// 1/60 s; the times hold within 2 frames.
+class DiamondsAfterRubbing : public Phase5Test, public ::testing::WithParamInterface<double> {
+public:
+    // One frame; notes the frame in which an injury check ran.
+    void stepWatching() {
+        const engine::SEL_SCHEDULE check = schedule_selector(Phase5::func_injury_fadeOut);
+        const bool pending = director().scheduler().isScheduled(check, p5);
+        step();
+        ++frame;
+        if (pending && !director().scheduler().isScheduled(check, p5)) lastCheck = frame;
+    }
+    // Frames from now until the diamonds hide, checking on the way that
+    // they show without a gap and keep emitting.
+    void watchUntilHidden(int limit, int* firstShown, int* hiddenAt) {
+        QorParticle* diamonds = p5->celebration(Injury);
+        *firstShown = *hiddenAt = -1;
+        for (int n = 0; n < limit && *hiddenAt < 0; ++n) {
+            stepWatching();
+            if (diamonds->isVisible()) {
+                if (*firstShown < 0) *firstShown = frame;
+                EXPECT_TRUE(diamonds->isActive()) << "frame " << frame;
+                EXPECT_TRUE(near(diamonds->getPosition(), ref(512, 384)));
+            } else if (*firstShown >= 0) {
+                *hiddenAt = frame;
+            }
+        }
+    }
+    int frame = 0, lastCheck = -1;
+};
+
+TEST_P(DiamondsAfterRubbing, TheyLastThreeSecondsAfterTheLastCheck) {
+    const double rubbing = GetParam();  // seconds of rubbing after the clearing check
     startOpen();
     QorParticle* diamonds = p5->celebration(Injury);
     EXPECT_FALSE(diamonds->isVisible());
     EXPECT_EQ(diamonds->getZOrder(), 50);
+    EXPECT_FLOAT_EQ(diamonds->getScale(), ScreenFitting::pictureScale(1.2));
     pickUp(Tube);
-    for (int i = 1; i <= 2; ++i) {
-        const engine::Vec2 finger = fingerFor(Tube, p5->target(Injury, i));
-        for (int n = 0; n < 18; ++n) moveAndCheck(finger);
-        EXPECT_TRUE(p5->done(Injury, i)) << i;
-    }
-    // The last injury burst on the check that just ran.
-    EXPECT_FALSE(diamonds->isVisible());
-    EXPECT_FALSE(p5->celebration(Dust)->isVisible());
-    // The finger keeps rubbing: a check every 0.1 s.
+    const engine::Vec2 first = fingerFor(Tube, p5->target(Injury, 1));
+    for (int n = 0; n < 18; ++n) moveAndCheck(first);
+    ASSERT_TRUE(p5->done(Injury, 1));
     const engine::Vec2 finger = fingerFor(Tube, p5->target(Injury, 2));
-    int frame = 0, shownFrames = 0, hiddenAfterShown = 0;
-    bool seen = false;
-    for (; frame < 200; ++frame) {
-        if (frame % 6 == 0) move(finger.x, finger.y);
-        step();
-        if (diamonds->isVisible()) {
-            if (!seen) {
-                EXPECT_NEAR(frame, 11, 2) << "0.2 s after the last burst";
-                EXPECT_TRUE(near(diamonds->getPosition(), ref(512, 384)));
-                EXPECT_FLOAT_EQ(diamonds->getScale(), ScreenFitting::pictureScale(1.2));
-                EXPECT_TRUE(diamonds->isActive());
-            }
-            seen = true;
-            ++shownFrames;
-        } else if (seen) {
-            ++hiddenAfterShown;
-            break;
+    for (int n = 0; n < 17; ++n) moveAndCheck(finger);
+    ASSERT_FALSE(p5->done(Injury, 2));
+    // The clearing check, then the rubbing: a move every 0.1 s.
+    move(finger.x, finger.y);
+    while (lastCheck < 0) stepWatching();
+    ASSERT_TRUE(p5->done(Injury, 2));
+    const int cleared = lastCheck;
+    int firstShown = -1;
+    const int rubFrames = static_cast<int>(rubbing * 60);
+    for (int n = 1; n <= rubFrames; ++n) {
+        if (n % 6 == 0) move(finger.x, finger.y);
+        stepWatching();
+        if (diamonds->isVisible() && firstShown < 0) firstShown = frame;
+        if (firstShown >= 0) {
+            EXPECT_TRUE(diamonds->isVisible()) << "no gap while rubbing, frame " << frame;
         }
     }
-    EXPECT_NEAR(shownFrames, 180, 1) << "three seconds without a gap";
-    EXPECT_EQ(hiddenAfterShown, 1);
-    // A later check shows them again.
-    moveAndCheck(finger);
-    wait(0.25);
-    EXPECT_TRUE(diamonds->isVisible());
+    up(finger.x, finger.y);
+    int shownLater = -1, hiddenAt = -1;
+    watchUntilHidden(400, &shownLater, &hiddenAt);
+    if (firstShown < 0) firstShown = shownLater;
+    EXPECT_NEAR(firstShown - cleared, 12, 2) << "0.2 s after the clearing check";
+    EXPECT_NEAR(hiddenAt - lastCheck, 192, 2) << "3.2 s after the last check";
+    EXPECT_GE(lastCheck - cleared, rubFrames - 12) << "the rubbing went on checking";
+
+    // A check after they have gone shows them again, for as long.
+    wait(1.0);
+    pickUp(Tube);
+    move(finger.x, finger.y);
+    const int asked = frame;
+    watchUntilHidden(400, &shownLater, &hiddenAt);
+    EXPECT_NEAR(shownLater - asked, 6 + 12, 2) << "the check 0.1 s after the move, then 0.2 s";
+    EXPECT_NEAR(hiddenAt - lastCheck, 192, 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Phase5, DiamondsAfterRubbing, ::testing::Values(0.0, 1.0, 5.0), [](const auto& info) {
+    return "Rubbing" + std::to_string(static_cast<int>(info.param * 10));
+});
 
 TEST_F(Phase5Test, TheLaserCannotBeLiftedAboveItsCeiling) {
     startOpen();

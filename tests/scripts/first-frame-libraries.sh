@@ -22,7 +22,7 @@ for lib in libSDL2_ttf libfreetype libharfbuzz libglib-2.0 libSDL2_image libjpeg
     status=1
   fi
 done
-# The dummy device says so in the log when it opens.
+# The audio engine says so in the log when it opens.
 if grep -q "^audio: " "$data/log"; then
   echo "the audio device was opened before the first frame: $(grep -m1 '^audio: ' "$data/log")"
   status=1

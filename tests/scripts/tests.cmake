@@ -111,7 +111,11 @@ set_tests_properties(binary_strict_missing_picture binary_strict_missing_sound b
 # The binary as a newcomer meets it: no display, no sound card, a wrong
 # resources folder, seeds that do not fit the generator.
 add_test(NAME binary_no_display COMMAND ${AD_SCRIPT_DIR}/no-display.sh ${AD_BIN} ${AD_RES})
-add_test(NAME binary_headless_picks_dummy_audio COMMAND ${AD_SCRIPT_DIR}/headless-audio.sh ${AD_BIN} ${AD_RES})
+add_test(NAME binary_headless_audio_on_the_game_clock COMMAND ${AD_SCRIPT_DIR}/headless-audio.sh ${AD_BIN} ${AD_RES})
+# The same script, the same log lines, sound for sound, run after run.
+add_test(NAME binary_headless_audio_repeats
+  COMMAND ${AD_SCRIPT_DIR}/headless-audio-repeat.sh ${AD_BIN} ${AD_RES})
+set_tests_properties(binary_headless_audio_repeats PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 # What a newcomer sees: scripts/play without a display, on this built tree;
 # and the terminal against the log file, quiet and with --verbose.
 add_test(NAME binary_play_without_display COMMAND ${AD_SCRIPT_DIR}/play-no-display.sh ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})

@@ -36,7 +36,7 @@ for name in quiet verbose; do
 done
 # Quiet: the error, and nothing of what the game says for itself.
 grep -qF "$error_line" "$work/quiet.err" || fail "quiet: the terminal does not show the missing $missing"
-leaked=$(grep -E "^(host: |sound: |audio: dummy)" "$work/quiet.err" | head -3)
+leaked=$(grep -E "^(host: |sound: |audio: )" "$work/quiet.err" | head -3)
 [ -z "$leaked" ] || fail "quiet: the terminal shows lines meant for the log: $leaked"
 shown=$(grep -vc "^animal-dentist: " "$work/quiet.err")
 total=$(wc -l <"$work/quiet.log")

@@ -3,7 +3,6 @@
 #include "phases/mouth_inspection/Phase5.h"
 
 #include "engine/base/Format.h"
-#include "engine/director/Director.h"
 #include "phases/common/PhaseFitting.h"
 #include "phases/common/PlaceholderFrameTables.h"
 #include "toolkit/QorImage.h"

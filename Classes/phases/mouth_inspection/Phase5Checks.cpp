@@ -100,18 +100,30 @@ void Phase5::func_particles() {
     }
 }
 
-// Every check of a cleared kind asks for the diamonds again. A run that is
-// still going is left to finish, so runs never pile up over each other;
-// once it has ended the next check starts a fresh one.
+// Every check of a cleared kind asks for the diamonds again: each check
+// runs [wait 0.2 s, show, wait 3 s, hide], and the run of the previous
+// check is stopped first. The showing half is left alone when the shower
+// already shows or is about to, so a child who keeps rubbing sees it
+// without a gap (checks come faster than 0.2 s apart, and restarting the
+// wait would hold it back for ever); the hiding half always starts
+// afresh, so the shower ends 3 s after the last check's wait.
 void Phase5::celebrate(Kind kind) {
+    constexpr int kShowing = 1, kHiding = 2;
     QorParticle* c = celebrations_[kind];
-    if (c->numberOfRunningActions() > 0) return;
     c->applyPosition(refX(kCentre.X), refY(kCentre.Y));
-    c->runAction(QorSequence::applySequence(
-        QorDelayTime::applyDelayTime(kCelebrationWait),
-        QorCallFuncN::create(this, callfuncN_selector(Phase5::func_celebration_show)),
-        QorDelayTime::applyDelayTime(kCelebrationShown),
-        QorCallFuncN::create(this, callfuncN_selector(Phase5::func_celebration_hide)), nullptr));
+    if (!c->isVisible() && !c->getActionByTag(kShowing)) {
+        engine::Action* show = QorSequence::applySequence(
+            QorDelayTime::applyDelayTime(kCelebrationWait),
+            QorCallFuncN::create(this, callfuncN_selector(Phase5::func_celebration_show)), nullptr);
+        show->setTag(kShowing);
+        c->runAction(show);
+    }
+    c->stopActionByTag(kHiding);
+    engine::Action* hide = QorSequence::applySequence(
+        QorDelayTime::applyDelayTime(kCelebrationWait + kCelebrationShown),
+        QorCallFuncN::create(this, callfuncN_selector(Phase5::func_celebration_hide)), nullptr);
+    hide->setTag(kHiding);
+    c->runAction(hide);
 }
 
 void Phase5::func_celebration_show(engine::Node* node) {

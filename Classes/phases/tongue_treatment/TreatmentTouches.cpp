@@ -1,7 +1,6 @@
 // Phase 4: the touch calls. Every move leads the eyes, face and tongue
 // towards the finger and then runs the step of whichever tool is held; every
 // release sends the held tool back and lets the face and tongue settle.
-#include "engine/director/Director.h"
 #include "phases/common/PhaseFitting.h"
 #include "phases/tongue_treatment/Toungue_Treatment.h"
 #include "toolkit/QorActions.h"

@@ -21,7 +21,7 @@ double NullOutput::Levels::rms() const {
 
 bool NullOutput::start(Mixer& mixer) {
     mixer_ = &mixer;
-    mixer_->setLevelsEnabled(true);
+    mixer_->setLevelsEnabled(record_);
     return true;
 }
 
@@ -39,11 +39,22 @@ void NullOutput::pump(size_t frames) {
     }
 }
 
+void NullOutput::advance(double seconds) {
+    if (!(seconds > 0)) return;
+    clockSeconds_ += seconds;
+    const auto due = static_cast<uint64_t>(std::llround(clockSeconds_ * rate_));
+    if (due <= clockFrames_) return;
+    const uint64_t frames = due - clockFrames_;
+    clockFrames_ = due;
+    pump(static_cast<size_t>(frames));
+}
+
 void NullOutput::pumpBuffer(size_t frames) {
     mixer_->service();
     buffer_.resize(frames * 2);
     mixer_->mix(buffer_.data(), frames);
     framesMixed_ += frames;
+    if (!record_) return;
     for (const auto& l : mixer_->lastLevels()) {
         if (l.samples == 0) continue;
         add(l.music ? music_ : effects_[l.id], l.peak, l.sumSquares, l.samples);

@@ -1,7 +1,9 @@
 #pragma once
 // An output that plays nothing. Whoever owns it calls pump(frames) to mix
-// that many frames, as the device would; what came out is kept for tests:
-// the mixed buffer and, per voice, peak and RMS.
+// that many frames, as the device would, or advance(seconds) to mix what
+// a stretch of the game's clock is worth; what came out is kept for tests
+// (the mixed buffer and, per voice, peak and RMS) unless it was made not to
+// record (headless runs, which mix for hours).
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -20,8 +22,8 @@ public:
         double rms() const;
     };
 
-    explicit NullOutput(int sampleRate = kDefaultRate, int bufferFrames = 480)
-        : rate_(sampleRate), bufferFrames_(bufferFrames) {}
+    explicit NullOutput(int sampleRate = kDefaultRate, int bufferFrames = 480, bool record = true)
+        : rate_(sampleRate), bufferFrames_(bufferFrames), record_(record), keepSamples_(record) {}
 
     const char* name() const override { return "null"; }
     int sampleRate() const override { return rate_; }
@@ -33,6 +35,10 @@ public:
     // ahead before each buffer.
     void pump(size_t frames);
     void pumpSeconds(double seconds) { pump(static_cast<size_t>(seconds * rate_ + 0.5)); }
+    // Mixes the frames that bring the clock's total to the rounded frame of
+    // its total time: 800 frames for every 1/60 s at 48 kHz, with no drift
+    // however many frames go by.
+    void advance(double seconds) override;
 
     // Recording of what was mixed since the last clear.
     void setKeepSamples(bool keep) { keepSamples_ = keep; }
@@ -49,8 +55,11 @@ private:
 
     int rate_;
     int bufferFrames_;
+    bool record_;
     Mixer* mixer_ = nullptr;
-    bool keepSamples_ = true;
+    bool keepSamples_;
+    double clockSeconds_ = 0;
+    uint64_t clockFrames_ = 0;
     std::vector<float> buffer_;
     std::vector<float> samples_;
     std::map<unsigned, Levels> effects_;

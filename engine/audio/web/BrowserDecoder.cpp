@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/audio/Decoder.h"
+#include "engine/audio/DecoderWarmup.h"
 #include "engine/audio/web/BrowserSounds.h"
 #include "engine/base/Format.h"
 
@@ -76,5 +77,8 @@ std::optional<SoundData> Decoder::decodeAll(EncodedBytes bytes, int outRate, dou
     if (damage) damage->clear();
     return data;
 }
+
+// The page decoded every sound before the game started.
+void warmUpSoundDecoder() {}
 
 }  // namespace engine

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionScene.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/script/ErrorWatch.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/NodeDump.h"
 #include "engine/scene/Scene.h"
@@ -37,7 +39,15 @@ engine::Vec2 ScriptPlayer::referenceToView(double x, double y) {
 void ScriptPlayer::frame() {
     clock_.advanceSeconds(kFrame);
     Director::instance().mainLoop(kFrame);
+    // A frame's worth of sound, when the sound is on the game's clock
+    // (headless); a window's device plays in real time and ignores it.
+    engine::AudioEngine::advanceSharedClock(kFrame);
     if (hooks_.afterFrame) hooks_.afterFrame();
+    if (frameTimes_.active()) {
+        uint8_t pixel[4];
+        Director::instance().renderer().readPixels(0, 0, 1, 1, pixel);  // waits until the frame is drawn
+        frameTimes_.frameEnded(Director::instance().getRunningScene());
+    }
 }
 
 void ScriptPlayer::touch(engine::TouchPhase phase, int finger, double x, double y) {
@@ -195,6 +205,7 @@ int ScriptPlayer::run(const std::vector<Command>& commands) {
     start(commands);
     while (step(std::numeric_limits<long>::max())) {
     }
+    if (frameTimes_.active()) frameTimes_.write();
     return result_;
 }
 
@@ -205,6 +216,7 @@ void ScriptPlayer::start(std::vector<Command> commands) {
     done_ = false;
     result_ = 0;
     failure_.clear();
+    frameTimes_.restart();
 }
 
 bool ScriptPlayer::step(long budget) {
@@ -302,11 +314,16 @@ bool ScriptPlayer::play(const Command& c, long& budget) {
                 engine::logError("script: could not write shot %s", path);
                 if (!stopped()) fail(c, "could not write shot " + path);
             }
+            frameTimes_.restart();
             return true;
         }
         case Op::Dump: {
             std::string path = shotsDir_ + "/" + c.text + ".json";
-            if (!dump(path) && !stopped()) fail(c, "could not write dump " + path);
+            if (!dump(path) && !stopped()) {
+                fail(c, "could not write dump " + path);
+                return true;
+            }
+            frameTimes_.restart();
             return true;
         }
         case Op::TapPicture:

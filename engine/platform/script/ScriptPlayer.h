@@ -19,6 +19,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
 #include "engine/input/Fingers.h"
+#include "engine/platform/script/FrameTimes.h"
 #include "engine/platform/script/Script.h"
 
 namespace engine {
@@ -106,6 +107,7 @@ private:
     Place tapAt_;        // where a tap-picture found its picture
     bool done_ = true;
     int result_ = 0;
+    FrameTimes frameTimes_;
 };
 
 }  // namespace engine::script
