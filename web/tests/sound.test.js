@@ -110,6 +110,8 @@ test('the back key stops the held tool\'s sound and leads back as on the desktop
   const cdp = await page.createCDPSession();
   const finger = new Finger(cdp);
   let at = await intoPhase1(page, finger);
+  // The bag's buttons fly out after it opens.
+  await sleep(1000);
   await finger.down(300, 60);
   await sleep(100);
   await finger.glide(300, 180, 0.15);
