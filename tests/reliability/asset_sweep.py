@@ -30,6 +30,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(os.path.dirname(HERE), "scripts")
 ANIMALS = ["hippo", "elephant", "frog", "giraffe"]
 PATIENT_TAPS = ["tap 268 474", "tap 753 474", "tap 278 194", "tap 733 199"]
+# What LeakSanitizer prints when its tracer, not the game, failed.
+LSAN_TRACER_CRASH = ("Tracer caught signal", "LeakSanitizer has encountered a fatal error")
 NAMING = ("Cannot load picture", "ParticleSystem: cannot use", "audio: cannot load", "is cut short or damaged", "Label",
           "font")
 
@@ -112,13 +114,19 @@ def sweep_one(args, name, mode, patient):
         lines = []
         for label, script in scripts_for(patient, work, args.whole):
             log = os.path.join(work, "log")
-            try:
-                p = subprocess.run([args.bin, "--headless", "--seed", "1", "--resources", res, "--data",
-                                    os.path.join(work, "data"), "--shots", work, "--log", log, "--script", script],
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=args.timeout)
-                rc, err = p.returncode, p.stderr.decode("utf-8", "replace")
-            except subprocess.TimeoutExpired:
-                rc, err = "hang", ""
+            # Under the sanitizers, LeakSanitizer's own tracer now and then
+            # crashes at exit while the driver's or the loaders' threads end;
+            # such a run is made once more, as the test runner does for a test.
+            for attempt in (1, 2):
+                try:
+                    p = subprocess.run([args.bin, "--headless", "--seed", "1", "--resources", res, "--data",
+                                        os.path.join(work, "data"), "--shots", work, "--log", log, "--script", script],
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=args.timeout)
+                    rc, err = p.returncode, p.stderr.decode("utf-8", "replace")
+                except subprocess.TimeoutExpired:
+                    rc, err = "hang", ""
+                if rc == 0 or not any(m in err for m in LSAN_TRACER_CRASH):
+                    break
             text = open(log, encoding="utf-8", errors="replace").read() if os.path.exists(log) else ""
             for l in text.splitlines():
                 if name in l and any(m in l for m in NAMING) and l not in lines:
