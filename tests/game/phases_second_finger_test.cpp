@@ -83,7 +83,7 @@ PhaseRow bagRow(const char* name, int slot, Spot otherTool, Leave next, Leave me
 
 constexpr Spot kNext{960, 400};  // inside Next's picture, whose corner is at (945, 384)
 constexpr Spot kMenu{135, 615};  // inside Menu's, corner at (120, 600)
-constexpr Leave kNone{{0, 0}, {"", 0, 0}};
+const Leave kNone{{0, 0}, {"", 0, 0}};
 
 Leave nextTo(const char* layerName, Spot at = kNext) {
     return {at, {layerName, QorTransitionSlideInRight, 1.0f}};
