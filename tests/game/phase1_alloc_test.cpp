@@ -1,5 +1,6 @@
 // Phase 1's move events allocate nothing beyond the debris and bursts the
-// design creates. Counts every operator new of the process while armed.
+// design creates. Counts every operator new made on the test's thread
+// while armed (the picture loader's threads decode on their own meanwhile).
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -7,7 +8,7 @@
 #include "phase1_fixture.h"
 
 namespace {
-std::atomic<bool> gArmed{false};
+thread_local bool tArmed = false;
 std::atomic<long> gAllocations{0};
 }  // namespace
 
@@ -17,7 +18,7 @@ std::atomic<long> gAllocations{0};
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 void* operator new(std::size_t n) {
-    if (gArmed.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (tArmed) gAllocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
@@ -25,7 +26,7 @@ void* operator new[](std::size_t n) {
     return ::operator new(n);
 }
 void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    if (gArmed.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (tArmed) gAllocations.fetch_add(1, std::memory_order_relaxed);
     return std::malloc(n ? n : 1);
 }
 void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept {
@@ -62,9 +63,9 @@ public:
     // reuses its touch and its set, so only what the game does is counted.
     long countMoves(engine::Vec2 at, int n) {
         gAllocations = 0;
-        gArmed = true;
+        tArmed = true;
         for (int i = 0; i < n; ++i) move(at.x, at.y);
-        gArmed = false;
+        tArmed = false;
         return gAllocations.load();
     }
 };
