@@ -35,7 +35,9 @@ void FileUtils::setResourceRoot(std::string dir) {
     // loader on another thread) still finds the files.
     std::error_code ec;
     fs::path abs = fs::absolute(dir.empty() ? fs::path(".") : fs::path(dir), ec);
-    resourceRoot_ = withSlash(ec ? std::move(dir) : abs.lexically_normal().string());
+    std::string root = withSlash(ec ? std::move(dir) : abs.lexically_normal().string());
+    std::lock_guard lock(rootMutex_);
+    resourceRoot_ = std::move(root);
 }
 
 void FileUtils::setWritablePath(std::string dir) {
@@ -178,7 +180,12 @@ FileUtils::ReadStatus FileUtils::readAsset(std::string_view name, AssetKind kind
         why = "the name leads outside the resources folder";
         return ReadStatus::Outside;
     }
-    ReadStatus status = readRegularFile(resourceRoot_ + std::string(name), assetLimit(kind), bytes, why);
+    std::string root;
+    {
+        std::lock_guard lock(rootMutex_);
+        root = resourceRoot_;
+    }
+    ReadStatus status = readRegularFile(root + std::string(name), assetLimit(kind), bytes, why);
     if (status == ReadStatus::TooBig) why += " for its kind";
     return status;
 }

@@ -5,6 +5,7 @@
 // leaves a half-written file behind.
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -94,6 +95,8 @@ private:
     static int createTemporary(const std::string& path, std::string& tmp);
 
     std::string resourceRoot_ = "Resources/";
+    // Picture loaders read the root on their own threads while a test may set it.
+    mutable std::mutex rootMutex_;
     std::string writablePath_ = "./";
 };
 
